@@ -1,0 +1,87 @@
+// The editor: every piece of program state in one object. The names of the
+// state fields are the names the program's routines speak of.
+#pragma once
+
+#include <cstddef>
+
+#include "document/fixed_text.hpp"
+#include "document/memory_pool.hpp"
+#include "platform/platform.hpp"
+#include "platform/window.hpp"
+
+namespace quillora {
+
+class Disk;
+
+using NodeRef = PoolRef;
+inline constexpr NodeRef NoNode = NoBlock;
+
+// Element kinds as insert_node takes them.
+enum NodeKind : int {
+  PageBreak = 1,
+  SoftBreak = 2,
+  HardReturn = 3,
+  HyphenBreak = 4,
+  TabMark = 5,
+  Blank = 6,
+  Word = 9,
+};
+
+// Row of the menu window's interior that holds the mode, memory and status.
+inline constexpr int StatusRow = 2;
+
+struct Editor {
+  Editor(Platform& platform, Disk& disk, std::size_t pool_bytes);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Platform& platform;
+  Screen& screen;
+  Disk& disk;
+  MemoryPool pool;
+
+  Window ScreenWindow;
+  Window TextWindow;
+  Window MenuWindow;
+  Window TitleWindow;
+
+  // The document chain and the cursor.
+  NodeRef HeadNode = NoNode;
+  NodeRef EndMark = NoNode;
+  NodeRef CurrentNode = NoNode;
+  NodeRef ScratchNode = NoNode;
+  int WordOffset = 0;
+  int CursorRow = 0;
+  int CursorCol = 9;
+  int LineNumber = 1;
+  int PageNumber = 1;
+
+  // Layout, fixed while the program runs.
+  int LeftMargin = 9;
+  int RightMargin = 74;
+  int WrapColumn = 67;
+  int LinesPerPage = 52;
+
+  int InsertMode = 1;
+  int LastKey = 0;
+  int PreviousKey = 0;
+  int Status = 0;
+  int LoadingFlag = 0;
+  int PrintJobActive = 0;
+  // Characters typed at the end of the document and not yet stored (main loop).
+  int PendingCount = 0;
+
+  NameBuffer DocumentName;
+  NameBuffer DirectoryPattern;
+
+  int TextColour = 3;
+  int HighlightColour = 4;
+  int SavedTextColour = 3;
+  int BorderColour = 3;
+  int StartingPageNumber = 1;
+
+  LineBuffer EditLine;
+  LineBuffer WorkLine;
+};
+
+}  // namespace quillora

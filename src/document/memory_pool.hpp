@@ -1,0 +1,58 @@
+// The memory pool: one block claimed at start-up from which every node,
+// text and work buffer is taken with its exact size and given back with
+// the same size. Blocks are addressed by 32-bit offsets (0 is "absent").
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quillora {
+
+using PoolRef = std::uint32_t;
+inline constexpr PoolRef NoBlock = 0;
+
+class MemoryPool {
+ public:
+  static constexpr std::size_t MaxCapacity = 0xF0000000u;
+
+  // Throws std::bad_alloc when the memory can't be had from the system.
+  explicit MemoryPool(std::size_t capacity);
+
+  // A block of exactly `size` bytes, or NoBlock when there is none.
+  PoolRef allocate(std::size_t size);
+  void release(PoolRef block, std::size_t size);
+  // Discard everything at once.
+  void reset();
+
+  std::size_t capacity() const { return capacity_; }
+  std::size_t free_bytes() const { return capacity_ - taken_; }
+
+  std::uint8_t* data(PoolRef block) { return base_.get() + block; }
+  const std::uint8_t* data(PoolRef block) const { return base_.get() + block; }
+
+ private:
+  // Offsets below this are never handed out, so that 0 can mean "absent".
+  static constexpr std::size_t Reserved = 16;
+  static constexpr std::size_t SmallLimit = 256;
+
+  PoolRef take_free(std::size_t size);
+  PoolRef split_larger(std::size_t size);
+  void keep_free(PoolRef block, std::size_t size);
+
+  std::size_t capacity_;
+  std::size_t taken_ = 0;
+  std::size_t bump_ = Reserved;
+  std::unique_ptr<std::uint8_t[]> base_;
+  // Freed blocks by exact size; larger ones in a list of their own.
+  std::array<std::vector<PoolRef>, SmallLimit + 1> small_free_;
+  struct Span {
+    PoolRef block;
+    std::size_t size;
+  };
+  std::vector<Span> large_free_;
+};
+
+}  // namespace quillora

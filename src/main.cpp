@@ -1,0 +1,123 @@
+// quillora [OPTIONS] [FILE]: the command line, a front end, and the run.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
+#include "document/chain.hpp"
+#include "document/editor.hpp"
+#include "platform/disk.hpp"
+#include "platform/headless_platform.hpp"
+#include "platform/key_script.hpp"
+#include "platform/screen_dump.hpp"
+#include "platform/terminal_platform.hpp"
+#include "shell/command_line.hpp"
+#include "shell/startup.hpp"
+
+using namespace quillora;
+
+namespace {
+
+// The head node and the end mark with its two text bytes.
+constexpr std::size_t SmallestPool = 2 * NodeBytes + 2;
+
+int fail(const std::string& message, int status) {
+  std::fprintf(stderr, "quillora: %s\n", message.c_str());
+  return status;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+bool colour_wanted(const Options& o) {
+  if (o.display != DisplayChoice::Auto) return o.display == DisplayChoice::Colour;
+  const char* no_colour = std::getenv("NO_COLOR");
+  return !(no_colour && *no_colour);
+}
+
+bool write_dump(const Options& o, const Platform& platform, const std::vector<Sound>& sounds) {
+  std::string text = screen_dump(const_cast<Platform&>(platform).screen(), sounds, o.dump_attrs);
+  if (!o.dump_file) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  std::ofstream out(*o.dump_file, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = parse_command_line(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) return fail(error, 2);
+  if (options->help) {
+    std::fputs(UsageText, stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("quillora %s\n", QUILLORA_VERSION);
+    return 0;
+  }
+
+  std::vector<ScriptStep> script;
+  if (options->keys_file) {
+    auto text = read_file(*options->keys_file);
+    if (!text) return fail("cannot read key script " + *options->keys_file + ": " + std::strerror(errno), 2);
+    auto steps = parse_key_script(*text, error);
+    if (!steps) return fail(*options->keys_file + ": " + error, 2);
+    script = std::move(*steps);
+  }
+  if (options->memory < SmallestPool) {
+    return fail("a memory pool of " + std::to_string(options->memory) +
+                    " bytes can't hold a document (at least " + std::to_string(SmallestPool) +
+                    " are needed)",
+                1);
+  }
+
+  std::unique_ptr<HeadlessPlatform> headless;
+  std::unique_ptr<TerminalPlatform> terminal;
+  Platform* platform;
+  if (options->headless) {
+    headless = std::make_unique<HeadlessPlatform>(colour_wanted(*options));
+    platform = headless.get();
+  } else {
+    terminal = std::make_unique<TerminalPlatform>(options->display);
+    platform = terminal.get();
+  }
+  platform->play_script(std::move(script));
+
+  Disk disk;
+  std::unique_ptr<Editor> editor;
+  try {
+    editor = std::make_unique<Editor>(*platform, disk, options->memory);
+  } catch (const std::bad_alloc&) {
+    return fail("cannot claim " + std::to_string(options->memory) + " bytes of memory", 1);
+  }
+
+  int status = 0;
+  try {
+    if (terminal) terminal->start();
+    status = run_program(*editor, command_tail(*options));
+  } catch (const RunEnded& end) {
+    status = end.exit_status;
+  } catch (const std::runtime_error& e) {
+    if (terminal) terminal->stop();
+    return fail(e.what(), 1);
+  }
+  if (terminal) terminal->stop();
+  if (options->dump_file || headless) {
+    std::vector<Sound> sounds = headless ? headless->sounds() : std::vector<Sound>{};
+    if (!write_dump(*options, *platform, sounds)) return fail("cannot write the screen dump", 1);
+  }
+  return status;
+}

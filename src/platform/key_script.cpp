@@ -1,0 +1,100 @@
+#include "platform/key_script.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+
+namespace quillora {
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+const std::map<std::string, KeyCode>& named_keys() {
+  static const std::map<std::string, KeyCode> keys = [] {
+    std::map<std::string, KeyCode> k = {
+        {"enter", key::Enter},
+        {"esc", key::Esc},
+        {"tab", key::Tab},
+        {"bs", key::Backspace},
+        {"space", key::Space},
+        {"lt", '<'},
+        {"left", extended_key(scan::Left)},
+        {"right", extended_key(scan::Right)},
+        {"up", extended_key(scan::Up)},
+        {"down", extended_key(scan::Down)},
+        {"home", extended_key(scan::Home)},
+        {"end", extended_key(scan::End)},
+        {"pgup", extended_key(scan::PgUp)},
+        {"pgdn", extended_key(scan::PgDn)},
+        {"ins", extended_key(scan::Ins)},
+        {"del", extended_key(scan::Del)},
+        {"c-left", extended_key(scan::CtrlLeft)},
+        {"c-right", extended_key(scan::CtrlRight)},
+        {"c-end", extended_key(scan::CtrlEnd)},
+        {"c-prtsc", extended_key(scan::CtrlPrtSc)},
+        {"a-1", extended_key(scan::Alt1)},
+    };
+    for (int f = 1; f <= 10; ++f) k["f" + std::to_string(f)] = extended_key(scan::F1 + f - 1);
+    for (char c = 'a'; c <= 'z'; ++c) k[std::string("a-") + c] = extended_key(alt_letter_scan(c));
+    return k;
+  }();
+  return keys;
+}
+
+// The number after a "char-" or "scan-" prefix, within [0, limit].
+std::optional<int> number_after(std::string_view name, std::string_view prefix, int limit) {
+  if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+  std::string_view digits = name.substr(prefix.size());
+  int value = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (value < 0 || value > limit) return std::nullopt;
+  return value;
+}
+
+std::optional<ScriptStep> named_step(std::string_view raw) {
+  std::string name = lower(raw);
+  if (name == "idle") return ScriptStep{true, 0};
+  if (auto it = named_keys().find(name); it != named_keys().end()) return ScriptStep{false, it->second};
+  if (auto ch = number_after(name, "char-", 255)) return ScriptStep{false, *ch};
+  if (auto sc = number_after(name, "scan-", 255); sc && *sc > 0) {
+    return ScriptStep{false, extended_key(*sc)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> parse_key_script(std::string_view text, std::string& error) {
+  std::vector<ScriptStep> steps;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n' || c == '\r') continue;
+    if (c != '<') {
+      steps.push_back(ScriptStep{false, c});
+      continue;
+    }
+    std::size_t close = text.find('>', i + 1);
+    if (close == std::string_view::npos) {
+      error = "unclosed key name at byte " + std::to_string(i + 1);
+      return std::nullopt;
+    }
+    std::string_view name = text.substr(i + 1, close - i - 1);
+    auto step = named_step(name);
+    if (!step) {
+      error = "unknown key name <" + std::string(name) + ">";
+      return std::nullopt;
+    }
+    steps.push_back(*step);
+    i = close;
+  }
+  return steps;
+}
+
+}  // namespace quillora

@@ -1,0 +1,84 @@
+// The one door to the outside world: the screen, the keyboard, the clock
+// and the speaker. A front end (terminal or headless) fills in the
+// device-specific parts; keys from a key script come first in both.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.hpp"
+#include "platform/screen.hpp"
+
+namespace quillora {
+
+// One step of a key script: a key, or an idle moment in which the next
+// test for a waiting key answers "none".
+struct ScriptStep {
+  bool idle = false;
+  KeyCode key = 0;
+  bool operator==(const ScriptStep&) const = default;
+};
+
+struct Sound {
+  int hz = 0;  // 0: the bell
+  int ticks = 0;
+  bool operator==(const Sound&) const = default;
+};
+
+// What the command line asks of the display type.
+enum class DisplayChoice { Auto, Mono, Colour };
+
+struct DateTime {
+  int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+// Thrown by a key wait when the run is over: a headless script is used up,
+// or a terminating signal arrived. main() catches it.
+struct RunEnded {
+  int exit_status = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  Screen& screen() { return screen_; }
+
+  // Video: the adapter type, the two text modes (setting one clears the
+  // screen), the border colour.
+  virtual bool colour_display() const = 0;
+  int video_mode() const { return mode_; }
+  void set_video_mode(int mode);
+  void set_border(int colour) { screen_.border = colour; }
+
+  // Keyboard. Keys of the script are played before the front end's own.
+  KeyCode wait_key();
+  bool key_waiting();
+  void play_script(std::vector<ScriptStep> steps);
+  // Tells the key waits that background work (a print job) still wants idle moments.
+  void set_background_probe(std::function<bool()> probe) { background_ = std::move(probe); }
+
+  // Clock and speaker.
+  virtual void wait_ticks(int ticks) = 0;
+  virtual DateTime now() = 0;
+  virtual void tone(int hz, int ticks) = 0;
+  virtual void bell() = 0;
+
+ protected:
+  // The front end's own keyboard, after the script is used up.
+  virtual KeyCode read_key() = 0;
+  virtual bool poll_key() = 0;
+  bool background_busy() const { return background_ && background_(); }
+  bool script_empty() const { return script_.empty(); }
+
+  Screen screen_;
+
+ private:
+  int mode_ = 3;
+  std::deque<ScriptStep> script_;
+  std::function<bool()> background_;
+};
+
+}  // namespace quillora

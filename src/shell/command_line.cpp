@@ -1,0 +1,147 @@
+#include "shell/command_line.hpp"
+
+#include <cctype>
+#include <charconv>
+
+#include "document/memory_pool.hpp"
+
+namespace quillora {
+
+const char* const UsageText =
+    "usage: quillora [OPTIONS] [FILE]\n"
+    "  --mono            monochrome display\n"
+    "  --color           colour display, whatever the terminal reports\n"
+    "  --printer DEST    printer device, file, or |COMMAND\n"
+    "  --memory SIZE     memory pool size, e.g. 640K, 64M (default 64M)\n"
+    "  --drive X=DIR     map drive letter X to directory DIR (repeatable)\n"
+    "  --keys FILE       play the keys of FILE before reading the keyboard\n"
+    "  --headless        run without a terminal; keys come from --keys only\n"
+    "  --dump FILE       write the final screen to FILE (headless: default stdout)\n"
+    "  --dump-attrs      add the attribute bytes to the screen dump\n"
+    "  --help            show this help\n"
+    "  --version         show the version\n";
+
+std::optional<std::size_t> parse_memory_size(std::string_view text) {
+  std::size_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end == text.data()) return std::nullopt;
+  std::string_view suffix(end, static_cast<std::size_t>(text.data() + text.size() - end));
+  std::size_t scale = 1;
+  if (suffix.size() == 1) {
+    switch (std::toupper(static_cast<unsigned char>(suffix[0]))) {
+      case 'K': scale = 1u << 10; break;
+      case 'M': scale = 1u << 20; break;
+      case 'G': scale = 1u << 30; break;
+      default: return std::nullopt;
+    }
+  } else if (!suffix.empty()) {
+    return std::nullopt;
+  }
+  if (value == 0 || value > MemoryPool::MaxCapacity / scale) return std::nullopt;
+  return value * scale;
+}
+
+namespace {
+
+bool parse_drive(std::string_view text, Options& options) {
+  if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0]))) {
+    return false;
+  }
+  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  options.drives.emplace_back(letter, std::string(text.substr(2)));
+  return true;
+}
+
+// Options that take a value, and what to do with it; false for a bad value.
+bool apply_valued(const std::string& name, const std::string& value, Options& o) {
+  if (name == "--printer") {
+    o.printer = value;
+  } else if (name == "--memory") {
+    auto size = parse_memory_size(value);
+    if (!size) return false;
+    o.memory = *size;
+  } else if (name == "--drive") {
+    return parse_drive(value, o);
+  } else if (name == "--keys") {
+    o.keys_file = value;
+  } else if (name == "--dump") {
+    o.dump_file = value;
+  }
+  return !value.empty();
+}
+
+bool takes_value(const std::string& name) {
+  return name == "--printer" || name == "--memory" || name == "--drive" || name == "--keys" ||
+         name == "--dump";
+}
+
+bool apply_flag(const std::string& name, Options& o) {
+  if (name == "--mono") {
+    o.display = DisplayChoice::Mono;
+  } else if (name == "--color" || name == "--colour") {
+    o.display = DisplayChoice::Colour;
+  } else if (name == "--headless") {
+    o.headless = true;
+  } else if (name == "--dump-attrs") {
+    o.dump_attrs = true;
+  } else if (name == "--help") {
+    o.help = true;
+  } else if (name == "--version") {
+    o.version = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Options> parse_command_line(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  bool options_done = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+      if (o.file) {
+        error = "only one file can be named: " + arg;
+        return std::nullopt;
+      }
+      o.file = arg;
+      continue;
+    }
+    if (arg == "--") {
+      options_done = true;
+      continue;
+    }
+    std::string name = arg, value;
+    bool inline_value = false;
+    if (auto eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      inline_value = true;
+    }
+    if (takes_value(name)) {
+      if (!inline_value) {
+        if (i + 1 >= args.size()) {
+          error = "option " + name + " needs a value";
+          return std::nullopt;
+        }
+        value = args[++i];
+      }
+      if (!apply_valued(name, value, o)) {
+        error = "bad value for " + name + ": '" + value + "'";
+        return std::nullopt;
+      }
+    } else if (inline_value || !apply_flag(name, o)) {
+      error = "unknown option: " + arg;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string command_tail(const Options& options) {
+  return options.file ? " " + *options.file : std::string();
+}
+
+}  // namespace quillora

@@ -1,0 +1,39 @@
+// The command line: quillora [OPTIONS] [FILE].
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.hpp"
+
+namespace quillora {
+
+inline constexpr std::size_t DefaultPoolBytes = 64u << 20;
+
+struct Options {
+  DisplayChoice display = DisplayChoice::Auto;
+  std::optional<std::string> printer;
+  std::size_t memory = DefaultPoolBytes;
+  std::vector<std::pair<char, std::string>> drives;  // drive letter (upper case), directory
+  std::optional<std::string> keys_file;
+  bool headless = false;
+  std::optional<std::string> dump_file;
+  bool dump_attrs = false;
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> file;
+};
+
+// The options, or nothing with a one-line reason in `error`.
+std::optional<Options> parse_command_line(const std::vector<std::string>& args, std::string& error);
+// "640K", "64M", "1G", "100000": bytes; nothing for a bad or zero size.
+std::optional<std::size_t> parse_memory_size(std::string_view text);
+// The text typed after the program's name, as the program reads it.
+std::string command_tail(const Options& options);
+extern const char* const UsageText;
+
+}  // namespace quillora

@@ -1,0 +1,121 @@
+#include "shell/main_loop.hpp"
+
+#include "document/chain.hpp"
+#include "document/display.hpp"
+#include "files/load_save.hpp"
+#include "help/quit.hpp"
+#include "print/background.hpp"
+#include "shell/command_keys.hpp"
+#include "shell/menu.hpp"
+#include "shell/startup.hpp"
+
+namespace quillora {
+namespace {
+
+// The command tail holds at most this many characters.
+constexpr std::size_t CommandTailLimit = 127;
+
+// The longest word typed at the end of the document before it is stored
+// without waiting for a blank.
+int word_limit(const Editor& ed) { return ed.WrapColumn - ed.LeftMargin; }
+
+void open_text_window(Editor& ed) {
+  set_colour(ed.TextWindow, ed.TextColour);
+  open_window(ed.screen, ed.TextWindow);
+}
+
+// A typed blank (or an over-long word) ends the pending word.
+void store_word_before_blank(Editor& ed) {
+  int limit = word_limit(ed);
+  if (ed.PendingCount > 0) {
+    ed.EditLine.truncate(static_cast<std::size_t>(ed.PendingCount));
+    insert_node(ed, Word);
+  }
+  if (ed.PendingCount > limit) ed.CursorCol += 1;
+  if (ed.LastKey == key::Space && ed.CursorCol > ed.WrapColumn) {
+    insert_node(ed, SoftBreak);
+    new_screen_line(ed);
+  } else {
+    enter_blank(ed);
+  }
+  ed.WordOffset = 0;
+  ed.PendingCount = 0;
+  show_status(ed, 2);
+}
+
+bool at_end(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
+
+}  // namespace
+
+void store_pending_word(Editor& ed) {
+  ed.EditLine.truncate(static_cast<std::size_t>(ed.PendingCount));
+  insert_node(ed, Word);
+  ed.WordOffset = 0;
+  ed.PendingCount = 0;
+}
+
+void main_loop(Editor& ed, std::string_view command_tail) {
+  ed.WrapColumn = ed.RightMargin - 7;
+  make_empty_document(ed);
+  ed.PendingCount = 0;
+
+  std::string_view tail = command_tail.substr(0, std::min(command_tail.size(), CommandTailLimit));
+  std::size_t n = tail.size();
+  if (!tail.empty() && tail.front() == ' ') tail.remove_prefix(1);
+  ed.DocumentName.assign(tail);
+  ed.EditLine.clear();
+
+  place_cursor(ed.screen, ed.ScreenWindow, 25, 0);
+  open_text_window(ed);
+  show_title_screen(ed);
+  if (n > 0) {
+    ed.LastKey = 0;
+    ed.Status = load_file(ed, 1);
+    if (ed.Status != 0 || ed.LastKey == key::Esc) open_text_window(ed);
+    ed.PendingCount = 0;
+  } else {
+    ed.platform.wait_key();
+    open_text_window(ed);
+  }
+  redraw_menu(ed);
+
+  while (main_loop_turn(ed)) {
+  }
+  set_colour(ed.ScreenWindow, ed.TextColour);
+  open_window(ed.screen, ed.ScreenWindow);
+}
+
+bool main_loop_turn(Editor& ed) {
+  bool blank_typed = ed.LastKey == key::Space && ed.InsertMode == 1;
+  if ((blank_typed || ed.PendingCount > word_limit(ed)) && at_end(ed)) store_word_before_blank(ed);
+  ed.PreviousKey = ed.LastKey;
+
+  if (ed.PrintJobActive != 0) {
+    while (!ed.platform.key_waiting() && ed.PrintJobActive != 0) print_step(ed);
+  }
+  KeyCode k = ed.platform.wait_key();
+  ed.LastKey = k;
+
+  if (is_extended(k)) {
+    int scan_code = -k;
+    ed.LastKey = scan_code;
+    if (ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
+    if (scan_code == scan::AltQ) {
+      int result = quit_command(ed);
+      if (result == 1) return false;
+      if (result == 2) {
+        ed.WordOffset = 0;
+        ed.PendingCount = 0;
+      }
+    }
+    ed.PendingCount = dispatch_extended_key(ed, ed.PendingCount, scan_code);
+    return true;
+  }
+
+  if (k == key::Tab && ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
+  ed.PendingCount = handle_character(ed, ed.PendingCount, k);
+  if (k == key::Enter) ed.PendingCount = 0;
+  return true;
+}
+
+}  // namespace quillora

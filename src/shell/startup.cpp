@@ -1,0 +1,113 @@
+#include "shell/startup.hpp"
+
+#include <string>
+
+#include "document/chain.hpp"
+#include "platform/disk.hpp"
+#include "shell/main_loop.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr int ColourMode = 3;
+constexpr int MonochromeMode = 7;
+constexpr int TitleWait = 7;
+
+// A text or highlight digit: at or below "0", or missing, gives 8; so does
+// a character past the sixteen colours.
+int colour_digit(const LineBuffer& line, std::size_t pos) {
+  int value = static_cast<int>(line.at(pos)) - '0';
+  return value <= 0 || value > 15 ? 8 : value;
+}
+
+// The border digit is taken as it stands; anything that is no colour at
+// all gives a black border.
+int border_digit(const LineBuffer& line, std::size_t pos) {
+  int value = static_cast<int>(line.at(pos)) - '0';
+  return value < 0 || value > 15 ? 0 : value;
+}
+
+void grow_title(Editor& ed, Rect interior) {
+  ed.TitleWindow.interior = interior;
+  open_window(ed.screen, ed.TitleWindow);
+  ed.platform.wait_ticks(TitleWait);
+}
+
+}  // namespace
+
+void choose_colours(Editor& ed) {
+  if (ed.platform.colour_display()) {
+    ed.TextColour = 3;
+    ed.HighlightColour = 4;
+    ed.BorderColour = 3;
+    ed.platform.set_video_mode(ColourMode);
+    if (auto line = ed.disk.read_first_line("COLOR.FIL", 99)) {
+      ed.EditLine.assign(*line);
+      ed.TextColour = colour_digit(ed.EditLine, 0);
+      ed.BorderColour = border_digit(ed.EditLine, 2);
+      ed.HighlightColour = colour_digit(ed.EditLine, 4);
+    }
+    ed.platform.set_border(ed.BorderColour);
+  } else {
+    ed.TextColour = 2;
+    ed.HighlightColour = 10;
+    ed.platform.set_video_mode(MonochromeMode);
+  }
+}
+
+void show_title_screen(Editor& ed) {
+  Screen& s = ed.screen;
+  Window& full = ed.ScreenWindow;
+  set_colour(full, ed.TextColour);
+  open_window(s, full);
+  place_cursor(s, full, 25, 0);
+  s.cursor.visible = false;
+
+  set_colour(ed.TitleWindow, ed.TextColour);
+  grow_title(ed, Rect{8, 8, 37, 42});
+  grow_title(ed, Rect{7, 10, 32, 46});
+  grow_title(ed, Rect{6, 11, 29, 49});
+  grow_title(ed, Rect{5, 11, 22, 56});
+
+  Window& title = ed.TitleWindow;
+  set_colour(title, ed.HighlightColour);
+  write_at(s, title, 2, 13, "Quillora");
+  set_colour(title, ed.TextColour);
+  write_at(s, title, 4, 12, "Version 1.0");
+  write_at(s, title, 6, 2, "A User Supported Word Processor");
+
+  static constexpr const char* Notice[] = {
+      "(C) 2026 The Quillora Team.  Copy it freely;",
+      "if it serves you well, please support it.",
+      "The Quillora Team",
+      "1 Paragraph Row",
+      "Wordsworth WW 10074",
+  };
+  for (int i = 0; i < 5; ++i) write_at(s, full, 14 + i, 30, Notice[i]);
+
+  set_colour(full, ed.HighlightColour);
+  write_at(s, full, 21, 5, "HELP:");
+  set_colour(full, ed.TextColour);
+  write_at(s, full, 21, 12, "Select an option from the main menu by holding the ALT key down");
+  write_at(s, full, 22, 12, "and typing the first letter of the word.  Press ESC to return to");
+  write_at(s, full, 23, 12, "the main menu from any of the submenus.");
+  write_at(s, full, 24, 29, "PRESS ANY KEY TO START");
+}
+
+int run_program(Editor& ed, std::string_view command_tail) {
+  choose_colours(ed);
+  if (!new_head_node(ed)) return 1;
+  ed.SavedTextColour = ed.TextColour;
+  ed.StartingPageNumber = 1;
+  ed.DirectoryPattern.assign("*.*");
+
+  main_loop(ed, command_tail);
+
+  bool colour = ed.platform.colour_display();
+  if (colour) ed.platform.set_border(0);
+  ed.platform.set_video_mode(ed.platform.video_mode());
+  ed.screen.cursor.visible = true;
+  return 0;
+}
+
+}  // namespace quillora

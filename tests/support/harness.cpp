@@ -1,0 +1,118 @@
+#include "support/harness.hpp"
+
+#include <stdexcept>
+
+#include "document/chain.hpp"
+#include "platform/cp437.hpp"
+#include "platform/key_script.hpp"
+#include "platform/screen_dump.hpp"
+#include "shell/menu.hpp"
+#include "shell/startup.hpp"
+
+namespace quillora::test {
+namespace {
+
+struct Tag {
+  const char* text;
+  int kind;
+  unsigned char byte;
+};
+constexpr Tag Tags[] = {{"[_]", Blank, BlankChar},
+                        {"[tab]", TabMark, TabChar},
+                        {"[ret]", HardReturn, HardReturnChar},
+                        {"[soft]", SoftBreak, SoftBreakChar},
+                        {"[hyph]", HyphenBreak, HyphenBreakChar},
+                        {"[page]", PageBreak, PageBreakChar}};
+
+std::string tag_of(const Editor& ed, NodeRef n) {
+  if (is_end_mark(ed, n)) return "<end>";
+  if (is_head(ed, n)) return "<head>";
+  for (const Tag& t : Tags) {
+    if (first_char(ed, n) == t.byte) return t.text;
+  }
+  return std::string(node_text(ed, n));
+}
+
+}  // namespace
+
+Harness::Harness(std::size_t pool_bytes, bool colour)
+    : platform(colour), ed(platform, disk, pool_bytes) {
+  choose_colours(ed);
+  new_head_node(ed);
+  make_empty_document(ed);
+}
+
+void Harness::start_editing() {
+  set_colour(ed.TextWindow, ed.TextColour);
+  open_window(ed.screen, ed.TextWindow);
+  redraw_menu(ed);
+}
+
+std::vector<std::string> picture_elements(std::string_view picture) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < picture.size()) {
+    while (i < picture.size() && picture[i] == ' ') ++i;
+    std::size_t j = picture.find(' ', i);
+    if (j == std::string_view::npos) j = picture.size();
+    if (j > i) out.emplace_back(picture.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+void Harness::load_chain(std::string_view picture) {
+  ed.CurrentNode = ed.EndMark;
+  while (next_node(ed, ed.HeadNode) != ed.EndMark) {
+    ed.CurrentNode = next_node(ed, ed.HeadNode);
+    delete_node(ed);
+  }
+  ed.CurrentNode = ed.EndMark;
+  for (const std::string& e : picture_elements(picture)) {
+    int kind = Word;
+    for (const Tag& t : Tags) {
+      if (e == t.text) kind = t.kind;
+    }
+    if (kind == Word) {
+      // Adjacent words in a picture stay separate elements.
+      NodeRef before = prev_node(ed, ed.EndMark);
+      ed.CurrentNode = before;
+      ed.EditLine.assign(e);
+      insert_node(ed, Word);
+      ed.CurrentNode = ed.EndMark;
+    } else {
+      insert_node(ed, kind);
+    }
+  }
+  go_to_top(ed);
+}
+
+void Harness::keys(std::string_view script) {
+  std::string error;
+  auto steps = parse_key_script(script, error);
+  if (!steps) throw std::invalid_argument(error);
+  platform.play_script(*steps);
+}
+
+std::string Harness::chain() const {
+  std::string out;
+  for (NodeRef n = next_node(ed, ed.HeadNode); n != NoNode && !is_end_mark(ed, n);
+       n = next_node(ed, n)) {
+    if (!out.empty()) out += ' ';
+    out += tag_of(ed, n);
+  }
+  return out;
+}
+
+std::string Harness::current() const { return tag_of(ed, ed.CurrentNode); }
+
+std::string Harness::row(int r) const { return screen_row_text(ed.screen, r); }
+
+std::string Harness::menu_row(int r) const {
+  std::string out;
+  for (int c = 2; c <= 77; ++c) append_utf8(out, cp437_to_unicode(ed.screen.at(21 + r, c).ch));
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+}  // namespace quillora::test

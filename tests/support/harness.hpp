@@ -1,0 +1,48 @@
+// A fresh editor over the headless front end, and helpers that turn the
+// chain and the screen into short readable strings.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/editor.hpp"
+#include "platform/disk.hpp"
+#include "platform/headless_platform.hpp"
+
+namespace quillora::test {
+
+// Element tags in chain pictures: words stand as themselves.
+//   [_] Blank   [tab] TabMark   [ret] HardReturn   [soft] SoftBreak
+//   [hyph] HyphenBreak   [page] PageBreak
+struct Harness {
+  explicit Harness(std::size_t pool_bytes = 1 << 20, bool colour = true);
+
+  // The empty document with the menu area drawn, as after start-up.
+  void start_editing();
+  // Replace the document with the elements of a chain picture and put the
+  // cursor on the first element at line 1, page 1, row 0.
+  void load_chain(std::string_view picture);
+  // Queue keys in key-script notation.
+  void keys(std::string_view script);
+
+  // The elements from the head to the end mark, tags for separators.
+  std::string chain() const;
+  // The current node as a picture element ("<end>" for the end mark).
+  std::string current() const;
+  // Screen row as UTF-8 text without trailing blanks.
+  std::string row(int r) const;
+  // Text window row (0..19).
+  std::string text_row(int r) const { return row(r); }
+  // The menu window's interior row (0..2), without the frame.
+  std::string menu_row(int r) const;
+
+  HeadlessPlatform platform;
+  Disk disk;
+  Editor ed;
+};
+
+// Split a chain picture into its elements.
+std::vector<std::string> picture_elements(std::string_view picture);
+
+}  // namespace quillora::test
