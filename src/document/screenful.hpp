@@ -1,0 +1,29 @@
+// Small pieces shared by the cursor commands: drawing the text window a
+// screenful at a time, and questions about where the cursor stands.
+#pragma once
+
+#include "document/editor.hpp"
+
+namespace quillora {
+
+// The bottom row of the text window.
+inline constexpr int LastTextRow = 19;
+
+int text_length(const Editor& ed, NodeRef n);
+// The cursor is on line 1 of page 1: nothing lies above it.
+bool at_document_top(const Editor& ed);
+// The current node is the document's first element.
+bool on_first_element(const Editor& ed);
+// The current node comes right after a page break.
+bool follows_page_break(const Editor& ed);
+// A page break that a move up passes over: one with a text before it.
+bool page_break_after_text(const Editor& ed, NodeRef n);
+
+void blank_text_rows(Editor& ed);
+// Draw the cursor's line on CursorRow and the lines after it on the rows
+// below (a page end takes a separator row), counting LineNumber, until the
+// bottom row is drawn or the document ends. The cursor is left on the last
+// line drawn.
+void draw_lines_down(Editor& ed);
+
+}  // namespace quillora

@@ -1,0 +1,25 @@
+// Moving through a document in tests: documents of numbered lines, cursor
+// keys pressed one after another, and the status line's figures.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "support/harness.hpp"
+
+namespace quillora::test {
+
+// Load a chain picture and draw the window, as after loading a file.
+void show(Harness& h, std::string_view picture);
+// Lines "l<first>" .. "l<last>", each ended by a hard return.
+std::string numbered_lines(int first, int last);
+// Press the keys (key-script notation) one after another, each handled by
+// its command as the main loop would.
+void press(Harness& h, std::string_view keys);
+// "Page P  Line L  Col C" as the status line shows it.
+std::string status(const Harness& h);
+// Where the cursor is: its element, the offset in it, and the status line,
+// e.g. "two 1 Page 1  Line 1  Col 15".
+std::string where(const Harness& h);
+
+}  // namespace quillora::test
