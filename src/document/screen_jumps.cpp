@@ -243,6 +243,9 @@ void next_screen(Editor& ed) {
   }
   go_to_line_start(ed);
   if (drawn) ed.CursorRow -= 1;
+  // A lone page-break line whose separator took the bottom row is drawn
+  // again, and its page counted again, when the cursor's line is drawn.
+  if (is_page_break(ed, ed.CurrentNode)) ed.PageNumber -= 1;
 }
 
 void document_end(Editor& ed) {
