@@ -103,7 +103,9 @@ void new_page(Editor& ed) {
     ed.WordOffset = 0;
     insert_node(ed, Word);
   } else if (next_node(ed, ed.CurrentNode) != NoNode && !is_end_mark(ed, ed.CurrentNode)) {
+    // The cursor stands at the start of the element that begins the page.
     ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    ed.WordOffset = 0;
   }
   render_line(ed, ShowLine);
   keep_cursor_in_window(ed);
