@@ -35,8 +35,10 @@ void move_hyphen_right(Editor& ed) {
 
 // Shows the hyphen at the right margin, lets the user move it, and cuts
 // EditLine to the part before it (the whole word stays in WorkLine).
-// Returns the split index. Both parts always hold at least one character:
-// the hyphen stops at the word's first character.
+// Returns the split index. The hyphen stops at the word's first character,
+// so both parts hold a character, except for a word that starts at the
+// right margin: none of it fits, and it moves to the next line whole (an
+// empty first part), which keeps the line from asking again.
 int hyphen_prompt(Editor& ed, int length) {
   ed.platform.bell();
   open_prompt(ed);
@@ -44,7 +46,7 @@ int hyphen_prompt(Editor& ed, int length) {
   set_colour(ed.MenuWindow, ed.TextColour);
 
   int split = length - (ed.CursorCol - ed.RightMargin);
-  split = std::clamp(split, 1, std::max(length - 1, 1));
+  split = std::clamp(split, 0, std::max(length - 1, 0));
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.RightMargin);
   ed.CursorCol = ed.RightMargin;
   insert_cell(ed.screen, ed.TextWindow);

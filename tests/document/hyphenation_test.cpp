@@ -67,6 +67,18 @@ TEST(HyphenPrompt, SecondPartShowsOnTheNextRow) {
   EXPECT_EQ(h.menu_row(0).substr(2, 10), "MAIN MENU:");
 }
 
+// A word that starts at column 74 (after tabs) cannot keep a character on
+// its line: it moves to the next line whole, and the line stays settled.
+TEST(HyphenPrompt, WordStartingAtTheRightMarginMovesWhole) {
+  Harness h;
+  h.keys("<Esc>");
+  show(h, std::string(55, 'w') + " [tab] [tab] abcd");
+  EXPECT_EQ(h.chain(), std::string(55, 'w') + " [tab] [tab] [hyph] abcd");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.platform.sounds().size(), 1u);  // no second prompt
+  EXPECT_EQ(h.row(0), Margin + std::string(55, 'w') + std::string(10, ' ') + "-");
+}
+
 TEST(HyphenPrompt, WhilePrintingTheLineShowsAloneOnRow12) {
   Harness h;
   h.start_editing();
