@@ -16,8 +16,10 @@ PoolRef get(const Editor& ed, NodeRef n, Field f) {
   return value;
 }
 
+// Every change to the chain passes here.
 void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
   std::memcpy(ed.pool.data(n) + 4 * f, &value, sizeof value);
+  ed.page_index.forget();
 }
 
 unsigned char kind_byte(int kind) {
@@ -213,18 +215,7 @@ void show_free_memory(Editor& ed) {
   write_at(ed.screen, ed.MenuWindow, StatusRow, 30, text, Rest::Keep);
 }
 
-int line_in_page(Editor& ed) {
-  NodeRef target = ed.CurrentNode;
-  int count = 1;
-  NodeRef n = ed.HeadNode;
-  while (n != target && n != NoNode) {
-    n = next_node(ed, n);
-    if (n == NoNode) break;
-    if (n != target && is_line_break(ed, n)) ++count;
-    if (is_page_break(ed, n) || count > ed.LinesPerPage) count = 1;
-  }
-  return count < 1 ? 1 : count;
-}
+int line_in_page(Editor& ed) { return ed.page_index.line_in_page(ed, ed.CurrentNode); }
 
 void go_to_top(Editor& ed) {
   ed.CurrentNode = next_node(ed, ed.HeadNode);

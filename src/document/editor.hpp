@@ -6,6 +6,7 @@
 
 #include "document/fixed_text.hpp"
 #include "document/memory_pool.hpp"
+#include "document/page_index.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
 
@@ -39,6 +40,8 @@ struct Editor {
   Screen& screen;
   Disk& disk;
   MemoryPool pool;
+  // Line counts within pages, kept until the chain changes.
+  PageIndex page_index;
 
   Window ScreenWindow;
   Window TextWindow;

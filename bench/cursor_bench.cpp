@@ -1,0 +1,143 @@
+// Cursor keys on a 10 MB document: the backward jumps count lines from
+// the head of the document, the forward ones walk only the lines they pass.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "document/chain.hpp"
+#include "document/cursor.hpp"
+#include "document/display.hpp"
+#include "platform/disk.hpp"
+#include "platform/headless_platform.hpp"
+#include "shell/menu.hpp"
+#include "shell/startup.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr std::size_t DocumentBytes = 10u << 20;
+
+// Lines of five 11-letter words ended by a hard return: 60 bytes a line,
+// ten elements, and no re-flow when a line is drawn.
+struct LargeDocument {
+  HeadlessPlatform platform;
+  Disk disk;
+  Editor ed{platform, disk, 64u << 20};
+  long elements = 0;
+
+  LargeDocument() {
+    choose_colours(ed);
+    new_head_node(ed);
+    make_empty_document(ed);
+    ed.LoadingFlag = 1;
+    for (std::size_t bytes = 0; bytes < DocumentBytes; bytes += 60) add_line();
+    ed.LoadingFlag = 0;
+    set_colour(ed.TextWindow, ed.TextColour);
+    open_window(ed.screen, ed.TextWindow);
+    redraw_menu(ed);
+    go_to_top(ed);
+    redisplay(ed);
+  }
+
+  void add_line() {
+    for (int w = 0; w < 5; ++w) {
+      if (w > 0) add(Blank);
+      ed.EditLine.assign(std::string(11, static_cast<char>('a' + (elements % 26))));
+      add(Word);
+    }
+    add(HardReturn);
+  }
+
+  void add(int kind) {
+    ed.CurrentNode = ed.EndMark;
+    insert_node(ed, kind);
+    ++elements;
+  }
+};
+
+LargeDocument& document() {
+  static auto* doc = new LargeDocument;
+  return *doc;
+}
+
+// Where the cursor stands, to start every iteration from the same place.
+struct Spot {
+  NodeRef node;
+  int offset, row, col, line, page;
+
+  static Spot of(const Editor& ed) {
+    return {ed.CurrentNode, ed.WordOffset, ed.CursorRow, ed.CursorCol, ed.LineNumber, ed.PageNumber};
+  }
+  void restore(Editor& ed) const {
+    ed.CurrentNode = node;
+    ed.WordOffset = offset;
+    ed.CursorRow = row;
+    ed.CursorCol = col;
+    ed.LineNumber = line;
+    ed.PageNumber = page;
+  }
+};
+
+Spot top_spot() {
+  Editor& ed = document().ed;
+  go_to_top(ed);
+  return Spot::of(ed);
+}
+
+Spot end_spot() {
+  Editor& ed = document().ed;
+  top_spot();
+  document_end(ed);
+  return Spot::of(ed);
+}
+
+template <typename Keys>
+void run_from(benchmark::State& state, const Spot& from, Keys keys) {
+  Editor& ed = document().ed;
+  for (auto _ : state) {
+    from.restore(ed);
+    keys(ed);
+  }
+  state.counters["elements"] = static_cast<double>(document().elements);
+}
+
+void PageUpTwiceFromTheEnd(benchmark::State& state) {
+  run_from(state, end_spot(), [](Editor& ed) {
+    page_up(ed);
+    page_up(ed);
+  });
+}
+
+void UpAcrossAPageEnd(benchmark::State& state) {
+  Editor& ed = document().ed;
+  end_spot().restore(ed);
+  page_up(ed);  // line 1 of the last page
+  run_from(state, Spot::of(ed), [](Editor& e) { cursor_up(e); });
+}
+
+void UpFiftyTwoLinesFromTheEnd(benchmark::State& state) {
+  run_from(state, end_spot(), [](Editor& ed) {
+    for (int i = 0; i < 52; ++i) cursor_up(ed);
+  });
+}
+
+void PageDownInTheMiddle(benchmark::State& state) {
+  Editor& ed = document().ed;
+  top_spot();
+  for (int i = 0; i < 1000; ++i) page_down(ed);
+  run_from(state, Spot::of(ed), [](Editor& e) { page_down(e); });
+}
+
+void HomeHomeDown(benchmark::State& state) {
+  run_from(state, top_spot(), [](Editor& ed) { document_end(ed); });
+}
+
+BENCHMARK(PageUpTwiceFromTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpAcrossAPageEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpFiftyTwoLinesFromTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageDownInTheMiddle)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeHomeDown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillora
