@@ -102,8 +102,8 @@ std::string_view node_text(const Editor& ed, NodeRef n) {
 }
 
 unsigned char first_char(const Editor& ed, NodeRef n) {
-  std::string_view t = node_text(ed, n);
-  return t.empty() ? 0 : static_cast<unsigned char>(t[0]);
+  PoolRef text = n == NoNode ? NoBlock : get(ed, n, TextField);
+  return text == NoBlock ? 0 : ed.pool.data(text)[0];
 }
 
 bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
