@@ -1,9 +1,9 @@
 // Replace mode: a typed character takes the place of the one under the
-// cursor.
+// cursor. A Tab never comes here: inside the document it is typed as in
+// insert mode, and at the end it is stored as in insert mode.
 #include <string>
 
 #include "document/chain.hpp"
-#include "document/cursor.hpp"
 #include "document/display.hpp"
 #include "document/hyphenation.hpp"
 #include "document/typing.hpp"
@@ -11,8 +11,6 @@
 
 namespace quillora {
 namespace {
-
-constexpr int LastTabColumn = 60;
 
 int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
 
@@ -32,10 +30,6 @@ void echo(Editor& ed, int ch) {
 void insert_word(Editor& ed, const std::string& text) {
   ed.EditLine.assign(text);
   insert_node(ed, Word);
-}
-
-void step_forward_unless_at_end(Editor& ed) {
-  if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
 }
 
 // A blank over a word's character splits the word there.
@@ -103,24 +97,12 @@ void fill_gap(Editor& ed, int ch) {
   }
 }
 
-// A tab stored in place of the separator before CurrentNode's position;
-// the cursor goes to the next tab stop.
-void store_tab_before(Editor& ed) {
-  enter_tab(ed);
-  step_forward_unless_at_end(ed);
-  tab_move(ed, 1);
-}
-
 void overtype_gap(Editor& ed, int ch) {
   NodeRef gap = ed.CurrentNode;
   if (ch == key::Space) {
     remove_node(ed, gap, prev_node(ed, gap));
     ed.CursorCol += 1;
     enter_blank(ed);
-  } else if (ch == key::Tab) {
-    if (ed.CursorCol > LastTabColumn) return;
-    remove_node(ed, gap, prev_node(ed, gap));
-    store_tab_before(ed);
   } else if (ch > key::Space) {
     fill_gap(ed, ch);
   }
@@ -166,10 +148,6 @@ void overtype_at_break(Editor& ed, int ch) {
     ed.CursorCol += 1;
     ed.CurrentNode = prev_node(ed, ed.CurrentNode);
     enter_blank(ed);
-  } else if (ch == key::Tab) {
-    if (ed.CursorCol > LastTabColumn) return;
-    ed.CurrentNode = prev_node(ed, ed.CurrentNode);
-    store_tab_before(ed);
   } else if (ch > key::Space) {
     append_at_break(ed, ch);
   }

@@ -13,7 +13,6 @@
 #include "print/print_menu.hpp"
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
-#include "shell/main_loop.hpp"
 #include "shell/menu.hpp"
 
 namespace quillora {
@@ -116,8 +115,8 @@ int handle_character(Editor& ed, int count, int ch) {
       count = ed.WordOffset;
       ch = 0;
     }
-  } else if (ch < key::Space) {
-    // other control characters do nothing
+  } else if (ch < key::Space && ch != key::Enter) {
+    // other control characters do nothing; Enter inside the document edits
   } else if (insert && count < TypedWordLimit && at_end) {
     count = append_typed_character(ed, count, ch);
   } else if (count >= TypedWordLimit && at_end) {
