@@ -61,6 +61,9 @@ void delete_to_line_end(Editor& ed) {
     keep_word_before_cursor(ed);
     first_element = false;
   }
+  // Nothing replaces what is deleted (text typed and taken back at the end
+  // of the document may still stand in EditLine).
+  ed.EditLine.clear();
   while (!ends_deleting(ed, ed.CurrentNode)) {
     delete_node(ed);
     // Deleting the document's first element already moves to the next one.

@@ -13,7 +13,6 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
-using test::press;
 using test::show;
 using test::status;
 using test::where;
@@ -42,7 +41,7 @@ struct MoveCase {
 void check_moves(const MoveCase& c) {
   Harness h;
   show(h, c.picture);
-  press(h, c.keys);
+  h.run(c.keys);
   EXPECT_EQ(where(h), c.expected) << c.picture << " after " << c.keys;
 }
 
@@ -66,7 +65,7 @@ TEST(CursorLeftRight, CrossElementsTabsAndLineEnds) {
 TEST(CursorLeftRight, LeftFromTheMarginOfLineFiveEndsLineFour) {
   Harness h;
   show(h, numbered_lines(1, 6));
-  press(h, "<Down><Down><Down><Down><Left>");
+  h.run("<Down><Down><Down><Down><Left>");
   EXPECT_EQ(where(h), "[ret] 0 Page 1  Line 4  Col 12");
 }
 
@@ -75,12 +74,12 @@ TEST(CursorLeftRight, LeftFromTheMarginOfLineFiveEndsLineFour) {
 TEST(CursorLeftRight, RunOfRightPressesRedrawsTheLineOnce) {
   Harness h;
   show(h, "one [soft] two");
-  press(h, "<Right>");
+  h.run("<Right>");
   EXPECT_EQ(h.chain(), "one [_] two");  // the short line was re-flowed
   write_at(h.ed.screen, h.ed.TextWindow, 0, 0, "spoiled");
-  press(h, "<Right><Right>");
+  h.run("<Right><Right>");
   EXPECT_EQ(h.row(0), "spoiled");
-  press(h, "<Left><Right>");
+  h.run("<Left><Right>");
   EXPECT_EQ(h.row(0), "         one two");
 }
 
@@ -108,7 +107,7 @@ TEST(CursorUpDown, KeepTheColumnOrGoToTheEndOfAShorterLine) {
   for (const Case& c : cases) {
     Harness h;
     show(h, doc);
-    press(h, c.keys);
+    h.run(c.keys);
     EXPECT_EQ(where(h), c.expected) << c.keys;
   }
 }
@@ -138,7 +137,7 @@ TEST(CursorUpDown, PageEndsDrawSeparatorsAndCountPages) {
   for (const Case& c : cases) {
     Harness h;
     show(h, numbered_lines(1, 70));
-    press(h, c.keys);
+    h.run(c.keys);
     EXPECT_EQ(status(h), c.status);
     EXPECT_EQ(h.row(c.separator_row), " " + Separator);
     EXPECT_EQ(h.ed.CursorRow, c.cursor_row);
@@ -150,15 +149,15 @@ TEST(CursorUpDown, LonePageBreakLineIsPassedBothWays) {
   show(h, "l1 [ret] l2 [ret] [page] l3 [ret] l4");
   EXPECT_EQ(h.row(2), " " + Separator);
   EXPECT_EQ(h.row(3), "         l3");
-  press(h, "<Down><Down>");
+  h.run("<Down><Down>");
   EXPECT_EQ(where(h), "l3 0 Page 2  Line 1  Col 10");
   EXPECT_EQ(h.ed.CursorRow, 3);
-  press(h, "<Up>");
+  h.run("<Up>");
   EXPECT_EQ(where(h), "l2 0 Page 1  Line 2  Col 10");
   EXPECT_EQ(h.ed.CursorRow, 1);
-  press(h, "<Down><Right><Right><Right>");
+  h.run("<Down><Right><Right><Right>");
   EXPECT_EQ(where(h), "l4 0 Page 2  Line 2  Col 10");
-  press(h, "<Left><Left><Left><Left>");
+  h.run("<Left><Left><Left><Left>");
   EXPECT_EQ(where(h), "[ret] 0 Page 1  Line 2  Col 12");
   EXPECT_EQ(h.ed.CursorRow, 1);
 }

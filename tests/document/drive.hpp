@@ -1,5 +1,5 @@
-// Moving through a document in tests: documents of numbered lines, cursor
-// keys pressed one after another, and the status line's figures.
+// Moving through a document in tests: documents of numbered lines drawn as
+// after loading, and where the cursor stands.
 #pragma once
 
 #include <string>
@@ -13,9 +13,6 @@ namespace quillora::test {
 void show(Harness& h, std::string_view picture);
 // Lines "l<first>" .. "l<last>", each ended by a hard return.
 std::string numbered_lines(int first, int last);
-// Press the keys (key-script notation) one after another, each handled by
-// its command as the main loop would.
-void press(Harness& h, std::string_view keys);
 // "Page P  Line L  Col C" as the status line shows it.
 std::string status(const Harness& h);
 // Where the cursor is: its element, the offset in it, and the status line,

@@ -8,7 +8,6 @@ namespace quillora {
 namespace {
 
 using test::Harness;
-using test::press;
 using test::show;
 using test::where;
 
@@ -27,7 +26,7 @@ std::string top_rows(const Harness& h) { return h.row(0) + "|" + h.row(1) + "|" 
 void check_command(const Case& c) {
   Harness h;
   show(h, c.picture);
-  press(h, c.keys);
+  h.run(c.keys);
   EXPECT_EQ(h.chain(), c.chain) << c.picture << " after " << c.keys;
   EXPECT_EQ(top_rows(h), c.rows) << c.picture << " after " << c.keys;
 }
@@ -54,6 +53,14 @@ TEST(DeleteToLineEnd, CutsTheLineAtTheCursor) {
   for (const Case& c : cases) check_command(c);
 }
 
+TEST(DeleteToLineEnd, FirstLineGoesAfterTypingWasTakenBack) {
+  Harness h;
+  h.start_editing();
+  h.run("one two<Enter>ab<BS><BS><Home><Home><Up><C-End>");
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.current(), "<end>");
+}
+
 TEST(NewPage, EndsThePageAtTheCursor) {
   const Case cases[] = {
       // Inside a word: the first part ends the page, the rest starts the next.
@@ -77,7 +84,7 @@ TEST(NewPage, CursorStartsTheNewPage) {
   for (const char* k : keys) {
     Harness h;
     show(h, "one [_] alpha [_] two");
-    press(h, k);
+    h.run(k);
     EXPECT_EQ(where(h).substr(where(h).find(' ') + 1), "0 Page 2  Line 1  Col 10") << k;
     EXPECT_EQ(h.ed.CursorRow, 2) << k;
   }

@@ -11,7 +11,6 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
-using test::press;
 using test::show;
 using test::where;
 
@@ -34,7 +33,7 @@ struct Case {
 void check_paging(const Case& c) {
   Harness h;
   show(h, c.picture);
-  press(h, c.keys);
+  h.run(c.keys);
   EXPECT_EQ(where(h), c.cursor) << c.keys;
   EXPECT_EQ(h.ed.CursorRow, c.cursor_row) << c.keys;
   EXPECT_EQ(h.row(0), c.top_row) << c.keys;
@@ -81,7 +80,7 @@ TEST(PageDown, ShowsTheNextPageOrTheEndOfTheLast) {
 TEST(PageDown, DoesNothingOnTheEndMark) {
   Harness h;
   show(h, "ab");
-  press(h, "<Right><Right><PgDn>");
+  h.run("<Right><Right><PgDn>");
   EXPECT_EQ(where(h), "<end> 0 Page 1  Line 1  Col 12");
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
-using test::press;
 using test::show;
 using test::where;
 
@@ -29,7 +28,7 @@ struct Case {
 void check_jumps(const Case& c) {
   Harness h;
   show(h, numbered_lines(1, 100));
-  press(h, c.keys);
+  h.run(c.keys);
   EXPECT_EQ(where(h), c.cursor) << c.keys;
   EXPECT_EQ(h.ed.CursorRow, c.cursor_row) << c.keys;
   EXPECT_EQ(h.row(0), c.top_row) << c.keys;
@@ -65,7 +64,7 @@ TEST(HomePrefix, DocumentTopAndEnd) {
 TEST(HomePrefix, OtherKeysDoNothingAndACharacterBeeps) {
   Harness h;
   show(h, numbered_lines(1, 30));
-  press(h, "<Down><Right><Home>a<Home><F1><Home><Home>x");
+  h.run("<Down><Right><Home>a<Home><F1><Home><Home>x");
   EXPECT_EQ(where(h), "l2 1 Page 1  Line 2  Col 11");
   EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{{524, 2}, {524, 2}}));
 }
@@ -85,7 +84,7 @@ TEST(DocumentEnd, CountsThePageOfTheLastLine) {
   for (const EndCase& c : cases) {
     Harness h;
     show(h, numbered_lines(1, c.lines - 1) + "l" + std::to_string(c.lines));
-    press(h, "<Home><Home><Down>");
+    h.run("<Home><Home><Down>");
     EXPECT_EQ(where(h), c.cursor) << c.lines << " lines";
     for (int r = 0; r < 20; ++r) {
       EXPECT_EQ(h.row(r) == Separator, r == c.separator_row) << c.lines << " lines, row " << r;
@@ -96,7 +95,7 @@ TEST(DocumentEnd, CountsThePageOfTheLastLine) {
 TEST(NextScreen, SeparatorOnTheBottomRowCountsItsPageOnce) {
   Harness h;
   show(h, numbered_lines(1, 39) + "[page] " + numbered_lines(40, 60));
-  press(h, "<Home><Down><Home><Down>");
+  h.run("<Home><Down><Home><Down>");
   EXPECT_EQ(where(h), "l40 0 Page 2  Line 1  Col 10");
   EXPECT_EQ(h.row(18), Separator);
   EXPECT_EQ(h.row(19), line(40));

@@ -7,7 +7,6 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
-using test::press;
 using test::show;
 using test::where;
 
@@ -47,7 +46,7 @@ TEST(WordMoves, LandingsOfCtrlRightAndCtrlLeft) {
   for (const Case& c : cases) {
     Harness h;
     show(h, c.picture);
-    press(h, c.keys);
+    h.run(c.keys);
     EXPECT_EQ(where(h), c.expected) << c.picture << " after " << c.keys;
   }
 }
@@ -55,7 +54,7 @@ TEST(WordMoves, LandingsOfCtrlRightAndCtrlLeft) {
 TEST(WordMoves, CtrlLeftFromTheFirstLineOfAPageEndsTheLastLineOfThePageBefore) {
   Harness h;
   show(h, numbered_lines(1, 60));
-  press(h, "<PgDn><C-Left>");
+  h.run("<PgDn><C-Left>");
   EXPECT_EQ(where(h), "[ret] 0 Page 1  Line 52  Col 13");
   EXPECT_EQ(h.row(0), "         l52");
 }
