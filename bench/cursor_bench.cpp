@@ -116,6 +116,18 @@ void UpAcrossAPageEnd(benchmark::State& state) {
   run_from(state, Spot::of(ed), [](Editor& e) { cursor_up(e); });
 }
 
+// The first count after any change to the chain walks the whole document
+// once more.
+void UpAcrossAPageEndAfterAnEdit(benchmark::State& state) {
+  Editor& ed = document().ed;
+  end_spot().restore(ed);
+  page_up(ed);
+  run_from(state, Spot::of(ed), [](Editor& e) {
+    e.page_index.forget();
+    cursor_up(e);
+  });
+}
+
 void UpFiftyTwoLinesFromTheEnd(benchmark::State& state) {
   run_from(state, end_spot(), [](Editor& ed) {
     for (int i = 0; i < 52; ++i) cursor_up(ed);
@@ -135,6 +147,7 @@ void HomeHomeDown(benchmark::State& state) {
 
 BENCHMARK(PageUpTwiceFromTheEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpAcrossAPageEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpAcrossAPageEndAfterAnEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpFiftyTwoLinesFromTheEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageDownInTheMiddle)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeHomeDown)->Unit(benchmark::kMillisecond);
