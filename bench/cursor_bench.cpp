@@ -67,7 +67,8 @@ struct Spot {
   int offset, row, col, line, page;
 
   static Spot of(const Editor& ed) {
-    return {ed.CurrentNode, ed.WordOffset, ed.CursorRow, ed.CursorCol, ed.LineNumber, ed.PageNumber};
+    return {ed.CurrentNode, ed.WordOffset, ed.CursorRow,
+            ed.CursorCol,   ed.LineNumber, ed.PageNumber};
   }
   void restore(Editor& ed) const {
     ed.CurrentNode = node;

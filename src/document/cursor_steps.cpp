@@ -57,7 +57,8 @@ void left_to_previous_element(Editor& ed) {
 }  // namespace
 
 void tab_move(Editor& ed, int direction) {
-  int col = direction != 0 ? ed.CursorCol + tab_width(ed, ed.CursorCol, 1) : element_start_column(ed);
+  int col =
+      direction != 0 ? ed.CursorCol + tab_width(ed, ed.CursorCol, 1) : element_start_column(ed);
   ed.CursorCol = std::min(col, LastScreenColumn);
 }
 

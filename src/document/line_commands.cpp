@@ -14,7 +14,8 @@ bool ends_deleting(const Editor& ed, NodeRef n) {
 
 // Ctrl-End inside a word: the characters before the cursor stay.
 void keep_word_before_cursor(Editor& ed) {
-  ed.EditLine.assign(node_text(ed, ed.CurrentNode).substr(0, static_cast<std::size_t>(ed.WordOffset)));
+  ed.EditLine.assign(
+      node_text(ed, ed.CurrentNode).substr(0, static_cast<std::size_t>(ed.WordOffset)));
   delete_node(ed);
   insert_node(ed, Word);
   ed.CurrentNode = next_node(ed, ed.CurrentNode);
@@ -34,9 +35,9 @@ void split_word_for_new_page(Editor& ed) {
 void find_page_end(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   NodeRef before = prev_node(ed, n);
-  bool at_line_start = (is_end_mark(ed, n) || ed.WordOffset == 0) &&
-                       (is_hard_return(ed, before) || is_soft_break(ed, before) ||
-                        is_hyphen_break(ed, before));
+  bool at_line_start =
+      (is_end_mark(ed, n) || ed.WordOffset == 0) &&
+      (is_hard_return(ed, before) || is_soft_break(ed, before) || is_hyphen_break(ed, before));
   if (at_line_start) {
     ed.CurrentNode = before;
   } else if ((is_hard_return(ed, n) && !is_page_break(ed, before)) || is_soft_break(ed, n) ||

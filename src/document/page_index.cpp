@@ -12,11 +12,14 @@ enum class Break { None, Line, Page };
 
 Break break_kind(const Editor& ed, NodeRef n) {
   switch (first_char(ed, n)) {
-    case PageBreakChar: return Break::Page;
+    case PageBreakChar:
+      return Break::Page;
     case HardReturnChar:
     case SoftBreakChar:
-    case HyphenBreakChar: return Break::Line;
-    default: return Break::None;
+    case HyphenBreakChar:
+      return Break::Line;
+    default:
+      return Break::None;
   }
 }
 

@@ -51,8 +51,8 @@ void back_onto_previous_word(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   NodeRef before = prev_node(ed, n);
   bool from_blank = ed.CursorCol > ed.LeftMargin && is_blank(ed, n) && !is_tab(ed, before);
-  bool from_line_end = (is_line_break(ed, n) || is_end_mark(ed, n)) &&
-                       !is_line_break(ed, before) && !is_head(ed, before);
+  bool from_line_end = (is_line_break(ed, n) || is_end_mark(ed, n)) && !is_line_break(ed, before) &&
+                       !is_head(ed, before);
   if (!from_blank && !from_line_end) return;
   do {
     ed.CurrentNode = prev_node(ed, ed.CurrentNode);

@@ -85,7 +85,8 @@ TEST(CursorLeftRight, RunOfRightPressesRedrawsTheLineOnce) {
 
 TEST(CursorUpDown, KeepTheColumnOrGoToTheEndOfAShorterLine) {
   const std::string w20(20, 'a'), w50(50, 'b');
-  const std::string doc = w20 + " [ret] " + w50 + " [ret] " + w50 + " [ret] " + w20 + " [ret] ab [tab] cd";
+  const std::string doc =
+      w20 + " [ret] " + w50 + " [ret] " + w50 + " [ret] " + w20 + " [ret] ab [tab] cd";
   // Down, then 31 Right presses: line 2, column 40 (shown as 41).
   const std::string to_col_40 = "<Down>" + [] {
     std::string s;
@@ -98,7 +99,8 @@ TEST(CursorUpDown, KeepTheColumnOrGoToTheEndOfAShorterLine) {
   };
   const Case cases[] = {
       {to_col_40 + "<Up>", "[ret] 0 Page 1  Line 1  Col 30"},
-      {to_col_40 + "<Down>", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb 31 Page 1  Line 3  Col 41"},
+      {to_col_40 + "<Down>",
+       "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb 31 Page 1  Line 3  Col 41"},
       {to_col_40 + "<Down><Down>", "[ret] 0 Page 1  Line 4  Col 30"},
       // Column 12 lies inside the tab's blanks: the cursor goes to the tab stop.
       {"<Down><Down><Down><Right><Right><Right><Down>", "cd 0 Page 1  Line 5  Col 15"},

@@ -16,7 +16,9 @@ std::string numbered_lines(int first, int last) {
   return out;
 }
 
-std::string status(const Harness& h) { return h.menu_row(2).substr(51); }
+std::string status(const Harness& h) {
+  return h.menu_row(2).substr(51);
+}
 
 std::string where(const Harness& h) {
   return h.current() + " " + std::to_string(h.ed.WordOffset) + " " + status(h);

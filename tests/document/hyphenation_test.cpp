@@ -41,7 +41,8 @@ TEST(HyphenPrompt, SplitsTheWordWhereTheHyphenIsLeft) {
       // Left stops at the word's first character.
       {At68, "<Left><Left><Left><Left><Left><Left><Left><Esc>", "a [hyph] bcdefghij", 69},
       // Left stops at column 67 and Right at column 74.
-      {At60, "<Left><Left><Left><Left><Left><Left><Left><Left><Esc>", "abcdefg [hyph] hijklmnop", 67},
+      {At60, "<Left><Left><Left><Left><Left><Left><Left><Left><Esc>", "abcdefg [hyph] hijklmnop",
+       67},
       {At60, "<Left><Left><Left><Left><Left><Left><Left><Esc>", "abcdefg [hyph] hijklmnop", 67},
       {At60, "<Left><Right><Right><Esc>", "abcdefghijklmn [hyph] op", 74},
   };
@@ -99,7 +100,7 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   const std::string word = std::string(60, 'a') + "bcdefgh";
   h.ed.EditLine.assign(word);
   write_at(h.ed.screen, h.ed.TextWindow, 0, h.ed.LeftMargin, word);  // as typed
-  h.ed.CursorCol = h.ed.LeftMargin + 67;  // column 76
+  h.ed.CursorCol = h.ed.LeftMargin + 67;                             // column 76
   int rest = hyphenate_typed_word(h.ed, 67);
   EXPECT_EQ(rest, 2);
   EXPECT_EQ(h.ed.EditLine.str(), "gh");

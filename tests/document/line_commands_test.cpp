@@ -21,7 +21,9 @@ struct Case {
   std::string rows;  // text rows 0..2, joined by "|"
 };
 
-std::string top_rows(const Harness& h) { return h.row(0) + "|" + h.row(1) + "|" + h.row(2); }
+std::string top_rows(const Harness& h) {
+  return h.row(0) + "|" + h.row(1) + "|" + h.row(2);
+}
 
 void check_command(const Case& c) {
   Harness h;
@@ -80,7 +82,8 @@ TEST(NewPage, EndsThePageAtTheCursor) {
 }
 
 TEST(NewPage, CursorStartsTheNewPage) {
-  const char* keys[] = {"<C-Right><Right><Right><A-n>", "<C-Right><End><Left><A-n>", "<C-Right><A-n>"};
+  const char* keys[] = {"<C-Right><Right><Right><A-n>", "<C-Right><End><Left><A-n>",
+                        "<C-Right><A-n>"};
   for (const char* k : keys) {
     Harness h;
     show(h, "one [_] alpha [_] two");

@@ -14,7 +14,9 @@ using test::numbered_lines;
 using test::show;
 using test::where;
 
-std::string line(int n) { return "         l" + std::to_string(n); }
+std::string line(int n) {
+  return "         l" + std::to_string(n);
+}
 
 std::string repeat(const std::string& key, int n) {
   std::string s;
@@ -53,8 +55,8 @@ TEST(PageUp, ShowsThePageFromItsFirstLine) {
       {Long, "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0, line(1)},
       {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><Down><PgUp>",
        "l3 0 Page 2  Line 1  Col 10", 0, line(3)},
-      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0,
-       line(1)},
+      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10",
+       0, line(1)},
   };
   for (const Case& c : cases) check_paging(c);
 }

@@ -14,7 +14,9 @@ using test::where;
 
 const std::string Separator = " " + std::string(77, '-');
 
-std::string line(int n) { return "         l" + std::to_string(n); }
+std::string line(int n) {
+  return "         l" + std::to_string(n);
+}
 
 struct Case {
   const char* keys;
