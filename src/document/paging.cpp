@@ -45,12 +45,10 @@ void walk_up_to_page_top(Editor& ed) {
 // `line` of its page; the cursor stays on that line at row 0.
 void show_page_from(Editor& ed, int line) {
   blank_text_rows(ed);
-  NodeRef top = ed.CurrentNode;
   int page = ed.PageNumber;
   ed.CursorRow = 0;
   ed.LineNumber = line;
-  draw_lines_down(ed);
-  ed.CurrentNode = top;
+  ed.CurrentNode = draw_lines_down(ed);
   ed.CursorRow = 0;
   ed.LineNumber = line;
   ed.PageNumber = page;

@@ -191,10 +191,11 @@ void previous_screen(Editor& ed) {
   NodeRef top = ed.CurrentNode;
   int line = ed.LineNumber, page = ed.PageNumber;
   ed.CursorRow = 0;
-  for (;;) {
-    draw_line_or_separator(ed);
-    if (ed.CursorRow > LastTextRow || go_to_next_line(ed) != 0) break;
+  draw_line_or_separator(ed);
+  top = start_of_drawn_line(ed, top);
+  while (ed.CursorRow <= LastTextRow && go_to_next_line(ed) == 0) {
     ed.LineNumber += 1;
+    draw_line_or_separator(ed);
   }
   ed.CurrentNode = top;
   ed.CursorRow = 0;

@@ -31,13 +31,27 @@ void blank_text_rows(Editor& ed) {
   clear_window(ed.screen, ed.TextWindow);
 }
 
-void draw_lines_down(Editor& ed) {
-  for (;;) {
-    render_line(ed, ShowLine);
-    if (ed.CursorRow >= LastTextRow || go_to_next_line(ed) != 0) return;
+NodeRef start_of_drawn_line(Editor& ed, NodeRef remembered) {
+  if (is_page_break(ed, remembered)) return remembered;
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  go_to_line_start(ed);
+  NodeRef start = ed.CurrentNode;
+  ed.CurrentNode = from;
+  ed.WordOffset = offset;
+  return start;
+}
+
+NodeRef draw_lines_down(Editor& ed) {
+  NodeRef first = ed.CurrentNode;
+  render_line(ed, ShowLine);
+  first = start_of_drawn_line(ed, first);
+  while (ed.CursorRow < LastTextRow && go_to_next_line(ed) == 0) {
     ed.CursorRow += 1;
     ed.LineNumber += 1;
+    render_line(ed, ShowLine);
   }
+  return first;
 }
 
 }  // namespace quillora

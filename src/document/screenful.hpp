@@ -20,10 +20,14 @@ bool follows_page_break(const Editor& ed);
 bool page_break_after_text(const Editor& ed, NodeRef n);
 
 void blank_text_rows(Editor& ed);
+// The first element of the line just drawn from `remembered`: re-flowing
+// the line may have merged that element away (a lone page-break line stays
+// as it was).
+NodeRef start_of_drawn_line(Editor& ed, NodeRef remembered);
 // Draw the cursor's line on CursorRow and the lines after it on the rows
 // below (a page end takes a separator row), counting LineNumber, until the
 // bottom row is drawn or the document ends. The cursor is left on the last
-// line drawn.
-void draw_lines_down(Editor& ed);
+// line drawn. Returns the first line's start as start_of_drawn_line.
+NodeRef draw_lines_down(Editor& ed);
 
 }  // namespace quillora

@@ -79,6 +79,16 @@ TEST(PageDown, ShowsTheNextPageOrTheEndOfTheLast) {
   for (const Case& c : cases) check_paging(c);
 }
 
+// The next page begins with a line holding only a soft break, which
+// drawing it joins to the line after: the cursor goes to what is left.
+TEST(PageDown, TopLineMergedAwayLeavesTheCursorOnWhatTookItsPlace) {
+  Harness h;
+  show(h, numbered_lines(1, 52) + "[soft] x [ret] y");
+  h.run("<PgDn>");
+  EXPECT_EQ(h.chain(), numbered_lines(1, 52) + "x [ret] y");
+  EXPECT_EQ(where(h), "x 0 Page 2  Line 1  Col 10");
+}
+
 TEST(PageDown, DoesNothingOnTheEndMark) {
   Harness h;
   show(h, "ab");
