@@ -110,9 +110,16 @@ void cursor_right(Editor& ed, int redraw) {
 
 void cursor_up(Editor& ed) {
   if (at_document_top(ed)) return;
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
   ed.Status = go_to_previous_line(ed);
   if (is_page_break(ed, ed.CurrentNode)) ed.Status = go_to_previous_line(ed);
-  if (ed.Status != 0) return;
+  if (ed.Status != 0) {
+    // Only a page break that begins the document lies above: stay.
+    ed.CurrentNode = from;
+    ed.WordOffset = offset;
+    return;
+  }
   fit_cursor_to_line(ed);
   ed.LineNumber -= 1;
   ed.CursorRow -= 1;

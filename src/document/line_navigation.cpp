@@ -65,16 +65,24 @@ void go_to_line_end(Editor& ed) {
 
 int go_to_previous_line_end(Editor& ed) {
   if (ed.LineNumber == 1 && ed.PageNumber == 1) return 1;
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
   go_to_line_start(ed);
   NodeRef before = prev_node(ed, ed.CurrentNode);
-  if (before == NoNode) return 1;
+  // On the document's first line there is no line above, whatever the
+  // counters say (a document may begin with a page break).
+  if (before == NoNode || is_head(ed, before)) {
+    ed.CurrentNode = from;
+    ed.WordOffset = offset;
+    return 1;
+  }
   ed.CurrentNode = before;
   return 0;
 }
 
 int go_to_previous_line(Editor& ed) {
   if (ed.LineNumber == 1 && ed.PageNumber == 1) return 1;
-  go_to_previous_line_end(ed);
+  if (go_to_previous_line_end(ed) != 0) return 1;
   NodeRef before = prev_node(ed, ed.CurrentNode);
   // A line holding only a page break is passed over.
   if (is_page_break(ed, ed.CurrentNode) && before != NoNode && !is_head(ed, before)) {

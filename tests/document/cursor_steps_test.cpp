@@ -164,6 +164,15 @@ TEST(CursorUpDown, LonePageBreakLineIsPassedBothWays) {
   EXPECT_EQ(h.ed.CursorRow, 1);
 }
 
+// Cutting the first line leaves the document beginning with a page break.
+TEST(CursorUpDown, UpStaysWhenOnlyALeadingPageBreakIsAbove) {
+  Harness h;
+  show(h, "one [ret] [page] two [ret] three");
+  h.run("<C-End><Up>");
+  EXPECT_EQ(h.chain(), "[page] two [ret] three");
+  EXPECT_EQ(where(h), "two 0 Page 2  Line 1  Col 10");
+}
+
 TEST(LineStartEnd, HomeLeftAndEnd) {
   const MoveCase cases[] = {
       {"one [_] two [ret] three", "<Right><Right><Right><Right><Home><Left>",
