@@ -57,7 +57,12 @@ void back_onto_previous_word(Editor& ed) {
   do {
     ed.CurrentNode = prev_node(ed, ed.CurrentNode);
     ed.WordOffset = text_length(ed, ed.CurrentNode) - 1;
-    ed.CursorCol -= 1;
+    // A tab is stepped over by its width, as Left does.
+    if (is_tab(ed, ed.CurrentNode)) {
+      tab_move(ed, 0);
+    } else {
+      ed.CursorCol -= 1;
+    }
   } while (ed.CursorCol > ed.LeftMargin && is_blank(ed, ed.CurrentNode) && !on_first_element(ed));
 }
 

@@ -35,6 +35,8 @@ TEST(WordMoves, LandingsOfCtrlRightAndCtrlLeft) {
       {Text, "<C-Right><C-Right><C-Left><C-Left>", "[_] 0 Page 1  Line 1  Col 13"},
       {Text, "<Down><C-Left>", "[ret] 0 Page 1  Line 1  Col 24"},
       {"ab [tab] cd", "<C-Right><C-Right><C-Left>", "[tab] 0 Page 1  Line 1  Col 12"},
+      // From a line's end back over a tab: by the tab's width.
+      {"ab [tab] [ret] x", "<End><C-Left>", "ab 1 Page 1  Line 1  Col 11"},
       // At the start of the document.
       {Text, "<Right><Right><Right><C-Left>", "[_] 0 Page 1  Line 1  Col 13"},
       {Text, "<Right><Right><C-Left>", "one 0 Page 1  Line 1  Col 10"},
