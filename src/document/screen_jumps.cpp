@@ -95,11 +95,12 @@ bool is_last_line(Editor& ed) {
 // document_end: the walk to the last line, counting lines and pages.
 void walk_to_last_line(Editor& ed) {
   while (!is_end_mark(ed, ed.CurrentNode) && go_to_next_line(ed) == 0) {
-    if (ed.LineNumber > ed.LinesPerPage) {
-      ed.LineNumber = 1;
-      ed.PageNumber += 1;
-    } else if (follows_page_break(ed)) {
+    // A page break right after a full page starts one page, not two.
+    if (follows_page_break(ed)) {
       ed.LineNumber = 0;
+      ed.PageNumber += 1;
+    } else if (ed.LineNumber > ed.LinesPerPage) {
+      ed.LineNumber = 1;
       ed.PageNumber += 1;
     }
     ed.LineNumber += 1;

@@ -94,6 +94,14 @@ TEST(DocumentEnd, CountsThePageOfTheLastLine) {
   }
 }
 
+// Page 2 is l53..l104; l105 begins page 3.
+TEST(DocumentEnd, PageBreakAfterAFullPageStartsOnePage) {
+  Harness h;
+  show(h, numbered_lines(1, 52) + "[page] " + numbered_lines(53, 130));
+  h.run("<Home><Home><Down>");
+  EXPECT_EQ(where(h), "<end> 0 Page 3  Line 27  Col 10");
+}
+
 TEST(NextScreen, SeparatorOnTheBottomRowCountsItsPageOnce) {
   Harness h;
   show(h, numbered_lines(1, 39) + "[page] " + numbered_lines(40, 60));
