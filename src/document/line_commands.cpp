@@ -1,5 +1,7 @@
 #include "document/line_commands.hpp"
 
+#include <algorithm>
+
 #include "document/chain.hpp"
 #include "document/display.hpp"
 #include "document/screenful.hpp"
@@ -31,8 +33,10 @@ void split_word_for_new_page(Editor& ed) {
   insert_node(ed, HardReturn);
 }
 
-// Put CurrentNode on the element after which the page break goes.
-void find_page_end(Editor& ed) {
+// Put CurrentNode on the element after which the page break goes. Returns
+// whether the cursor was at the start of its line (the break goes after
+// the line before).
+bool find_page_end(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   NodeRef before = prev_node(ed, n);
   bool at_line_start =
@@ -40,7 +44,9 @@ void find_page_end(Editor& ed) {
       (is_hard_return(ed, before) || is_soft_break(ed, before) || is_hyphen_break(ed, before));
   if (at_line_start) {
     ed.CurrentNode = before;
-  } else if ((is_hard_return(ed, n) && !is_page_break(ed, before)) || is_soft_break(ed, n) ||
+    return true;
+  }
+  if ((is_hard_return(ed, n) && !is_page_break(ed, before)) || is_soft_break(ed, n) ||
              is_hyphen_break(ed, n) || is_head(ed, n)) {
     // The break itself.
   } else {
@@ -51,6 +57,7 @@ void find_page_end(Editor& ed) {
       ed.CursorRow += 1;
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -89,14 +96,20 @@ void new_page(Editor& ed) {
   int length = text_length(ed, ed.CurrentNode);
   int split_at = ed.WordOffset;
   bool split = ed.WordOffset > 0 && ed.WordOffset < length - 1;
+  // On the first line of a page that began after a full page, the break
+  // goes where that page already ends: no page is added.
+  bool page_already_ends = ed.LineNumber == 1 && ed.PageNumber > 1;
   if (split) split_word_for_new_page(ed);
-  find_page_end(ed);
+  page_already_ends = find_page_end(ed) && page_already_ends;
 
   if (ed.CursorCol > ed.LeftMargin) render_line(ed, ShowLine);
   if (ed.CursorCol == ed.LeftMargin) ed.CursorRow -= 1;
   new_screen_line(ed);
+  // The row below is the separator's: scrolling to it must not count the
+  // end of a full page on its own.
+  ed.LineNumber = std::min(ed.LineNumber, ed.LinesPerPage);
   keep_cursor_in_window(ed);
-  ed.PageNumber += 1;
+  if (!page_already_ends) ed.PageNumber += 1;
   ed.LineNumber = 0;
   draw_page_separator(ed);
 

@@ -8,6 +8,7 @@ namespace quillora {
 namespace {
 
 using test::Harness;
+using test::numbered_lines;
 using test::show;
 using test::where;
 
@@ -90,6 +91,26 @@ TEST(NewPage, CursorStartsTheNewPage) {
     h.run(k);
     EXPECT_EQ(where(h).substr(where(h).find(' ') + 1), "0 Page 2  Line 1  Col 10") << k;
     EXPECT_EQ(h.ed.CursorRow, 2) << k;
+  }
+}
+
+// A page of 52 lines ends without a page break; Alt-N where it ends adds
+// no page of its own.
+TEST(NewPage, WhereAFullPageEndsCountsOnePage) {
+  std::string to_line_52;
+  for (int i = 0; i < 51; ++i) to_line_52 += "<Down>";
+  struct PageCase {
+    std::string keys;
+    int separator_row;
+  };
+  const PageCase cases[] = {{"<PgDn><A-n>", 0}, {to_line_52 + "<End><A-n>", 18}};
+  for (const PageCase& c : cases) {
+    Harness h;
+    show(h, numbered_lines(1, 60));
+    h.run(c.keys);
+    EXPECT_EQ(where(h), "l53 0 Page 2  Line 1  Col 10") << c.keys;
+    EXPECT_EQ(h.row(c.separator_row), Separator) << c.keys;
+    EXPECT_EQ(h.row(c.separator_row + 1), "         l53") << c.keys;
   }
 }
 
