@@ -95,7 +95,7 @@ bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
   for (;; key = next_key(ed)) {
     if (key == key::Backspace && !name.empty()) {
       name.truncate(name.length() - 1);
-      cursor_left(s, w);
+      window_cursor_left(s, w);
     } else if (key == key::Esc) {
       return false;
     } else if (key == key::Enter) {
@@ -104,7 +104,7 @@ bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
       ed.platform.bell();
     } else if (key > key::Space) {
       name.push_back(static_cast<unsigned char>(key));
-      cursor_right(s, w);
+      window_cursor_right(s, w);
     }
     write_at(s, w, 1, k.typing_column, name.view());
   }

@@ -7,5 +7,6 @@ namespace quillora {
 
 // mode 0: prompt for the name (Alt-L); 1: load DocumentName (start-up).
 int load_file(Editor& ed, int mode);
+void save_file(Editor& ed);
 
 }  // namespace quillora

@@ -97,12 +97,12 @@ void set_cell_attr(Screen& s, const Window& w, int row, int col, std::uint8_t at
   if (Cell* p = cell(s, w, row, col)) p->attr = attr;
 }
 
-void cursor_left(Screen& s, Window& w) {
+void window_cursor_left(Screen& s, Window& w) {
   if (w.col > 0) --w.col;
   sync_cursor(s, w);
 }
 
-void cursor_right(Screen& s, Window& w) {
+void window_cursor_right(Screen& s, Window& w) {
   if (w.col < w.interior.width() - 1) ++w.col;
   sync_cursor(s, w);
 }

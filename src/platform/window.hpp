@@ -64,8 +64,8 @@ void write_repeat(Screen& s, Window& w, std::uint8_t ch, int count);
 void set_cell_attr(Screen& s, const Window& w, int row, int col, std::uint8_t attr);
 
 // Screen control operations at the window cursor.
-void cursor_left(Screen& s, Window& w);
-void cursor_right(Screen& s, Window& w);
+void window_cursor_left(Screen& s, Window& w);
+void window_cursor_right(Screen& s, Window& w);
 void insert_cell(Screen& s, Window& w);
 void delete_cell(Screen& s, Window& w);
 void clear_to_end_of_row(Screen& s, Window& w);

@@ -1,0 +1,10 @@
+// Block commands: mark, copy to a block file, delete, move.
+#pragma once
+
+#include "document/editor.hpp"
+
+namespace quillora {
+
+void block_command(Editor& ed);
+
+}  // namespace quillora

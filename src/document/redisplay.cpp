@@ -1,0 +1,69 @@
+// Alt-R: the whole text window drawn again around the cursor's line.
+#include "document/chain.hpp"
+#include "document/display.hpp"
+#include "shell/menu.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr int LastRow = 19;
+
+// Walk up to the line that belongs on row 0, counting separator rows.
+void walk_to_top_row(Editor& ed) {
+  while (ed.CursorRow > 0 && !is_head(ed, ed.CurrentNode)) {
+    ed.Status = go_to_previous_line(ed);
+    if (ed.Status == 1) break;
+    ed.CursorRow -= 1;
+    ed.LineNumber -= 1;
+    if (ed.LineNumber < 1) {
+      ed.LineNumber = line_in_page(ed);
+      if (is_page_break(ed, ed.CurrentNode)) {
+        ed.LineNumber += 1;
+      } else {
+        ed.CursorRow -= 1;  // the separator row
+      }
+    }
+  }
+}
+
+void draw_rows(Editor& ed) {
+  while (ed.CursorRow <= LastRow) {
+    render_line(ed, ShowLine);
+    ed.Status = go_to_next_line(ed);
+    if (ed.Status == 1) break;
+    if (is_page_break(ed, ed.CurrentNode)) {
+      if (ed.CursorRow >= LastRow) break;
+      ed.CursorRow += 1;
+      page_check_down(ed);
+      ed.CursorRow -= 1;
+      ed.LineNumber = 0;
+    }
+    if (ed.CursorRow <= LastRow) ed.CursorRow += 1;
+    ed.LineNumber += 1;
+  }
+}
+
+}  // namespace
+
+void redisplay(Editor& ed) {
+  int offset = ed.WordOffset, row = ed.CursorRow, line = ed.LineNumber, page = ed.PageNumber,
+      col = ed.CursorCol;
+  NodeRef node = ed.CurrentNode;
+  clear_window(ed.screen, ed.TextWindow);
+  ed.screen.cursor.visible = false;
+
+  walk_to_top_row(ed);
+  if (ed.CursorRow < 0 && row < LastRow) row += 1;
+  ed.CursorRow = 0;
+  draw_rows(ed);
+
+  ed.CurrentNode = node;
+  ed.WordOffset = offset;
+  ed.CursorRow = row < 0 ? 0 : row;
+  ed.LineNumber = line;
+  ed.PageNumber = page;
+  ed.CursorCol = col;
+  show_status(ed, 2);
+}
+
+}  // namespace quillora

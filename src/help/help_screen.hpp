@@ -1,0 +1,10 @@
+// Help pages from the help file.
+#pragma once
+
+#include "document/editor.hpp"
+
+namespace quillora {
+
+void show_help(Editor& ed);
+
+}  // namespace quillora

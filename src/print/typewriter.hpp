@@ -1,0 +1,10 @@
+// Typewriter mode: typed lines and printer codes straight to the printer.
+#pragma once
+
+#include "document/editor.hpp"
+
+namespace quillora {
+
+void typewriter_command(Editor& ed);
+
+}  // namespace quillora
