@@ -1,8 +1,6 @@
 #include "platform/disk.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <ctime>
 #include <filesystem>
@@ -138,20 +136,6 @@ TEST(Disk, RenameAndRemove) {
   EXPECT_TRUE(dir.names().empty());
 }
 
-void set_mtime(const TempDir& dir, const std::string& name, int year, int month, int day, int hour,
-               int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  timespec times[2] = {{std::mktime(&t), 0}, {std::mktime(&t), 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() + "/" + name).c_str(), times, 0), 0);
-}
-
 TEST(FileSearch, ListsMatchingRegularFilesWithPackedDates) {
   TempDir dir;
   dir.write("LETTER.TXT", "12345");
@@ -160,7 +144,7 @@ TEST(FileSearch, ListsMatchingRegularFilesWithPackedDates) {
   dir.write(".hidden.txt", "");
   dir.make_directory("sub.txt");
   dir.write("a_very_long_filename.txt", "x");
-  set_mtime(dir, "LETTER.TXT", 1991, 7, 14, 13, 45, 58);
+  dir.set_mtime("LETTER.TXT", 1991, 7, 14, 13, 45, 58);
   Disk disk;
   FileSearch search(disk);
   FoundFile f;

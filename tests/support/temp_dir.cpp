@@ -1,9 +1,12 @@
 #include "support/temp_dir.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +51,23 @@ bool TempDir::exists(const std::string& name) const {
 
 void TempDir::make_directory(const std::string& name) const {
   fs::create_directories(fs::path(path_) / name);
+}
+
+void TempDir::set_mtime(const std::string& name, int year, int month, int day, int hour, int minute,
+                        int second) const {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  t.tm_isdst = -1;
+  std::time_t when = std::mktime(&t);
+  timespec times[2] = {{when, 0}, {when, 0}};
+  if (::utimensat(AT_FDCWD, (path_ + "/" + name).c_str(), times, 0) != 0) {
+    throw std::runtime_error("cannot set the time of " + name);
+  }
 }
 
 std::vector<std::string> TempDir::names() const {

@@ -22,6 +22,9 @@ class TempDir {
   std::optional<std::string> read(const std::string& name) const;
   bool exists(const std::string& name) const;
   void make_directory(const std::string& name) const;
+  // The modification time, as a local time.
+  void set_mtime(const std::string& name, int year, int month, int day, int hour, int minute,
+                 int second = 0) const;
   // The names in the directory, sorted.
   std::vector<std::string> names() const;
 
