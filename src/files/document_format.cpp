@@ -37,24 +37,28 @@ bool insert(Editor& ed, int kind) {
   return ed.Status == 0;
 }
 
+// The word being collected, from `start` for n bytes, as a Word.
+bool insert_word(Editor& ed, std::string_view piece, std::size_t start, std::size_t n) {
+  ed.EditLine.assign(piece.substr(start, n));
+  return insert(ed, Word);
+}
+
 // One piece of the file; false when memory ran out.
 bool insert_piece(Editor& ed, std::string_view piece) {
   const std::size_t cut = static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin);
-  ed.EditLine.clear();
-  std::size_t n = 0;
+  std::size_t start = 0, n = 0;
   for (std::size_t i = 0; i < piece.size(); ++i) {
     int kind = separator_kind(piece, i);
     if (kind == 0) {
-      ed.EditLine.push_back(static_cast<unsigned char>(piece[i]));
-      ++n;
-      if (i + 1 == piece.size()) return insert(ed, Word);
+      if (n++ == 0) start = i;
+      if (i + 1 == piece.size()) return insert_word(ed, piece, start, n);
       if (n > cut) {
-        if (!insert(ed, Word) || !insert(ed, SoftBreak)) return false;
+        if (!insert_word(ed, piece, start, n) || !insert(ed, SoftBreak)) return false;
         n = 0;
       }
       continue;
     }
-    if (n > 0 && !insert(ed, Word)) return false;
+    if (n > 0 && !insert_word(ed, piece, start, n)) return false;
     n = 0;
     if (!insert(ed, kind)) return false;
     // After a line break the rest of the piece is passed over.
@@ -90,9 +94,11 @@ WriteFailure write_document(const Editor& ed, TextWriter& file) {
         at_end = true;
         break;
       }
-      if (is_hard_return(ed, n)) break;
-      line += node_text(ed, n);
-      if (is_line_break(ed, n)) break;
+      std::string_view text = node_text(ed, n);
+      unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+      if (first == HardReturnChar) break;
+      line += text;
+      if (first == PageBreakChar || first == SoftBreakChar || first == HyphenBreakChar) break;
     }
     if (at_end && line.empty()) return WriteFailure::None;
     if (!file.write(line)) return WriteFailure::LineText;
