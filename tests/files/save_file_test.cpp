@@ -20,6 +20,24 @@ using Names = std::vector<std::string>;
 constexpr const char* Picture = "one [_] two [ret] three";
 constexpr const char* Saved = "one two\r\nthree\r\n";
 
+// While it lives, writes past `bytes` fail (SIGXFSZ ignored): a limit
+// that binds root too.
+struct FileSizeLimit {
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+  }
+  rlimit saved;
+  void (*handler)(int);
+};
+
 struct SaveTest : ::testing::Test {
   SaveTest() {
     h.start_editing();
@@ -108,23 +126,17 @@ TEST_F(SaveTest, AFailedCreateIsReported) {
   EXPECT_EQ(dir.names(), Names{"file"});
 }
 
-// The old file is back when the new one can't be completed. Writes fail
-// past a file size limit (which binds root too).
+// The old file is back when the new one can't be completed.
 TEST_F(SaveTest, AFailedWriteRestoresTheOldFile) {
   std::string big;
   for (int i = 0; i < 2000; ++i) big += "word [_] ";
   h.load_chain(big + "end");
   dir.write("NOTES.TXT", "old");
 
-  rlimit saved_limit;
-  getrlimit(RLIMIT_FSIZE, &saved_limit);
-  rlimit small = saved_limit;
-  small.rlim_cur = 1000;
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  save("NOTES.TXT", "<Enter>y<Space>");
-  setrlimit(RLIMIT_FSIZE, &saved_limit);
-  std::signal(SIGXFSZ, old_handler);
+  {
+    FileSizeLimit limit(1000);
+    save("NOTES.TXT", "<Enter>y<Space>");
+  }
 
   EXPECT_EQ(dir.read("NOTES.TXT"), "old");
   EXPECT_EQ(dir.names(), Names{"NOTES.TXT"});
@@ -142,16 +154,10 @@ TEST_F(SaveTest, TheBackupNameUsesTheFileNamesFirstDot) {
   dir.make_directory("my.docs");
   dir.write("my.docs/report.v2.txt", "old");
   dir.write("my.docs/report.bak", "an older backup");
-  rlimit saved_limit;
-  getrlimit(RLIMIT_FSIZE, &saved_limit);
-  // Fails before anything is written: the backup is seen restored.
-  rlimit none = saved_limit;
-  none.rlim_cur = 0;
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &none);
-  save("MY.DOCS\\REPORT.V2.TXT", "<Enter>y<Space>");
-  setrlimit(RLIMIT_FSIZE, &saved_limit);
-  std::signal(SIGXFSZ, old_handler);
+  {
+    FileSizeLimit nothing_written(0);  // the backup is seen restored
+    save("MY.DOCS\\REPORT.V2.TXT", "<Enter>y<Space>");
+  }
   EXPECT_EQ(dir.read("my.docs/report.v2.txt"), "old");
   EXPECT_FALSE(dir.exists("my.docs/report.bak"));  // it was the backup's name
   EXPECT_FALSE(dir.exists("my.bak"));
