@@ -1,9 +1,17 @@
 #include "document/cursor.hpp"
 
+#include "document/display.hpp"
+
 namespace quillora {
 
 // Placeholders until cursor movement lands.
-void tab_move(Editor&, int) {}
+void tab_move(Editor& ed, int direction) {
+  if (direction != 0) {
+    ed.CursorCol += tab_width(ed, ed.CursorCol, 1);
+  } else {
+    ed.CursorCol = element_start_column(ed);
+  }
+}
 void cursor_left(Editor&) {}
 void cursor_right(Editor&, int) {}
 void cursor_up(Editor&) {}

@@ -71,12 +71,12 @@ int hyphen_prompt(Editor& ed, int length) {
   return split;
 }
 
-// The characters of the word after the split.
-std::string rest_of_word(const Editor& ed, int split, int length) {
+// Everything of the word after the split. While a word is typed inside the
+// document the cursor may stand before its end, so the rest runs to the end
+// of the text, not only to the cursor.
+std::string rest_of_word(const Editor& ed, int split) {
   std::string_view word = ed.WorkLine.view();
-  auto end = std::min(static_cast<std::size_t>(length), word.size());
-  auto from = std::min(static_cast<std::size_t>(split), end);
-  return std::string(word.substr(from, end - from));
+  return std::string(word.substr(std::min(static_cast<std::size_t>(split), word.size())));
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void ask_hyphen_position(Editor& ed, int length, int mode) {
   int split = hyphen_prompt(ed, length);
   insert_node(ed, Word);
   insert_node(ed, HyphenBreak);
-  ed.EditLine.assign(rest_of_word(ed, split, length));
+  ed.EditLine.assign(rest_of_word(ed, split));
   insert_node(ed, Word);
   if (mode == PrintLine) {
     open_prompt(ed);
@@ -105,13 +105,14 @@ int hyphenate_typed_word(Editor& ed, int length) {
   keep_cursor_in_window(ed);
   insert_node(ed, HyphenBreak);
 
-  std::string rest = rest_of_word(ed, split, length);
-  ed.EditLine.assign(rest);
-  ed.CursorCol = ed.LeftMargin + static_cast<int>(rest.size());
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.LeftMargin, rest);
+  // The cursor stands where it stood in the word: after the typed part.
+  int typed_rest = length - split;
+  ed.EditLine.assign(rest_of_word(ed, split));
+  ed.CursorCol = ed.LeftMargin + typed_rest;
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.LeftMargin, ed.EditLine.view());
   redraw_menu(ed);
   ed.LastKey = 1;
-  return static_cast<int>(rest.size());
+  return typed_rest;
 }
 
 }  // namespace quillora

@@ -33,14 +33,12 @@ class LineRenderer {
   Step check_width();
   Step decide_line_end();
   Step prompt_for_hyphen();
-  Step end_before_separator();
   void break_line();
   void finish();
 
   Editor& ed_;
   int mode_;
   int col_ = 0;
-  int col_before_ = 0;  // the column where the element just added starts
   RowImage image_;
   NodeRef anchor_ = NoNode;
   int offset_ = 0;
@@ -142,7 +140,6 @@ LineRenderer::Step LineRenderer::join_hyphen_break() {
 LineRenderer::Step LineRenderer::add_current() {
   NodeRef e = ed_.CurrentNode;
   if (is_head(ed_, e) || is_end_mark(ed_, e) || is_line_break(ed_, e)) return Step::End;
-  col_before_ = col_;
   if (is_tab(ed_, e)) {
     int width = tab_width(ed_, col_, 1);
     col_ += width;
@@ -155,8 +152,10 @@ LineRenderer::Step LineRenderer::add_current() {
 }
 
 LineRenderer::Step LineRenderer::check_width() {
-  if (col_ > ed_.RightMargin && mode_ != QuietLine) {
-    return is_word(ed_, ed_.CurrentNode) ? prompt_for_hyphen() : end_before_separator();
+  // Only a word can pass the right margin: a blank or tab never stands past
+  // the wrap column without a line break before it.
+  if (col_ > ed_.RightMargin && mode_ != QuietLine && is_word(ed_, ed_.CurrentNode)) {
+    return prompt_for_hyphen();
   }
   if (col_ < ed_.WrapColumn) {
     ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
@@ -225,15 +224,6 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   show_status(ed_, 0);
   place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
   return Step::Done;
-}
-
-// A blank or tab that would pass the right margin: the line ends before it.
-LineRenderer::Step LineRenderer::end_before_separator() {
-  col_ = col_before_;
-  image_.truncate(static_cast<std::size_t>(col_));
-  ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);
-  break_line();
-  return Step::End;
 }
 
 void LineRenderer::finish() {

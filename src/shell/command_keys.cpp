@@ -1,9 +1,137 @@
 #include "shell/command_keys.hpp"
 
-namespace quillora {
+#include "block/block_commands.hpp"
+#include "document/chain.hpp"
+#include "document/cursor.hpp"
+#include "document/display.hpp"
+#include "document/hyphenation.hpp"
+#include "document/line_commands.hpp"
+#include "document/typing.hpp"
+#include "files/directory.hpp"
+#include "files/load_save.hpp"
+#include "help/help_screen.hpp"
+#include "print/print_menu.hpp"
+#include "print/typewriter.hpp"
+#include "search/find.hpp"
+#include "shell/menu.hpp"
 
-// The key tables arrive with the typing and cursor commands.
-int dispatch_extended_key(Editor&, int count, int) { return count; }
-int handle_character(Editor&, int count, int) { return count; }
+namespace quillora {
+namespace {
+
+bool on_end_mark(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
+
+// Enter or Tab at the end of the document: the pending word is stored first.
+void store_pending(Editor& ed, int count) {
+  if (count <= 0) return;
+  ed.EditLine.truncate(static_cast<std::size_t>(count));
+  insert_node(ed, Word);
+}
+
+void enter_at_end(Editor& ed, int count) {
+  store_pending(ed, count);
+  insert_node(ed, HardReturn);
+  new_screen_line(ed);
+  show_status(ed, 2);
+}
+
+void tab_at_end(Editor& ed, int count) {
+  store_pending(ed, count);
+  enter_tab(ed);
+  if (ed.WrapColumn > ed.CursorCol) tab_move(ed, 1);
+  render_line(ed, ShowLine);
+  show_status(ed, 1);
+}
+
+bool at_document_start(const Editor& ed) {
+  return ed.PageNumber == 1 && ed.LineNumber == 1 && ed.CursorCol == ed.LeftMargin;
+}
+
+}  // namespace
+
+int dispatch_extended_key(Editor& ed, int count, int scan_code) {
+  NodeRef n = ed.CurrentNode;
+  switch (scan_code) {
+    case scan::Left: cursor_left(ed); break;
+    case scan::Right:
+      if (!on_end_mark(ed) && !is_head(ed, n)) cursor_right(ed, 1);
+      break;
+    case scan::Ins: toggle_insert_mode(ed); break;
+    case scan::Del:
+      // The pending count means something only on the end mark, where Del
+      // is not offered: it is kept as it was.
+      if (!on_end_mark(ed)) insert_editor(ed, 0);
+      break;
+    case scan::Up: cursor_up(ed); break;
+    case scan::Down: cursor_down(ed, 1); break;
+    case scan::CtrlLeft: word_left(ed); break;
+    case scan::CtrlRight:
+      if (!on_end_mark(ed) && !node_text(ed, n).empty()) word_right(ed);
+      break;
+    case scan::CtrlEnd: delete_to_line_end(ed); break;
+    case scan::Alt1: break;
+    case scan::Home: home_prefix(ed); break;
+    case scan::End: line_end(ed); break;
+    case scan::AltN: new_page(ed); break;
+    case scan::AltH:
+    case scan::F1: show_help(ed); break;
+    case scan::PgUp: page_up(ed); break;
+    case scan::PgDn: page_down(ed); break;
+    case scan::AltL: load_file(ed, 0); break;
+    case scan::AltS:
+      save_file(ed);
+      redraw_menu(ed);
+      break;
+    case scan::AltT: typewriter_command(ed); break;
+    case scan::AltR: redisplay(ed); break;
+    case scan::AltD: directory_command(ed); break;
+    case scan::AltP:
+    case scan::CtrlPrtSc: print_command(ed); break;
+    case scan::AltF: find_command(ed); break;
+    case scan::AltB: block_command(ed); break;
+    default: break;
+  }
+  return count;
+}
+
+int handle_character(Editor& ed, int count, int ch) {
+  bool at_end = on_end_mark(ed);
+  bool insert = ed.InsertMode == 1;
+  if (insert && ch == key::Backspace && ed.CursorCol > ed.LeftMargin && count > 0 && at_end) {
+    count = take_back_character(ed, count);
+  } else if (ch == key::Backspace) {
+    if (!at_document_start(ed)) backspace_key(ed, ed.WordOffset, ch);
+  } else if (ch == key::Enter && at_end) {
+    enter_at_end(ed, count);
+  } else if (ch == key::Tab && at_end) {
+    tab_at_end(ed, count);
+  } else if (ch == key::Tab) {
+    insert_editor(ed, 1);
+  } else if (ch == key::Space && at_end) {
+    if (insert) {
+      ed.CursorCol += 1;
+      show_status(ed, 0);
+    } else {
+      overtype(ed, ch);
+      count = ed.WordOffset;
+      ch = 0;
+    }
+  } else if (ch < key::Space && ch != key::Enter) {
+    // other control characters do nothing; Enter inside the document edits
+  } else if (insert && count < TypedWordLimit && at_end) {
+    count = append_typed_character(ed, count, ch);
+  } else if (count >= TypedWordLimit && at_end) {
+    refuse_long_word(ed, 524, ed.HighlightColour);
+  } else if (insert || ch == key::Enter) {
+    insert_editor(ed, 1);
+  } else {
+    overtype(ed, ch);
+    count = ed.WordOffset;
+    ch = 0;
+  }
+  if (ed.InsertMode == 1 && ch != key::Space && ed.CursorCol > ed.RightMargin) {
+    count = hyphenate_typed_word(ed, count);
+  }
+  return count;
+}
 
 }  // namespace quillora

@@ -6,6 +6,7 @@
 #include "platform/cp437.hpp"
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
+#include "shell/main_loop.hpp"
 #include "shell/menu.hpp"
 #include "shell/startup.hpp"
 
@@ -92,6 +93,25 @@ void Harness::keys(std::string_view script) {
   auto steps = parse_key_script(script, error);
   if (!steps) throw std::invalid_argument(error);
   platform.play_script(*steps);
+}
+
+void Harness::run(std::string_view script) {
+  keys(script);
+  try {
+    while (main_loop_turn(ed)) {
+    }
+  } catch (const RunEnded&) {
+  }
+}
+
+void Harness::put_cursor(int index, int offset, int col, int row, int line, int page) {
+  ed.CurrentNode = next_node(ed, ed.HeadNode);
+  for (int i = 0; i < index; ++i) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  ed.WordOffset = offset;
+  ed.CursorCol = col;
+  ed.CursorRow = row;
+  ed.LineNumber = line;
+  ed.PageNumber = page;
 }
 
 std::string Harness::chain() const {

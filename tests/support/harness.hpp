@@ -25,6 +25,12 @@ struct Harness {
   void load_chain(std::string_view picture);
   // Queue keys in key-script notation.
   void keys(std::string_view script);
+  // Play keys through the main loop until they are used up. The turn that
+  // finds no key still runs its first step (storing a word ended by a blank).
+  void run(std::string_view script);
+  // Put the cursor on element `index` of the chain (0 = the first element),
+  // at `offset` inside it, with the screen position given.
+  void put_cursor(int index, int offset, int col, int row = 0, int line = 1, int page = 1);
 
   // The elements from the head to the end mark, tags for separators.
   std::string chain() const;

@@ -1,0 +1,67 @@
+#include "shell/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+namespace quillora {
+namespace {
+
+TEST(CommandLine, OptionsAndTheFile) {
+  std::string error;
+  auto o = parse_command_line({"--mono", "--memory", "640K", "--drive", "a=/tmp/a", "--drive=B=/x",
+                               "--keys=k.txt", "--headless", "--dump", "out.txt", "--dump-attrs",
+                               "--printer", "|lp -o raw", "LETTER.TXT"},
+                              error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->display, DisplayChoice::Mono);
+  EXPECT_EQ(o->memory, 640u * 1024u);
+  ASSERT_EQ(o->drives.size(), 2u);
+  EXPECT_EQ(o->drives[0], (std::pair<char, std::string>{'A', "/tmp/a"}));
+  EXPECT_EQ(o->drives[1], (std::pair<char, std::string>{'B', "/x"}));
+  EXPECT_EQ(o->keys_file, "k.txt");
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->dump_file, "out.txt");
+  EXPECT_TRUE(o->dump_attrs);
+  EXPECT_EQ(o->printer, "|lp -o raw");
+  EXPECT_EQ(command_tail(*o), " LETTER.TXT");
+}
+
+TEST(CommandLine, BadInputIsRefusedWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option: --frobnicate"},
+      {{"--mono=yes"}, "unknown option: --mono=yes"},
+      {{"--memory"}, "option --memory needs a value"},
+      {{"--memory", "lots"}, "bad value for --memory: 'lots'"},
+      {{"--memory", "0"}, "bad value for --memory: '0'"},
+      {{"--memory", "10X"}, "bad value for --memory: '10X'"},
+      {{"--drive", "AB"}, "bad value for --drive: 'AB'"},
+      {{"--keys="}, "bad value for --keys: ''"},
+      {{"one", "two"}, "only one file can be named: two"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parse_command_line(c.args, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(CommandLine, MemorySizes) {
+  EXPECT_EQ(parse_memory_size("100000"), 100000u);
+  EXPECT_EQ(parse_memory_size("64m"), 64u << 20);
+  EXPECT_EQ(parse_memory_size("1G"), 1u << 30);
+  EXPECT_EQ(parse_memory_size("99999G"), std::nullopt);
+  EXPECT_EQ(parse_memory_size("-5"), std::nullopt);
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+  std::string error;
+  auto o = parse_command_line({"--", "--odd-name"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(command_tail(*o), " --odd-name");
+}
+
+}  // namespace
+}  // namespace quillora
