@@ -66,7 +66,7 @@ struct DirectoryTest : ::testing::Test {
   // Files n00 .. n(count-1), each of size 1.
   void make_files(int count) {
     for (int i = 0; i < count; ++i) {
-      char name[8];
+      char name[16];
       std::snprintf(name, sizeof name, "n%02d", i);
       dir.write(name, "x");
     }
