@@ -130,24 +130,23 @@ void CursesDisplay::draw_row(const Screen& s, int row) {
 }
 
 // Move the viewport to the cursor and the terminal cursor to its cell;
-// true when anything changed.
+// true when either changed.
 bool CursesDisplay::place_cursor(const Screen& s, int rows, int cols) {
   const HardwareCursor& hc = s.cursor;
-  int origin_row = follow_cursor(origin_row_, hc.row, rows, Screen::Rows);
-  int origin_col = follow_cursor(origin_col_, hc.col, cols, Screen::Cols);
-  bool on = hc.visible && Screen::inside(hc.row, hc.col) && hc.row - origin_row < rows &&
-            hc.col - origin_col < cols;
-  bool changed = origin_row != origin_row_ || origin_col != origin_col_ ||
-                 (on ? 1 : 0) != cursor_on_ ||
-                 (on && (hc.row != cursor_row_ || hc.col != cursor_col_));
-  origin_row_ = origin_row;
-  origin_col_ = origin_col;
-  if (on) wmove(pad_, hc.row, hc.col);
-  if ((on ? 1 : 0) != cursor_on_) curs_set(on ? 1 : 0);
-  cursor_on_ = on ? 1 : 0;
-  cursor_row_ = hc.row;
-  cursor_col_ = hc.col;
-  return changed;
+  View view;
+  view.origin_row = follow_cursor(view_.origin_row, hc.row, rows, Screen::Rows);
+  view.origin_col = follow_cursor(view_.origin_col, hc.col, cols, Screen::Cols);
+  view.cursor_on = hc.visible && Screen::inside(hc.row, hc.col) &&
+                   hc.row - view.origin_row < rows && hc.col - view.origin_col < cols;
+  if (view.cursor_on) {
+    view.cursor_row = hc.row;
+    view.cursor_col = hc.col;
+    wmove(pad_, hc.row, hc.col);  // drawing moves the pad's cursor
+  }
+  if (view == view_) return false;
+  if (view.cursor_on != view_.cursor_on) curs_set(view.cursor_on ? 1 : 0);
+  view_ = view;
+  return true;
 }
 
 bool CursesDisplay::present(const Screen& s) {
@@ -170,7 +169,7 @@ bool CursesDisplay::present(const Screen& s) {
   if (place_cursor(s, rows, cols) || stale_) drawn = true;
   stale_ = false;
   if (!drawn || rows <= 0 || cols <= 0) return false;
-  pnoutrefresh(pad_, origin_row_, origin_col_, 0, 0, rows - 1, cols - 1);
+  pnoutrefresh(pad_, view_.origin_row, view_.origin_col, 0, 0, rows - 1, cols - 1);
   doupdate();
   return true;
 }

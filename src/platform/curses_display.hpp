@@ -51,8 +51,13 @@ class CursesDisplay {
   Palette palette_ = Palette::Mono;
   std::array<std::array<Cell, Screen::Cols>, Screen::Rows> shown_{};
   bool stale_ = true;  // the terminal shows nothing of ours yet
-  int origin_row_ = 0, origin_col_ = 0;
-  int cursor_row_ = -1, cursor_col_ = -1, cursor_on_ = -1;
+  // The part of the screen shown and where the terminal cursor is.
+  struct View {
+    int origin_row = 0, origin_col = 0;
+    bool cursor_on = true;  // as curses starts
+    int cursor_row = 0, cursor_col = 0;
+    bool operator==(const View&) const = default;
+  } view_;
   std::array<short, 256> pairs_{};  // terminal fg + 16 * bg -> colour pair, 0: none yet
   short next_pair_ = 1;
 };

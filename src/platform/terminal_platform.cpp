@@ -98,6 +98,7 @@ void TerminalPlatform::mark_idle() {
 
 std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
   while (auto d = keyboard_->next(timeout_ms)) {
+    if (d->result == Decode::NoMatch) continue;  // a sequence that is no key
     ++keys_read_;
     if (d->result == Decode::Key) return d->key;
     if (d->result == Decode::Refused) display_->bell();

@@ -67,7 +67,7 @@ void install() {
   sigaltstack(&stack, nullptr);
   ending = 0;
   resized = 0;
-  for (int sig : EndingSignals) handle(sig, on_ending, 0);
+  for (int sig : EndingSignals) handle(sig, on_ending, SA_RESTART);
   handle(ResizeSignal, on_resize, SA_RESTART);
   for (int sig : CrashSignals) handle(sig, on_crash, SA_ONSTACK);
   installed = true;
