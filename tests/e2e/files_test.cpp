@@ -1,5 +1,6 @@
 // The built program with files: a document opened from the command line,
-// edited, saved and quit, and the file checked on disk.
+// edited, saved and quit, and the file checked on disk; headless and in a
+// real terminal.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/pty_terminal.hpp"
+
+namespace quillora::e2e {
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,6 +50,34 @@ TEST_F(FilesOnDisk, OpenEditSaveAndQuit) {
   EXPECT_FALSE(fs::exists(dir / "letter.txt"));
 }
 
+TEST_F(FilesOnDisk, InATerminal) {
+  put("LETTER.TXT", "Dear Sir,\r\n");
+  Launch launch;
+  launch.args = {(dir / "letter.txt").string()};
+  PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0));
+  EXPECT_EQ(t.row(0), "         Dear Sir,");
+  long keys = 0;
+  auto type = [&](const std::string& bytes) {
+    t.send(bytes);
+    return t.wait_idle(++keys);
+  };
+  ASSERT_TRUE(type("X"));
+  ASSERT_TRUE(type("\x1bs"));  // Alt-S
+  EXPECT_NE(t.row(22).find("File to be saved:  " + (dir / "letter.txt").string()),
+            std::string::npos)
+      << t.row(22);
+  ASSERT_TRUE(type("\r"));
+  EXPECT_NE(t.row(22).find("(Y/N)  N"), std::string::npos) << t.row(22);
+  ASSERT_TRUE(type("y"));
+  ASSERT_TRUE(type("\x1bq"));  // Alt-Q: don't save again, no other document
+  ASSERT_TRUE(type("n"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_exit().has_value());
+  EXPECT_EQ(get("LETTER.TXT"), "XDear Sir,\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // and floppy
+}
+
 TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
   put("floppy/Notes.txt", "from the diskette\r\n");
   // Loaded from A: through the directory list, saved under a new name.
@@ -60,3 +92,4 @@ TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
 }
 
 }  // namespace
+}  // namespace quillora::e2e

@@ -120,7 +120,8 @@ class TmuxKeys : public ::testing::TestWithParam<const char*> {
 };
 
 // Every key tmux sends arrives as one key (the count in the idle mark goes
-// up by exactly one) and none of them ends the program; Alt-Q does.
+// up by exactly one) and none of them ends the program; Alt-Q and its
+// answers do.
 TEST_P(TmuxKeys, EachKeyArrivesAsOneKey) {
   TmuxPane pane(GetParam());
   ASSERT_TRUE(pane.wait_idle(0));
@@ -140,7 +141,11 @@ TEST_P(TmuxKeys, EachKeyArrivesAsOneKey) {
   }
   EXPECT_TRUE(contains(pane.rows()[23], "Page 1  Line 1  Col "));
 
+  // Alt-Q asks whether to save (no) and whether to go on with another
+  // document (Enter: no).
   pane.send_key("M-q");
+  pane.send_key("n");
+  pane.send_key("Enter");
   EXPECT_EQ(pane.wait_for_end(), "exit 0");
   EXPECT_EQ(pane.format("#{alternate_on}"), "0");
   EXPECT_EQ(pane.format("#{cursor_flag}"), "1");
