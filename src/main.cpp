@@ -1,5 +1,6 @@
 // quillora [OPTIONS] [FILE]: the command line, a front end, and the run.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
   platform->play_script(std::move(script));
 
   Disk disk;
+  for (const auto& [letter, directory] : options->drives) disk.map_drive(letter, directory);
+  // A file too large for the process's limit makes a write fail (and the
+  // save report it) instead of ending the program with the document.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::unique_ptr<Editor> editor;
   try {
     editor = std::make_unique<Editor>(*platform, disk, options->memory);

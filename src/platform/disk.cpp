@@ -1,18 +1,183 @@
 #include "platform/disk.hpp"
 
-#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <vector>
+
+#include "platform/dos_path.hpp"
 
 namespace quillora {
+namespace {
 
-std::optional<std::string> Disk::read_first_line(std::string_view dos_name, std::size_t max_chars) {
-  std::FILE* f = std::fopen(std::string(dos_name).c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string line;
-  for (int c; line.size() < max_chars && (c = std::fgetc(f)) != EOF && c != '\n' && c != 0x1A;) {
-    if (c != '\r') line.push_back(static_cast<char>(c));
+std::string join(const std::string& dir, std::string_view name) {
+  std::string out = dir;
+  if (!out.empty() && out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+
+// The host spelling of one DOS name component inside `dir`: the name as
+// typed when it exists, else the first existing name that differs only
+// in case, else the name as typed.
+std::string match_component(const std::string& dir, std::string_view dos) {
+  std::string exact = dos_to_host(dos);
+  struct stat st;
+  if (dos == "." || dos == ".." || ::lstat(join(dir, exact).c_str(), &st) == 0) return exact;
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return exact;
+  std::string best;
+  while (const dirent* entry = ::readdir(d)) {
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (same_name_ignoring_case(host_to_dos(name), dos) && (best.empty() || name < best)) {
+      best = name;
+    }
   }
-  std::fclose(f);
-  return line;
+  ::closedir(d);
+  return best.empty() ? exact : best;
+}
+
+// Walks the components of a DOS path from `dir`.
+std::string walk(std::string dir, std::string_view path) {
+  while (!path.empty()) {
+    std::size_t end = 0;
+    while (end < path.size() && !is_separator(path[end])) ++end;
+    if (end > 0) dir = join(dir, match_component(dir, path.substr(0, end)));
+    path.remove_prefix(end < path.size() ? end + 1 : end);
+  }
+  return dir;
+}
+
+std::string directory_of(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool is_missing(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
+}
+
+// An open descriptor of a regular file, in blocking mode; -1 with errno
+// set otherwise (a FIFO or device is neither waited for nor taken).
+int open_regular(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, flags & O_ACCMODE);
+  return fd;
+}
+
+}  // namespace
+
+void Disk::map_drive(char letter, std::string directory) {
+  drives_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] =
+      std::move(directory);
+}
+
+std::optional<std::string> Disk::drive_directory(char letter) const {
+  letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  if (auto it = drives_.find(letter); it != drives_.end()) return it->second;
+  if (letter == 'C') return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> Disk::resolve_directory(std::string_view dos_directory) const {
+  auto [drive, path] = split_drive(dos_directory);
+  std::string base;
+  if (drive != 0) {
+    auto dir = drive_directory(drive);
+    if (!dir) return std::nullopt;
+    base = *dir;
+  } else if (!path.empty() && is_separator(path.front())) {
+    base = "/";
+  }
+  std::string dir = walk(base, path);
+  return dir.empty() ? std::string(".") : dir;
+}
+
+HostPath Disk::resolve(std::string_view dos_name) const {
+  std::string_view path = split_drive(dos_name).path;
+  if (path.empty() || is_separator(path.back())) return {};
+  // The directory part keeps the drive and the last separator.
+  std::size_t name_start = dos_name.size() - path.size();
+  if (std::size_t last = path.find_last_of("\\/"); last != std::string_view::npos) {
+    name_start += last + 1;
+  }
+  std::string base;
+  if (name_start > 0) {
+    auto dir = resolve_directory(dos_name.substr(0, name_start));
+    if (!dir) return {};
+    base = *dir;
+  }
+  return HostPath{join(base, match_component(base, dos_name.substr(name_start)))};
+}
+
+OpenResult Disk::open_reader(const HostPath& file, TextReader& reader) const {
+  if (!file.valid()) return OpenResult::Missing;
+  int fd = open_regular(file.path, O_RDONLY);
+  if (fd < 0) return is_missing(errno) ? OpenResult::Missing : OpenResult::Refused;
+  reader = TextReader(fd);
+  return OpenResult::Opened;
+}
+
+TextWriter Disk::open_writer(const HostPath& file, const HostPath* permissions_from) const {
+  if (!file.valid()) return {};
+  int fd = open_regular(file.path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) return {};
+  struct stat st;
+  if (permissions_from && ::stat(permissions_from->path.c_str(), &st) == 0) {
+    ::fchmod(fd, st.st_mode & 07777);
+  }
+  return TextWriter(fd, directory_of(file.path));
+}
+
+bool Disk::remove(const HostPath& file) const {
+  return file.valid() && ::unlink(file.path.c_str()) == 0;
+}
+
+bool Disk::rename(const HostPath& from, const HostPath& to) const {
+  return from.valid() && to.valid() && ::rename(from.path.c_str(), to.path.c_str()) == 0;
+}
+
+bool Disk::drive_ready(int drive) const {
+  auto it = drives_.find(static_cast<char>('A' + drive));
+  if (drive < 0 || drive > 1 || it == drives_.end()) return false;
+  struct stat st;
+  return ::stat(it->second.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         ::access(it->second.c_str(), W_OK) == 0;
+}
+
+std::uint64_t Disk::free_bytes(int drive) const {
+  std::optional<std::string> dir = std::string(".");
+  if (drive > 0)
+    dir = drive > 26 ? std::nullopt : drive_directory(static_cast<char>('A' + drive - 1));
+  if (!dir) return 0;
+  struct statvfs fs;
+  if (::statvfs(dir->empty() ? "." : dir->c_str(), &fs) != 0) return 0;
+  return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+}
+
+std::optional<std::string> Disk::read_first_line(std::string_view dos_name,
+                                                 std::size_t max_chars) const {
+  TextReader reader;
+  if (open_reader(resolve(dos_name), reader) != OpenResult::Opened) return std::nullopt;
+  std::vector<char> piece(max_chars + 1);
+  std::size_t length = 0;
+  if (reader.read_piece(piece.data(), max_chars, length) == ReadResult::Failed) return std::nullopt;
+  if (length > 0 && piece[length - 1] == '\n') --length;
+  return std::string(piece.data(), length);
 }
 
 }  // namespace quillora

@@ -1,19 +1,72 @@
-// Files and disks as the program sees them: DOS-form names resolved on the
-// host file system, text-mode streams, and the drive services.
+// Files and disks as the program sees them: names in DOS form resolved on
+// the host file system, text-mode streams, and the drive services.
+//
+// A name is resolved component by component, ignoring the case of letters,
+// against what exists: "!BLOCK.TXT" names "!block.txt" when that is there,
+// and a name that matches nothing stands as typed, so a new file gets the
+// name the user typed. "\" and "/" both separate directories. A drive
+// letter names the directory it is mapped to; C: unmapped is the current
+// directory, and any other unmapped drive is not there.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/text_file.hpp"
+
 namespace quillora {
+
+// A name resolved on the host. Empty when it can't name a file (no name
+// at all, or a drive that is not there).
+struct HostPath {
+  std::string path;
+  bool valid() const { return !path.empty(); }
+  bool operator==(const HostPath&) const = default;
+};
+
+enum class OpenResult { Opened, Missing, Refused };
 
 class Disk {
  public:
+  // Drive letter (either case) to host directory.
+  void map_drive(char letter, std::string directory);
+  // The directory a drive letter stands for, or nothing for a drive that
+  // is not there.
+  std::optional<std::string> drive_directory(char letter) const;
+
+  HostPath resolve(std::string_view dos_name) const;
+  // The host directory of a DOS directory name ("", "B:", "..\DOCS\"),
+  // or nothing for a drive that is not there.
+  std::optional<std::string> resolve_directory(std::string_view dos_directory) const;
+
+  // Missing: no such file (or directory on its way); Refused: it is there
+  // but can't be read as a file (a directory, a device, no permission).
+  OpenResult open_reader(const HostPath& file, TextReader& reader) const;
+  // Create or empty the file for writing. With `permissions_from`, the
+  // file takes that file's permission bits. Not open when it can't be had.
+  TextWriter open_writer(const HostPath& file, const HostPath* permissions_from = nullptr) const;
+  bool remove(const HostPath& file) const;
+  // Replaces a file of the new name.
+  bool rename(const HostPath& from, const HostPath& to) const;
+
+  // Drive 0 is A, 1 is B: ready when mapped to an existing, writable
+  // directory.
+  bool drive_ready(int drive) const;
+  // Free bytes of a drive: 0 the current one, 1 A, 2 B, ...; 0 for a
+  // drive that is not there.
+  std::uint64_t free_bytes(int drive) const;
+
   // The first line of a text file (CR dropped, at most max_chars
   // characters), or nothing when the file can't be opened.
-  std::optional<std::string> read_first_line(std::string_view dos_name, std::size_t max_chars);
+  std::optional<std::string> read_first_line(std::string_view dos_name,
+                                             std::size_t max_chars) const;
+
+ private:
+  std::map<char, std::string> drives_;
 };
 
 }  // namespace quillora

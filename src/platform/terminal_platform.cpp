@@ -1,20 +1,165 @@
 #include "platform/terminal_platform.hpp"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/curses_display.hpp"
+#include "platform/key_reader.hpp"
+#include "platform/terminal_restore.hpp"
+#include "platform/terminal_signals.hpp"
 
 namespace quillora {
+namespace {
 
-// Placeholder until the curses front end lands.
+constexpr double TicksPerSecond = 18.2;
+
+// Colour unless asked for monochrome, NO_COLOR is set, or the terminal has
+// fewer than eight colours; --color insists on colour.
+bool colour_wanted(DisplayChoice choice, int terminal_colours) {
+  if (choice != DisplayChoice::Auto) return choice == DisplayChoice::Colour;
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour && *no_colour) return false;
+  return terminal_colours >= 8;
+}
+
+void write_all(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
 TerminalPlatform::TerminalPlatform(DisplayChoice choice) : choice_(choice) {}
-TerminalPlatform::~TerminalPlatform() { stop(); }
-void TerminalPlatform::start() { throw std::runtime_error("the terminal front end is not built yet"); }
-void TerminalPlatform::stop() { started_ = false; }
-bool TerminalPlatform::colour_display() const { return choice_ != DisplayChoice::Mono && colour_; }
-void TerminalPlatform::wait_ticks(int) {}
-DateTime TerminalPlatform::now() { return DateTime{}; }
-void TerminalPlatform::tone(int, int) {}
-void TerminalPlatform::bell() {}
-KeyCode TerminalPlatform::read_key() { throw RunEnded{0}; }
-bool TerminalPlatform::poll_key() { return false; }
+
+TerminalPlatform::~TerminalPlatform() {
+  stop();
+}
+
+void TerminalPlatform::start() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("standard input and output must be a terminal (or use --headless)");
+  }
+  terminal_restore::save(STDIN_FILENO);
+  terminal_signals::install();  // before curses, which leaves handled signals alone
+  started_ = true;
+  display_ = std::make_unique<CursesDisplay>();
+  display_->open();
+  terminal_restore::set_restore_string(display_->restore_string());
+  colour_ = colour_wanted(choice_, display_->terminal_colours());
+  display_->use_colour(colour_);
+  keyboard_ = std::make_unique<KeyReader>(STDIN_FILENO, terminal_signals::wake_fd(),
+                                          esc_delay_ms(std::getenv("ESCDELAY")));
+  idle_marks_ = std::getenv("QUILLORA_IDLE_MARK") != nullptr;
+}
+
+void TerminalPlatform::stop() {
+  if (!started_) return;
+  display_.reset();
+  terminal_restore::restore_settings();
+  terminal_restore::forget();
+  terminal_signals::remove();
+  keyboard_.reset();
+  started_ = false;
+}
+
+bool TerminalPlatform::colour_display() const {
+  return colour_;
+}
+
+void TerminalPlatform::check_signals() {
+  terminal_signals::drain();
+  if (int sig = terminal_signals::ending_signal()) throw RunEnded{128 + sig};
+  if (terminal_signals::take_resize()) display_->resized();
+}
+
+void TerminalPlatform::present() {
+  if (display_->present(screen_)) drawn_since_mark_ = true;
+}
+
+void TerminalPlatform::mark_idle() {
+  if (!idle_marks_ || (!drawn_since_mark_ && marked_keys_ == keys_read_)) return;
+  write_all("\x1b]2;idle-" + std::to_string(keys_read_) + "\x07");
+  drawn_since_mark_ = false;
+  marked_keys_ = keys_read_;
+}
+
+std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
+  while (auto d = keyboard_->next(timeout_ms)) {
+    if (d->result == Decode::NoMatch) continue;  // a sequence that is no key
+    ++keys_read_;
+    if (d->result == Decode::Key) return d->key;
+    if (d->result == Decode::Refused) display_->bell();
+    timeout_ms = 0;
+  }
+  if (keyboard_->closed()) throw RunEnded{128 + SIGHUP};
+  return std::nullopt;
+}
+
+KeyCode TerminalPlatform::read_key() {
+  if (auto k = std::exchange(waiting_, std::nullopt)) return *k;
+  for (;;) {
+    check_signals();
+    if (auto k = next_key(0)) return *k;
+    present();
+    mark_idle();
+    if (auto k = next_key(-1)) return *k;
+  }
+}
+
+bool TerminalPlatform::poll_key() {
+  if (waiting_) return true;
+  check_signals();
+  waiting_ = next_key(0);
+  if (waiting_) return true;
+  present();
+  mark_idle();
+  return false;
+}
+
+void TerminalPlatform::wait_ticks(int ticks) {
+  using Clock = std::chrono::steady_clock;
+  present();
+  auto deadline = Clock::now() + std::chrono::duration<double>(ticks / TicksPerSecond);
+  for (;;) {
+    auto left = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
+    if (left <= 0) return;
+    pollfd wake{terminal_signals::wake_fd(), POLLIN, 0};
+    if (poll(&wake, 1, static_cast<int>(std::ceil(left))) > 0) {
+      check_signals();
+      present();  // a resize redraws at once
+    }
+  }
+}
+
+DateTime TerminalPlatform::now() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+// The terminal has one sound: the bell, for as long as the tone would last.
+void TerminalPlatform::tone(int, int ticks) {
+  bell();
+  wait_ticks(ticks);
+}
+
+void TerminalPlatform::bell() {
+  display_->bell();
+}
 
 }  // namespace quillora

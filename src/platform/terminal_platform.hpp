@@ -2,16 +2,23 @@
 // the terminal's byte sequences, real time and the terminal bell.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "platform/platform.hpp"
 
 namespace quillora {
+
+class CursesDisplay;
+class KeyReader;
 
 class TerminalPlatform : public Platform {
  public:
   explicit TerminalPlatform(DisplayChoice choice);
   ~TerminalPlatform() override;
 
-  // Take over the terminal; throws std::runtime_error when it can't.
+  // Take over the terminal; throws std::runtime_error when it can't
+  // (standard input or output is no terminal, or its type is unknown).
   void start();
   // Give the terminal back exactly as it was found.
   void stop();
@@ -27,9 +34,25 @@ class TerminalPlatform : public Platform {
   bool poll_key() override;
 
  private:
+  // A key from the terminal; refused characters beep and are dropped.
+  std::optional<KeyCode> next_key(int timeout_ms);
+  // Throws RunEnded for a hang-up, interrupt or terminate signal; notes a resize.
+  void check_signals();
+  void present();
+  // With QUILLORA_IDLE_MARK set: the title "idle-N", N the keys read so far,
+  // once the screen is drawn and no key is waiting.
+  void mark_idle();
+
   DisplayChoice choice_;
   bool colour_ = true;
   bool started_ = false;
+  std::unique_ptr<CursesDisplay> display_;
+  std::unique_ptr<KeyReader> keyboard_;
+  std::optional<KeyCode> waiting_;  // a key that a test for a waiting key found
+  long keys_read_ = 0;
+  bool idle_marks_ = false;
+  bool drawn_since_mark_ = true;
+  long marked_keys_ = -1;
 };
 
 }  // namespace quillora

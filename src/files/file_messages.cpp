@@ -1,0 +1,18 @@
+#include "files/file_messages.hpp"
+
+namespace quillora {
+
+void show_message(Editor& ed, const char* text) {
+  write(ed.screen, ed.MenuWindow, text);
+  sync_cursor(ed.screen, ed.MenuWindow);
+}
+
+bool wait_enter_or_esc(Editor& ed) {
+  for (;;) {
+    ed.LastKey = ed.platform.wait_key();
+    if (ed.LastKey == key::Enter) return true;
+    if (ed.LastKey == key::Esc) return false;
+  }
+}
+
+}  // namespace quillora

@@ -1,0 +1,111 @@
+#include "platform/terminal_signals.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/terminal_restore.hpp"
+
+namespace quillora::terminal_signals {
+namespace {
+
+constexpr std::array EndingSignals = {SIGHUP, SIGINT, SIGTERM};
+constexpr std::array CrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+constexpr int ResizeSignal = SIGWINCH;
+
+// Plain statics: the handlers use them.
+volatile std::sig_atomic_t ending = 0;
+volatile std::sig_atomic_t resized = 0;
+int wake_pipe[2] = {-1, -1};
+struct sigaction previous[NSIG];
+bool installed = false;
+// Room for the crash handler when the stack itself has overflowed.
+alignas(16) char crash_stack[64 * 1024];
+
+void wake() {
+  int saved_errno = errno;
+  [[maybe_unused]] ssize_t n = ::write(wake_pipe[1], "!", 1);
+  errno = saved_errno;
+}
+
+void on_ending(int sig) {
+  ending = sig;
+  wake();
+}
+
+void on_resize(int) {
+  resized = 1;
+  wake();
+}
+
+// Give the terminal back, then die of the same signal the default way.
+void on_crash(int sig) {
+  terminal_restore::restore_now();
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigfillset(&action.sa_mask);
+  sigaction(sig, &action, &previous[sig]);
+}
+
+}  // namespace
+
+void install() {
+  if (installed) return;
+  if (pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+  stack_t stack{};
+  stack.ss_sp = crash_stack;
+  stack.ss_size = sizeof crash_stack;
+  sigaltstack(&stack, nullptr);
+  ending = 0;
+  resized = 0;
+  for (int sig : EndingSignals) handle(sig, on_ending, SA_RESTART);
+  handle(ResizeSignal, on_resize, SA_RESTART);
+  for (int sig : CrashSignals) handle(sig, on_crash, SA_ONSTACK);
+  installed = true;
+}
+
+void remove() {
+  if (!installed) return;
+  for (int sig : EndingSignals) sigaction(sig, &previous[sig], nullptr);
+  sigaction(ResizeSignal, &previous[ResizeSignal], nullptr);
+  for (int sig : CrashSignals) sigaction(sig, &previous[sig], nullptr);
+  stack_t off{};
+  off.ss_flags = SS_DISABLE;
+  sigaltstack(&off, nullptr);
+  for (int& fd : wake_pipe) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  installed = false;
+}
+
+int wake_fd() {
+  return wake_pipe[0];
+}
+
+void drain() {
+  char bytes[64];
+  while (wake_pipe[0] >= 0 && ::read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+int ending_signal() {
+  return ending;
+}
+
+bool take_resize() {
+  if (!resized) return false;
+  resized = 0;
+  return true;
+}
+
+}  // namespace quillora::terminal_signals

@@ -1,0 +1,149 @@
+#include "platform/text_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace quillora {
+namespace {
+
+constexpr std::size_t BufferBytes = 1 << 16;
+constexpr char EndOfFileByte = 0x1A;
+
+void close_fd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+TextReader::TextReader(int fd) : fd_(fd), buffer_(new char[BufferBytes]) {}
+
+TextReader::TextReader(TextReader&& other) noexcept {
+  *this = std::move(other);
+}
+
+TextReader& TextReader::operator=(TextReader&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    buffer_ = std::move(other.buffer_);
+    pos_ = other.pos_;
+    end_ = other.end_;
+    at_end_ = other.at_end_;
+  }
+  return *this;
+}
+
+TextReader::~TextReader() {
+  close();
+}
+
+void TextReader::close() {
+  close_fd(fd_);
+}
+
+bool TextReader::fill() {
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer_.get(), BufferBytes);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return false;
+  pos_ = 0;
+  end_ = static_cast<std::size_t>(got);
+  at_end_ = got == 0;
+  return true;
+}
+
+ReadResult TextReader::read_piece(char* piece, std::size_t limit, std::size_t& length) {
+  length = 0;
+  if (fd_ < 0) return ReadResult::Failed;
+  while (length < limit) {
+    if (pos_ == end_ && !at_end_ && !fill()) return ReadResult::Failed;
+    if (pos_ == end_) break;
+    char c = buffer_[pos_++];
+    if (c == '\r') continue;
+    if (c == EndOfFileByte) {
+      at_end_ = true;
+      pos_ = end_ = 0;
+      break;
+    }
+    piece[length++] = c;
+    if (c == '\n') break;
+  }
+  return length > 0 ? ReadResult::Piece : ReadResult::End;
+}
+
+TextWriter::TextWriter(int fd, std::string directory)
+    : fd_(fd), directory_(std::move(directory)), buffer_(new char[BufferBytes]) {}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept {
+  *this = std::move(other);
+}
+
+TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
+  if (this != &other) {
+    discard();
+    fd_ = std::exchange(other.fd_, -1);
+    directory_ = std::move(other.directory_);
+    buffer_ = std::move(other.buffer_);
+    used_ = other.used_;
+    failed_ = other.failed_;
+  }
+  return *this;
+}
+
+TextWriter::~TextWriter() {
+  discard();
+}
+
+void TextWriter::discard() {
+  close_fd(fd_);
+  used_ = 0;
+}
+
+bool TextWriter::flush() {
+  std::size_t done = 0;
+  while (!failed_ && done < used_) {
+    ssize_t put = ::write(fd_, buffer_.get() + done, used_ - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0)
+      failed_ = true;
+    else
+      done += static_cast<std::size_t>(put);
+  }
+  used_ = 0;
+  return !failed_;
+}
+
+bool TextWriter::write(std::string_view text) {
+  if (fd_ < 0) failed_ = true;
+  for (char c : text) {
+    if (failed_) break;
+    if (used_ + 2 > BufferBytes) flush();
+    if (c == '\n') buffer_[used_++] = '\r';
+    buffer_[used_++] = c;
+  }
+  return !failed_;
+}
+
+bool TextWriter::finish() {
+  if (fd_ < 0) return false;
+  bool good = flush() && ::fsync(fd_) == 0;
+  good = ::close(fd_) == 0 && good;
+  fd_ = -1;
+  // The new name in its directory reaches the disk too; a directory that
+  // can't be synced (some file systems) is no failure of the file.
+  int dir = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  failed_ = !good;
+  return good;
+}
+
+}  // namespace quillora

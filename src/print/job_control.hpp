@@ -1,0 +1,19 @@
+// The print job as other commands see it: ended on request, and carried
+// across the start of a new document (whose pool reset would take the
+// job's line buffer and stream with it).
+#pragma once
+
+#include "document/editor.hpp"
+
+namespace quillora {
+
+// Ends the running job; nothing when no job runs.
+void cancel_print_job(Editor& ed);
+// Before the pool is reset: the job's spool stream is closed (keeping its
+// read position) and its line buffer kept out of the pool's way.
+void suspend_print_job_for_reset(Editor& ed);
+// After the reset: the spool file open again at the kept position and the
+// line buffer back, so that the job goes on printing.
+void resume_print_job_after_reset(Editor& ed);
+
+}  // namespace quillora

@@ -1,0 +1,95 @@
+// The built program with files: a document opened from the command line,
+// edited, saved and quit, and the file checked on disk; headless and in a
+// real terminal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/pty_terminal.hpp"
+
+namespace quillora::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FilesOnDisk : ::testing::Test {
+  FilesOnDisk() : dir(fs::temp_directory_path() / ("quillora-files-" + std::to_string(getpid()))) {
+    fs::create_directories(dir / "floppy");
+  }
+  ~FilesOnDisk() override { fs::remove_all(dir); }
+
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  std::string get(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // A headless run in the directory; its exit status.
+  int run(const std::string& keys, const std::string& args) {
+    put("run.keys", keys);
+    std::string command = "cd '" + dir.string() +
+                          "' && '" QUILLORA_BINARY "' --headless --keys run.keys " + args +
+                          " >screen.txt 2>&1";
+    return std::system(command.c_str());
+  }
+
+  fs::path dir;
+};
+
+TEST_F(FilesOnDisk, OpenEditSaveAndQuit) {
+  put("LETTER.TXT", "Dear Sir,\r\n\r\nthanks.\r\n");
+  // Typed in front of the first word, saved over the file, quit.
+  EXPECT_EQ(run("X<A-s><Enter>y<A-q>n<Enter>", "letter.txt"), 0);
+  EXPECT_EQ(get("LETTER.TXT"), "XDear Sir,\r\n\r\nthanks.\r\n");
+  EXPECT_FALSE(fs::exists(dir / "LETTER.bak"));
+  EXPECT_FALSE(fs::exists(dir / "letter.txt"));
+}
+
+TEST_F(FilesOnDisk, InATerminal) {
+  put("LETTER.TXT", "Dear Sir,\r\n");
+  Launch launch;
+  launch.args = {(dir / "letter.txt").string()};
+  PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0));
+  EXPECT_EQ(t.row(0), "         Dear Sir,");
+  long keys = 0;
+  auto type = [&](const std::string& bytes) {
+    t.send(bytes);
+    return t.wait_idle(++keys);
+  };
+  ASSERT_TRUE(type("X"));
+  ASSERT_TRUE(type("\x1bs"));  // Alt-S
+  EXPECT_NE(t.row(22).find("File to be saved:  " + (dir / "letter.txt").string()),
+            std::string::npos)
+      << t.row(22);
+  ASSERT_TRUE(type("\r"));
+  EXPECT_NE(t.row(22).find("(Y/N)  N"), std::string::npos) << t.row(22);
+  ASSERT_TRUE(type("y"));
+  ASSERT_TRUE(type("\x1bq"));  // Alt-Q: don't save again, no other document
+  ASSERT_TRUE(type("n"));
+  t.send("\r");
+  ASSERT_TRUE(t.wait_exit().has_value());
+  EXPECT_EQ(get("LETTER.TXT"), "XDear Sir,\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // and floppy
+}
+
+TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
+  put("floppy/Notes.txt", "from the diskette\r\n");
+  // Loaded from A: through the directory list, saved under a new name.
+  EXPECT_EQ(
+      run("<Space><A-d>a:*.*<Enter>1<A-s><BS>copy.txt<Enter><A-q>n<Enter>", "--drive A=floppy"), 0);
+  EXPECT_EQ(get("copy.txt"), "from the diskette\r\n");
+  // A name in another case loads and saves the file that is there.
+  EXPECT_EQ(run("<Space><A-l>A:\\NOTES.TXT<Enter>X<Left><A-q>y<Enter>y<Enter>", "--drive A=floppy"),
+            0);
+  EXPECT_EQ(get("floppy/Notes.txt"), "Xfrom the diskette\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "floppy"), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace quillora::e2e

@@ -1,0 +1,191 @@
+// The program under tmux: the keys a real terminal multiplexer sends, under
+// more than one TERM, and the terminal given back after signals.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/run_command.hpp"
+
+namespace quillora::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What a command wrote to its standard output, or nothing when it failed.
+std::optional<std::string> output_of(const std::vector<std::string>& argv) {
+  CommandResult r = run_command(argv);
+  if (!WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0) return std::nullopt;
+  return r.text;
+}
+
+bool tmux_available() {
+  return output_of({"tmux", "-V"}).has_value();
+}
+
+// One tmux server of its own with the program in an 80 x 25 pane.
+class TmuxPane {
+ public:
+  explicit TmuxPane(const std::string& term) {
+    static int count = 0;
+    socket_ = "quillora-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quillora-tmux-XXXXXX").string();
+    if (mkdtemp(pattern.data())) dir_ = pattern;
+    // The shell stays after the program, as a user's would, and says how it ended.
+    std::string command = "env -u NO_COLOR -u ESCDELAY TERM=" + term + " QUILLORA_IDLE_MARK=1 '" +
+                          QUILLORA_BINARY + "'; echo \"exit $?\"; exec sleep 600";
+    tmux({"new-session", "-d", "-x", "80", "-y", "25", "-c", dir_, command});
+  }
+  ~TmuxPane() {
+    tmux({"kill-server"});
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string tmux(std::vector<std::string> args) {
+    args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+    return output_of(args).value_or("");
+  }
+  std::string format(const std::string& f) {
+    std::string value = tmux({"display-message", "-p", f});
+    if (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+  }
+  bool wait_for(const std::string& f, const std::string& want,
+                std::chrono::milliseconds limit = 5s) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (format(f) != want) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  }
+  bool wait_idle(long keys) { return wait_for("#{pane_title}", "idle-" + std::to_string(keys)); }
+  void send_key(const std::string& name) { tmux({"send-keys", name}); }
+  // The program's process: the child of the pane's shell.
+  pid_t program() {
+    std::string shell = format("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
+  }
+  // Waits until the shell reports how the program ended; its "exit N" line.
+  std::string wait_for_end(std::chrono::milliseconds limit = 5s) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& row : rows()) {
+        if (row.rfind("exit ", 0) == 0) return row;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return "";
+  }
+  // The pane's rows, with colours (-e) or without.
+  std::vector<std::string> rows(bool colours = false) {
+    std::vector<std::string> args = {"capture-pane", "-p"};
+    if (colours) args.push_back("-e");
+    std::string text = tmux(args);
+    std::vector<std::string> out;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+      end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      out.push_back(text.substr(start, end - start));
+    }
+    return out;
+  }
+
+ private:
+  std::string socket_;
+  std::string dir_ = "/tmp";
+};
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class TmuxKeys : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+// Every key tmux sends arrives as one key (the count in the idle mark goes
+// up by exactly one) and none of them ends the program; Alt-Q and its
+// answers do.
+TEST_P(TmuxKeys, EachKeyArrivesAsOneKey) {
+  TmuxPane pane(GetParam());
+  ASSERT_TRUE(pane.wait_idle(0));
+  ASSERT_GE(pane.rows().size(), 25u);
+  EXPECT_TRUE(contains(pane.rows()[24], "PRESS ANY KEY TO START"));
+
+  pane.send_key("Enter");
+  ASSERT_TRUE(pane.wait_idle(1));
+  EXPECT_TRUE(contains(pane.rows(true)[21], "\x1b[31mMAIN MENU:")) << pane.rows(true)[21];
+
+  long keys = 1;
+  for (const char* key :
+       {"Up", "Down", "Left",   "Right",   "Home",  "End",    "PPage", "NPage", "IC",  "DC", "F1",
+        "F5", "F10",  "C-Left", "C-Right", "C-End", "BSpace", "Tab",   "C-s",   "C-q", "é"}) {
+    pane.send_key(key);
+    ASSERT_TRUE(pane.wait_idle(++keys)) << key << ": " << pane.format("#{pane_title}");
+  }
+  EXPECT_TRUE(contains(pane.rows()[23], "Page 1  Line 1  Col "));
+
+  // Alt-Q asks whether to save (no) and whether to go on with another
+  // document (Enter: no).
+  pane.send_key("M-q");
+  pane.send_key("n");
+  pane.send_key("Enter");
+  EXPECT_EQ(pane.wait_for_end(), "exit 0");
+  EXPECT_EQ(pane.format("#{alternate_on}"), "0");
+  EXPECT_EQ(pane.format("#{cursor_flag}"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tmux, TmuxKeys, ::testing::Values("xterm-256color", "screen"),
+                         [](const auto& p) {
+                           std::string name = p.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+class TmuxSignals : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_P(TmuxSignals, TerminalIsGivenBack) {
+  int sig = GetParam();
+  TmuxPane pane("xterm-256color");
+  ASSERT_TRUE(pane.wait_for("#{alternate_on}", "1"));
+  // The first frame of the title: the program has the terminal.
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!contains(pane.rows()[7], "╔")) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    std::this_thread::sleep_for(10ms);
+  }
+  pid_t program = pane.program();
+  ASSERT_GT(program, 0);
+  kill(program, sig);
+  // Ended with 128 + signal, or died of it: the shell says the same.
+  EXPECT_EQ(pane.wait_for_end(), "exit " + std::to_string(128 + sig));
+  EXPECT_EQ(pane.format("#{alternate_on}"), "0");
+  EXPECT_EQ(pane.format("#{cursor_flag}"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tmux, TmuxSignals, ::testing::Values(SIGTERM, SIGABRT),
+                         [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
+
+}  // namespace
+}  // namespace quillora::e2e

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/chain.hpp"
+#include "files/load_save.hpp"
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+using test::TempDir;
+
+// Loads the bytes as IN.TXT into the harness's document at its cursor.
+int load(Harness& h, const TempDir& dir, const std::string& bytes) {
+  dir.write("in.txt", bytes);
+  h.ed.DocumentName.assign("IN.TXT");
+  return load_file(h.ed, 1);
+}
+
+TEST(LoadFile, LoadedTextNeverRunsIntoAWord) {
+  struct Case {
+    const char* document;
+    int element;  // the cursor's element, from 0; -1 for the end mark, -2 the head
+    int offset;
+    const char* chain;
+    const char* cursor;  // element the cursor ends on
+    int column_change;
+  } cases[] = {
+      // Inside a word: behind the word and its separator; the column
+      // moves to just after the word.
+      {"abcdef [_] xyz", 0, 3, "abcdef [_] F [_] xyz", "[_]", 3},
+      {"abc def", 0, 1, "abc def [_] F [_]", "[_]", 2},
+      // On a blank between words: in front of the blank.
+      {"foo [_] bar", 1, 0, "foo [_] F [_] bar", "[_]", 0},
+      {"a [_] [tab] b", 2, 0, "a [_] F [tab] b", "F", 0},
+      // On the first element of the document: behind it.
+      {"[_] foo", 0, 0, "[_] F [_] foo", "[_]", 0},
+      // At the end of the document.
+      {"foo", -1, 0, "foo [_] F [_]", "F", 0},
+      {"foo [ret]", -1, 0, "foo [ret] F [_]", "F", 0},
+      // Left on the head node by a deletion: in front of everything.
+      {"foo", -2, 0, "F [_] foo", "F", 0},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    Harness h;
+    h.load_chain(c.document);
+    for (int i = 0; i < c.element; ++i) h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
+    if (c.element == -1) h.ed.CurrentNode = h.ed.EndMark;
+    if (c.element == -2) h.ed.CurrentNode = h.ed.HeadNode;
+    h.ed.WordOffset = c.offset;
+    h.ed.CursorCol = 20;
+    load(h, dir, "F");
+    EXPECT_EQ(h.chain(), c.chain) << c.document;
+    EXPECT_EQ(h.current(), c.cursor) << c.document;
+    EXPECT_EQ(h.ed.CursorCol, 20 + c.column_change) << c.document;
+  }
+}
+
+TEST(LoadFile, OnALineStartTheCursorGoesToThePreviousLineEnd) {
+  TempDir dir;
+  Harness h;
+  h.load_chain("one [ret] [ret] two");
+  h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.CurrentNode));  // the empty line
+  h.ed.CursorRow = 1;
+  h.ed.LineNumber = 2;
+  load(h, dir, "F\n");
+  EXPECT_EQ(h.chain(), "one [ret] F [ret] [ret] two");
+  EXPECT_EQ(h.current(), "[ret]");
+  EXPECT_EQ(h.ed.CurrentNode, next_node(h.ed, next_node(h.ed, h.ed.HeadNode)));
+  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.CursorCol, 12);
+}
+
+TEST(LoadFile, AtTheTopOfAPageTheTextGoesBeforeItsPageBreak) {
+  TempDir dir;
+  Harness h;
+  h.load_chain("a [page] [_] b");
+  h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.CurrentNode));  // the blank
+  h.ed.PageNumber = 2;
+  h.ed.LineNumber = 1;
+  h.ed.CursorRow = 3;
+  load(h, dir, "F");
+  EXPECT_EQ(h.chain(), "a [_] F [page] [_] b");
+  EXPECT_EQ(h.ed.PageNumber, 1);
+  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.CursorCol, 10);
+}
+
+TEST(LoadFile, PromptedNamesAndTheDefaultBlockFile) {
+  TempDir dir;
+  dir.write("!block.txt", "block\n");
+  dir.write("Letter.txt", "dear\n");
+  Harness h;
+  h.start_editing();
+  h.keys("<Enter>");
+  EXPECT_EQ(load_file(h.ed, 0), 0);
+  EXPECT_EQ(h.chain(), "block [ret]");
+  EXPECT_TRUE(h.ed.DocumentName.empty());
+
+  h.keys("LETTER.TXT<Enter>");
+  load_file(h.ed, 0);
+  EXPECT_EQ(h.ed.DocumentName.str(), "LETTER.TXT");
+  EXPECT_EQ(h.chain(), "block [ret] dear [ret]");
+
+  h.keys("<Esc>");
+  EXPECT_EQ(load_file(h.ed, 0), 0);
+  EXPECT_EQ(h.ed.LoadingFlag, 0);
+  EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos);
+}
+
+TEST(LoadFile, AMissingFileCanBeRenamedOrGivenUp) {
+  TempDir dir;
+  dir.write("there.txt", "here\n");
+  Harness h;
+  h.start_editing();
+  h.ed.DocumentName.assign("GONE.TXT");
+  h.keys("x<Esc>");
+  EXPECT_EQ(load_file(h.ed, 1), 1);
+  EXPECT_EQ(h.ed.LastKey, key::Esc);
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.ed.LoadingFlag, 0);
+
+  h.keys("<Enter>THERE.TXT<Enter>");
+  EXPECT_EQ(load_file(h.ed, 1), 0);
+  EXPECT_EQ(h.chain(), "here [ret]");
+  EXPECT_EQ(h.ed.DocumentName.str(), "THERE.TXT");
+
+  // Enter alone when there is no block file: not found either.
+  h.keys("<Enter><Esc>");
+  h.ed.DocumentName.clear();
+  EXPECT_EQ(load_file(h.ed, 0), 1);
+}
+
+TEST(LoadFile, MessagesOfFailedLoads) {
+  struct Case {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"GONE.TXT", "ERROR...file not found.  ESC to cancel, ENTER to try again"},
+      {"NODIR\\X.TXT", "ERROR...file not found.  ESC to cancel, ENTER to try again"},
+      {"FOLDER", "ERROR...could not load.  ESC to cancel, ENTER to try again"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.make_directory("folder");
+    Harness h;
+    h.start_editing();
+    h.ed.DocumentName.assign(c.name);
+    // The message waits for Enter or Esc; the screen is read at the wait.
+    h.keys("q");
+    EXPECT_THROW(load_file(h.ed, 1), RunEnded);
+    EXPECT_EQ(h.menu_row(1), std::string(10, ' ') + c.message) << c.name;
+  }
+}
+
+TEST(LoadFile, StartUpFormWithoutANameLoadsNothing) {
+  Harness h;
+  for (const char* name : {"", " X"}) {
+    h.ed.DocumentName.assign(name);
+    EXPECT_EQ(load_file(h.ed, 1), 1);
+    EXPECT_EQ(h.ed.LoadingFlag, 0);
+  }
+}
+
+TEST(LoadFile, AReadFailureIsReportedAndEndsTheLoad) {
+  Harness h;
+  h.start_editing();
+  h.ed.DocumentName.assign("/proc/self/mem");  // its reads fail
+  EXPECT_THROW(load_file(h.ed, 1), RunEnded);  // waiting for a key
+  EXPECT_EQ(h.menu_row(1), "          ERROR in loading...press any key to continue");
+
+  Harness after_key;
+  after_key.ed.DocumentName.assign("/proc/self/mem");
+  after_key.keys("<Space>");
+  EXPECT_EQ(load_file(after_key.ed, 1), 0);
+  EXPECT_EQ(after_key.chain(), "");
+  EXPECT_EQ(after_key.ed.LoadingFlag, 0);
+}
+
+TEST(LoadFile, RunningOutOfMemoryStopsCleanly) {
+  TempDir dir;
+  Harness h(2000);
+  h.start_editing();
+  std::string bytes;
+  for (int i = 0; i < 200; ++i) bytes += "word" + std::to_string(i) + "\n";
+  h.keys("<Space>");  // the store's out-of-memory message
+  EXPECT_EQ(load(h, dir, bytes), 0);
+  EXPECT_EQ(h.ed.LoadingFlag, 0);
+  // What was read stays, in order, and the chain holds together.
+  std::string chain = h.chain();
+  EXPECT_EQ(chain.rfind("word0 [ret] word1 [ret] word2", 0), 0u) << chain;
+  EXPECT_LT(chain.size(), bytes.size() * 3);
+  NodeRef n = h.ed.HeadNode;
+  while (next_node(h.ed, n) != NoNode) {
+    EXPECT_EQ(prev_node(h.ed, next_node(h.ed, n)), n);
+    n = next_node(h.ed, n);
+  }
+  EXPECT_EQ(n, h.ed.EndMark);
+}
+
+}  // namespace
+}  // namespace quillora

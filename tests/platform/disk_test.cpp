@@ -1,0 +1,195 @@
+#include "platform/disk.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <set>
+
+#include "platform/file_search.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quillora {
+namespace {
+
+using test::TempDir;
+
+std::string read_all(const Disk& disk, std::string_view name, std::size_t limit = 253) {
+  TextReader reader;
+  EXPECT_EQ(disk.open_reader(disk.resolve(name), reader), OpenResult::Opened);
+  std::string out, piece(limit, '\0');
+  std::size_t length = 0;
+  while (reader.read_piece(piece.data(), limit, length) == ReadResult::Piece) {
+    out += "[" + piece.substr(0, length) + "]";
+  }
+  return out;
+}
+
+TEST(Disk, NamesResolveIgnoringCaseComponentByComponent) {
+  TempDir dir;
+  dir.make_directory("Docs/Old");
+  dir.write("Docs/Old/!block.txt", "x");
+  dir.write("notes.txt", "x");
+  Disk disk;
+  struct Case {
+    const char* dos;
+    const char* host;
+  } cases[] = {
+      {"!BLOCK.TXT", "!BLOCK.TXT"},  // nothing matches: the name as typed
+      {"DOCS\\OLD\\!BLOCK.TXT", "Docs/Old/!block.txt"},
+      {"docs/old/!Block.Txt", "Docs/Old/!block.txt"},
+      {"NOTES.TXT", "notes.txt"},
+      {"docs\\New.Txt", "Docs/New.Txt"},  // a new file keeps the typed case
+      {"c:Notes.txt", "notes.txt"},       // C: is the current directory
+      {"C:\\NOTES.TXT", "notes.txt"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(std::filesystem::path(disk.resolve(c.dos).path).lexically_normal(),
+              std::filesystem::path(c.host))
+        << c.dos;
+  }
+  EXPECT_FALSE(disk.resolve("").valid());
+  EXPECT_FALSE(disk.resolve("DOCS\\").valid());
+  EXPECT_FALSE(disk.resolve("D:X.TXT").valid());  // no drive D:
+}
+
+TEST(Disk, DriveLettersNameTheirMappedDirectories) {
+  TempDir dir;
+  dir.make_directory("floppy");
+  dir.write("floppy/LETTER.TXT", "x");
+  Disk disk;
+  disk.map_drive('a', dir.path() + "/floppy");
+  EXPECT_EQ(disk.resolve("A:letter.txt").path, dir.path() + "/floppy/LETTER.TXT");
+  EXPECT_EQ(disk.resolve("a:\\letter.txt").path, dir.path() + "/floppy/LETTER.TXT");
+  EXPECT_TRUE(disk.drive_ready(0));
+  EXPECT_FALSE(disk.drive_ready(1));  // B: unmapped
+  disk.map_drive('B', dir.path() + "/missing");
+  EXPECT_FALSE(disk.drive_ready(1));
+  disk.map_drive('B', dir.path() + "/floppy/LETTER.TXT");  // not a directory
+  EXPECT_FALSE(disk.drive_ready(1));
+  EXPECT_GT(disk.free_bytes(1), 0u);
+  EXPECT_GT(disk.free_bytes(0), 0u);
+  EXPECT_EQ(disk.free_bytes(4), 0u);  // D: is not there
+}
+
+TEST(Disk, OpeningTellsMissingFromRefused) {
+  TempDir dir;
+  dir.make_directory("folder");
+  dir.write("file", "x");
+  Disk disk;
+  TextReader reader;
+  EXPECT_EQ(disk.open_reader(disk.resolve("nothing.txt"), reader), OpenResult::Missing);
+  EXPECT_EQ(disk.open_reader(disk.resolve("nodir\\x.txt"), reader), OpenResult::Missing);
+  EXPECT_EQ(disk.open_reader(disk.resolve("file\\x.txt"), reader), OpenResult::Missing);
+  EXPECT_EQ(disk.open_reader(disk.resolve("FOLDER"), reader), OpenResult::Refused);
+  EXPECT_EQ(disk.open_reader(disk.resolve("/dev/null"), reader), OpenResult::Refused);
+  EXPECT_EQ(disk.open_reader(disk.resolve("FILE"), reader), OpenResult::Opened);
+}
+
+TEST(Disk, TextStreamsDropCarriageReturnsAndEndAtControlZ) {
+  TempDir dir;
+  dir.write("a.txt",
+            "one\r\ntwo\r\n\r\nthree\x1A"
+            "four\n");
+  dir.write("b.txt", "abcdefgh\nxy");
+  Disk disk;
+  EXPECT_EQ(read_all(disk, "a.txt"), "[one\n][two\n][\n][three]");
+  EXPECT_EQ(read_all(disk, "b.txt", 3), "[abc][def][gh\n][xy]");
+  EXPECT_EQ(disk.read_first_line("A.TXT", 99), "one");
+  EXPECT_EQ(disk.read_first_line("A.TXT", 2), "on");
+  EXPECT_FALSE(disk.read_first_line("missing", 99));
+}
+
+TEST(Disk, ReadFailuresAreReported) {
+  Disk disk;
+  TextReader reader;
+  // A regular file whose reads the system refuses.
+  ASSERT_EQ(disk.open_reader(disk.resolve("/proc/self/mem"), reader), OpenResult::Opened);
+  char piece[16];
+  std::size_t length = 0;
+  EXPECT_EQ(reader.read_piece(piece, sizeof piece, length), ReadResult::Failed);
+}
+
+TEST(Disk, WritingPutsOutLineFeedsAsCrLfAndKeepsTheExistingCase) {
+  TempDir dir;
+  dir.write("Report.TXT", "old");
+  Disk disk;
+  TextWriter out = disk.open_writer(disk.resolve("REPORT.TXT"));
+  ASSERT_TRUE(out.is_open());
+  EXPECT_TRUE(out.write("a\nb"));
+  EXPECT_TRUE(out.write("\n"));
+  EXPECT_TRUE(out.finish());
+  EXPECT_EQ(dir.read("Report.TXT"), "a\r\nb\r\n");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"Report.TXT"});
+  EXPECT_FALSE(disk.open_writer(disk.resolve("Report.TXT\\x")).is_open());
+}
+
+TEST(Disk, RenameAndRemove) {
+  TempDir dir;
+  dir.write("a.txt", "A");
+  dir.write("b.txt", "B");
+  Disk disk;
+  EXPECT_TRUE(disk.rename(disk.resolve("A.TXT"), disk.resolve("B.TXT")));
+  EXPECT_EQ(dir.read("b.txt"), "A");
+  EXPECT_TRUE(disk.remove(disk.resolve("B.TXT")));
+  EXPECT_FALSE(disk.remove(disk.resolve("B.TXT")));
+  EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(FileSearch, ListsMatchingRegularFilesWithPackedDates) {
+  TempDir dir;
+  dir.write("LETTER.TXT", "12345");
+  dir.write("notes.txt", "");
+  dir.write("other.doc", "");
+  dir.write(".hidden.txt", "");
+  dir.make_directory("sub.txt");
+  dir.write("a_very_long_filename.txt", "x");
+  dir.set_mtime("LETTER.TXT", 1991, 7, 14, 13, 45, 58);
+  Disk disk;
+  FileSearch search(disk);
+  FoundFile f;
+  std::set<std::string> names;
+  for (bool more = search.first("*.TXT", f); more; more = search.next(f)) {
+    names.insert(f.name);
+    if (f.name == "LETTER.TXT") {
+      EXPECT_EQ(f.size, 5u);
+      EXPECT_EQ(f.date, (11 << 9) | (7 << 5) | 14);
+      EXPECT_EQ(f.time, (13 << 11) | (45 << 5) | 29);
+    }
+    if (f.name == "a_very_~.txt") {
+      EXPECT_EQ(f.full_name, "a_very_long_filename.txt");
+    }
+  }
+  EXPECT_EQ(names, (std::set<std::string>{"LETTER.TXT", "notes.txt", "a_very_~.txt"}));
+  EXPECT_FALSE(search.first("*.XYZ", f));
+  EXPECT_FALSE(search.first("D:*.*", f));
+}
+
+TEST(FileSearch, SearchesTheDirectoryOfThePattern) {
+  TempDir dir;
+  dir.make_directory("Docs");
+  dir.write("Docs/x.txt", "");
+  dir.make_directory("floppy");
+  dir.write("floppy/y.txt", "");
+  Disk disk;
+  disk.map_drive('B', dir.path() + "/floppy");
+  FileSearch search(disk);
+  FoundFile f;
+  ASSERT_TRUE(search.first("DOCS\\*.*", f));
+  EXPECT_EQ(f.name, "x.txt");
+  EXPECT_FALSE(search.next(f));
+  ASSERT_TRUE(search.first("b:*.txt", f));
+  EXPECT_EQ(f.name, "y.txt");
+}
+
+TEST(FileSearch, DatesBefore1980AreTheFirstDayOf1980) {
+  std::tm t{};
+  t.tm_year = 70;
+  t.tm_mon = 0;
+  t.tm_mday = 1;
+  EXPECT_EQ(pack_dos_date(t), (1 << 5) | 1);
+  EXPECT_EQ(pack_dos_time(t), 0);
+}
+
+}  // namespace
+}  // namespace quillora
