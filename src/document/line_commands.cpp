@@ -47,7 +47,7 @@ bool find_page_end(Editor& ed) {
     return true;
   }
   if ((is_hard_return(ed, n) && !is_page_break(ed, before)) || is_soft_break(ed, n) ||
-             is_hyphen_break(ed, n) || is_head(ed, n)) {
+      is_hyphen_break(ed, n) || is_head(ed, n)) {
     // The break itself.
   } else {
     ed.CurrentNode = before;

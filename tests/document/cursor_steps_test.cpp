@@ -13,11 +13,10 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
+using test::separator_row;
 using test::show;
 using test::status;
 using test::where;
-
-const std::string Separator(77, '-');
 
 TEST(TabMove, GoesToTheNextTabStopButNeverPastTheScreen) {
   struct Case {
@@ -141,7 +140,7 @@ TEST(CursorUpDown, PageEndsDrawSeparatorsAndCountPages) {
     show(h, numbered_lines(1, 70));
     h.run(c.keys);
     EXPECT_EQ(status(h), c.status);
-    EXPECT_EQ(h.row(c.separator_row), " " + Separator);
+    EXPECT_EQ(h.row(c.separator_row), separator_row());
     EXPECT_EQ(h.ed.CursorRow, c.cursor_row);
   }
 }
@@ -149,7 +148,7 @@ TEST(CursorUpDown, PageEndsDrawSeparatorsAndCountPages) {
 TEST(CursorUpDown, LonePageBreakLineIsPassedBothWays) {
   Harness h;
   show(h, "l1 [ret] l2 [ret] [page] l3 [ret] l4");
-  EXPECT_EQ(h.row(2), " " + Separator);
+  EXPECT_EQ(h.row(2), separator_row());
   EXPECT_EQ(h.row(3), "         l3");
   h.run("<Down><Down>");
   EXPECT_EQ(where(h), "l3 0 Page 2  Line 1  Col 10");

@@ -16,6 +16,14 @@ std::string numbered_lines(int first, int last) {
   return out;
 }
 
+std::string numbered_row(int n) {
+  return "         l" + std::to_string(n);
+}
+
+std::string separator_row() {
+  return " " + std::string(77, '-');
+}
+
 std::string status(const Harness& h) {
   return h.menu_row(2).substr(51);
 }

@@ -13,6 +13,10 @@ namespace quillora::test {
 void show(Harness& h, std::string_view picture);
 // Lines "l<first>" .. "l<last>", each ended by a hard return.
 std::string numbered_lines(int first, int last);
+// The screen row of numbered line n.
+std::string numbered_row(int n);
+// A page separator row as the screen shows it.
+std::string separator_row();
 // "Page P  Line L  Col C" as the status line shows it.
 std::string status(const Harness& h);
 // Where the cursor is: its element, the offset in it, and the status line,

@@ -9,10 +9,10 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
+using test::separator_row;
 using test::show;
 using test::where;
 
-const std::string Separator = " " + std::string(77, '-');
 const std::string W56(56, 'w');
 
 struct Case {
@@ -68,16 +68,17 @@ TEST(NewPage, EndsThePageAtTheCursor) {
   const Case cases[] = {
       // Inside a word: the first part ends the page, the rest starts the next.
       {"one [_] alpha [_] two", "<C-Right><Right><Right><A-n>",
-       "one [_] al [ret] [page] pha [_] two", "         one al|" + Separator + "|         pha two"},
+       "one [_] al [ret] [page] pha [_] two",
+       "         one al|" + separator_row() + "|         pha two"},
       // At the left margin: the separator takes the cursor's row.
       {"l1 [ret] l2 [ret] l3", "<Down><A-n>", "l1 [ret] [page] l2 [ret] l3",
-       "         l1|" + Separator + "|         l2"},
+       "         l1|" + separator_row() + "|         l2"},
       // On a word's last character: the whole word moves.
       {"one [_] alpha", "<C-Right><End><Left><A-n>", "one [_] [ret] [page] alpha",
-       "         one|" + Separator + "|         alpha"},
+       "         one|" + separator_row() + "|         alpha"},
       // On a blank between words.
       {"one [_] two", "<Right><Right><Right><A-n>", "one [ret] [page] [_] two",
-       "         one|" + Separator + "|          two"},
+       "         one|" + separator_row() + "|          two"},
   };
   for (const Case& c : cases) check_command(c);
 }
@@ -109,7 +110,7 @@ TEST(NewPage, WhereAFullPageEndsCountsOnePage) {
     show(h, numbered_lines(1, 60));
     h.run(c.keys);
     EXPECT_EQ(where(h), "l53 0 Page 2  Line 1  Col 10") << c.keys;
-    EXPECT_EQ(h.row(c.separator_row), Separator) << c.keys;
+    EXPECT_EQ(h.row(c.separator_row), separator_row()) << c.keys;
     EXPECT_EQ(h.row(c.separator_row + 1), "         l53") << c.keys;
   }
 }

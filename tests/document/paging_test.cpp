@@ -11,12 +11,9 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
+using test::numbered_row;
 using test::show;
 using test::where;
-
-std::string line(int n) {
-  return "         l" + std::to_string(n);
-}
 
 std::string repeat(const std::string& key, int n) {
   std::string s;
@@ -48,31 +45,35 @@ const std::string MidPage3 = "<PgDn><PgDn>" + repeat("<Down>", 20);
 
 TEST(PageUp, ShowsThePageFromItsFirstLine) {
   const Case cases[] = {
-      {Long, MidPage3 + "<PgUp>", "l105 0 Page 3  Line 1  Col 10", 0, line(105)},
-      {Long, MidPage3 + "<PgUp><PgUp>", "l53 0 Page 2  Line 1  Col 10", 0, line(53)},
+      {Long, MidPage3 + "<PgUp>", "l105 0 Page 3  Line 1  Col 10", 0, numbered_row(105)},
+      {Long, MidPage3 + "<PgUp><PgUp>", "l53 0 Page 2  Line 1  Col 10", 0, numbered_row(53)},
       {Long, "<Home><Home><Down><PgUp><PgUp><PgUp><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0,
-       line(1)},
-      {Long, "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0, line(1)},
+       numbered_row(1)},
+      {Long, "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1)},
       {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><Down><PgUp>",
-       "l3 0 Page 2  Line 1  Col 10", 0, line(3)},
+       "l3 0 Page 2  Line 1  Col 10", 0, numbered_row(3)},
       {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10",
-       0, line(1)},
+       0, numbered_row(1)},
   };
   for (const Case& c : cases) check_paging(c);
 }
 
 TEST(PageDown, ShowsTheNextPageOrTheEndOfTheLast) {
   const Case cases[] = {
-      {Long, "<Down><Down><Down><Right><PgDn>", "l53 0 Page 2  Line 1  Col 10", 0, line(53)},
-      {Long, MidPage3 + "<PgDn>", "l157 0 Page 4  Line 1  Col 10", 0, line(157)},
+      {Long, "<Down><Down><Down><Right><PgDn>", "l53 0 Page 2  Line 1  Col 10", 0,
+       numbered_row(53)},
+      {Long, MidPage3 + "<PgDn>", "l157 0 Page 4  Line 1  Col 10", 0, numbered_row(157)},
       // On the last page: its last line, ten lines of the page above it.
-      {Long, MidPage3 + "<PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10, line(161)},
-      {Long, MidPage3 + "<PgDn><PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10, line(161)},
+      {Long, MidPage3 + "<PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10, numbered_row(161)},
+      {Long, MidPage3 + "<PgDn><PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10,
+       numbered_row(161)},
       // Fewer lines on the last page: the window starts at its first line.
-      {numbered_lines(1, 54) + "l55", "<PgDn><PgDn>", "l55 0 Page 2  Line 3  Col 10", 2, line(53)},
-      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn>", "l3 0 Page 2  Line 1  Col 10", 0, line(3)},
+      {numbered_lines(1, 54) + "l55", "<PgDn><PgDn>", "l55 0 Page 2  Line 3  Col 10", 2,
+       numbered_row(53)},
+      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn>", "l3 0 Page 2  Line 1  Col 10", 0,
+       numbered_row(3)},
       {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn><PgDn>", "l4 0 Page 2  Line 2  Col 10", 1,
-       line(3)},
+       numbered_row(3)},
       // The empty line after a full page's last return starts a page.
       {numbered_lines(1, 52), "<PgDn>", "<end> 0 Page 2  Line 1  Col 10", 0, ""},
   };
@@ -103,8 +104,8 @@ TEST(PleaseWait, ShownPastPageTwo) {
     h.ed.PageNumber = page;
     show_please_wait(h.ed);
     bool shown = page > 2;
-    EXPECT_EQ(h.row(8), shown ? std::string(33, ' ') + "Please wait" : line(9)) << page;
-    EXPECT_EQ(h.row(0), shown ? "" : line(1)) << page;
+    EXPECT_EQ(h.row(8), shown ? std::string(33, ' ') + "Please wait" : numbered_row(9)) << page;
+    EXPECT_EQ(h.row(0), shown ? "" : numbered_row(1)) << page;
     if (shown) {
       EXPECT_EQ(h.ed.screen.at(8, 33).attr, on_black(h.ed.HighlightColour));
     }

@@ -9,14 +9,10 @@ namespace {
 
 using test::Harness;
 using test::numbered_lines;
+using test::numbered_row;
+using test::separator_row;
 using test::show;
 using test::where;
-
-const std::string Separator = " " + std::string(77, '-');
-
-std::string line(int n) {
-  return "         l" + std::to_string(n);
-}
 
 struct Case {
   const char* keys;
@@ -39,26 +35,33 @@ void check_jumps(const Case& c) {
 
 TEST(HomePrefix, ScreenTopAndBottom) {
   const Case cases[] = {
-      {"<Down><Down><Home><Down>", "l20 0 Page 1  Line 20  Col 10", 19, line(1), line(20)},
-      {"<Down><Down><Right><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, line(1), line(20)},
+      {"<Down><Down><Home><Down>", "l20 0 Page 1  Line 20  Col 10", 19, numbered_row(1),
+       numbered_row(20)},
+      {"<Down><Down><Right><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
+       numbered_row(20)},
       // At the bottom row: the next screenful, ending on its last line.
-      {"<Home><Down><Home><Down>", "l40 0 Page 1  Line 40  Col 10", 19, line(21), line(40)},
-      {"<Home><Down><Home><Down><Home><Down>", "l59 0 Page 2  Line 7  Col 10", 19, line(41),
-       line(59)},
+      {"<Home><Down><Home><Down>", "l40 0 Page 1  Line 40  Col 10", 19, numbered_row(21),
+       numbered_row(40)},
+      {"<Home><Down><Home><Down><Home><Down>", "l59 0 Page 2  Line 7  Col 10", 19, numbered_row(41),
+       numbered_row(59)},
       // At the top row: the previous screenful, which ends at the page end.
-      {"<PgDn><Home><Up>", "l34 0 Page 1  Line 34  Col 10", 0, line(34), Separator},
-      {"<PgDn><Down><Down><Home><Up>", "l53 0 Page 2  Line 1  Col 10", 0, line(53), line(72)},
+      {"<PgDn><Home><Up>", "l34 0 Page 1  Line 34  Col 10", 0, numbered_row(34), separator_row()},
+      {"<PgDn><Down><Down><Home><Up>", "l53 0 Page 2  Line 1  Col 10", 0, numbered_row(53),
+       numbered_row(72)},
       // On the document's last line Home, Down does nothing.
-      {"<Home><Home><Down><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, line(86), ""},
+      {"<Home><Home><Down><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, numbered_row(86),
+       ""},
   };
   for (const Case& c : cases) check_jumps(c);
 }
 
 TEST(HomePrefix, DocumentTopAndEnd) {
   const Case cases[] = {
-      {"<PgDn><Down><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, line(1), line(20)},
-      {"<PgDn><Home><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, line(1), line(20)},
-      {"<Home><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, line(86), ""},
+      {"<PgDn><Down><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
+       numbered_row(20)},
+      {"<PgDn><Home><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
+       numbered_row(20)},
+      {"<Home><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, numbered_row(86), ""},
   };
   for (const Case& c : cases) check_jumps(c);
 }
@@ -89,7 +92,8 @@ TEST(DocumentEnd, CountsThePageOfTheLastLine) {
     h.run("<Home><Home><Down>");
     EXPECT_EQ(where(h), c.cursor) << c.lines << " lines";
     for (int r = 0; r < 20; ++r) {
-      EXPECT_EQ(h.row(r) == Separator, r == c.separator_row) << c.lines << " lines, row " << r;
+      EXPECT_EQ(h.row(r) == separator_row(), r == c.separator_row)
+          << c.lines << " lines, row " << r;
     }
   }
 }
@@ -107,8 +111,8 @@ TEST(NextScreen, SeparatorOnTheBottomRowCountsItsPageOnce) {
   show(h, numbered_lines(1, 39) + "[page] " + numbered_lines(40, 60));
   h.run("<Home><Down><Home><Down>");
   EXPECT_EQ(where(h), "l40 0 Page 2  Line 1  Col 10");
-  EXPECT_EQ(h.row(18), Separator);
-  EXPECT_EQ(h.row(19), line(40));
+  EXPECT_EQ(h.row(18), separator_row());
+  EXPECT_EQ(h.row(19), numbered_row(40));
 }
 
 }  // namespace
