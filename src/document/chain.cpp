@@ -22,14 +22,15 @@ void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
   ed.page_index.forget();
 }
 
-unsigned char kind_byte(int kind) {
+// The one-byte text of a separator kind.
+std::string_view separator_text(int kind) {
   switch (kind) {
-    case PageBreak: return PageBreakChar;
-    case SoftBreak: return SoftBreakChar;
-    case HardReturn: return HardReturnChar;
-    case HyphenBreak: return HyphenBreakChar;
-    case TabMark: return TabChar;
-    default: return BlankChar;
+    case PageBreak: return "\x0C";
+    case SoftBreak: return "\xF9";
+    case HardReturn: return "\x0D";
+    case HyphenBreak: return "\xC4";
+    case TabMark: return "\x09";
+    default: return " ";
   }
 }
 
@@ -130,7 +131,8 @@ bool is_word(const Editor& ed, NodeRef n) {
 
 void insert_node(Editor& ed, int kind) {
   ed.EditLine.truncate(MaxWordLength);
-  if (kind == Word && ed.EditLine.empty()) return;
+  std::string_view word = kind == Word ? ed.EditLine.view() : std::string_view();
+  if (kind == Word && word.empty()) return;
 
   NodeRef came_from = ed.CurrentNode;
   bool at_end = is_end_mark(ed, ed.CurrentNode);
@@ -152,8 +154,7 @@ void insert_node(Editor& ed, int kind) {
     out_of_memory(ed, "OUT OF MEMORY...press key to continue.");
     return;
   }
-  std::string text = kind == Word ? ed.EditLine.str() : std::string(1, char(kind_byte(kind)));
-  PoolRef block = store_text(ed, text);
+  PoolRef block = store_text(ed, kind == Word ? word : separator_text(kind));
   if (block == NoBlock) {
     // The node is given back at once: every linked node keeps a text.
     ed.pool.release(node, NodeBytes);

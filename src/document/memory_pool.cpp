@@ -6,9 +6,9 @@ namespace quillora {
 
 MemoryPool::MemoryPool(std::size_t capacity) : capacity_(capacity) {
   if (capacity > MaxCapacity) throw std::bad_alloc();
-  // Default-initialised: no page of the pool is touched until it is used,
-  // so even a large pool costs nothing at start-up.
-  base_.reset(new std::uint8_t[Reserved + capacity]);
+  // No page of the pool is touched until it is used, so even a large pool
+  // costs nothing at start-up.
+  base_ = claim_memory(Reserved + capacity);
 }
 
 PoolRef MemoryPool::allocate(std::size_t size) {

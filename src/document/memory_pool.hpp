@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/memory_block.hpp"
+
 namespace quillora {
 
 using PoolRef = std::uint32_t;
@@ -45,7 +47,7 @@ class MemoryPool {
   std::size_t capacity_;
   std::size_t taken_ = 0;
   std::size_t bump_ = Reserved;
-  std::unique_ptr<std::uint8_t[]> base_;
+  MemoryBlock base_;
   // Freed blocks by exact size; larger ones in a list of their own.
   std::array<std::vector<PoolRef>, SmallLimit + 1> small_free_;
   struct Span {

@@ -1,0 +1,22 @@
+#include "platform/memory_block.hpp"
+
+#include <sys/mman.h>
+
+#include <new>
+
+namespace quillora {
+
+void MemoryRelease::operator()(std::uint8_t* p) const {
+  if (p) munmap(p, size);
+}
+
+MemoryBlock claim_memory(std::size_t size) {
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                 -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  // Large pages make filling a big document cost far fewer page faults.
+  madvise(p, size, MADV_HUGEPAGE);
+  return MemoryBlock(static_cast<std::uint8_t*>(p), MemoryRelease{size});
+}
+
+}  // namespace quillora
