@@ -129,6 +129,9 @@ bool is_word(const Editor& ed, NodeRef n) {
   return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
 }
 
+NodeWatch::NodeWatch(Editor& ed, NodeRef& node) : ed_(ed) { ed.node_watches.push_back(&node); }
+NodeWatch::~NodeWatch() { ed_.node_watches.pop_back(); }
+
 void insert_node(Editor& ed, int kind) {
   ed.EditLine.truncate(MaxWordLength);
   std::string_view word = kind == Word ? ed.EditLine.view() : std::string_view();
@@ -180,6 +183,9 @@ void delete_node(Editor& ed) {
   ed.ScratchNode = n;
   NodeRef before = prev_node(ed, n);
   NodeRef after = next_node(ed, n);
+  for (NodeRef* watched : ed.node_watches) {
+    if (*watched == n) *watched = after;
+  }
   release_node(ed, n);
   if (is_head(ed, before)) {
     link(ed, ed.HeadNode, after);

@@ -47,6 +47,19 @@ bool is_separator(const Editor& ed, NodeRef n);
 // A Word: neither head, end mark nor separator.
 bool is_word(const Editor& ed, NodeRef n);
 
+// Keeps a remembered node valid while lines are re-flowed around it: when
+// the node is deleted, the reference moves to the node that took its place.
+class NodeWatch {
+ public:
+  NodeWatch(Editor& ed, NodeRef& node);
+  ~NodeWatch();
+  NodeWatch(const NodeWatch&) = delete;
+  NodeWatch& operator=(const NodeWatch&) = delete;
+
+ private:
+  Editor& ed_;
+};
+
 // --- store operations ---
 void insert_node(Editor& ed, int kind);
 void delete_node(Editor& ed);

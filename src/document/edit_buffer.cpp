@@ -42,8 +42,6 @@ int append_typed_character(Editor& ed, int count, int ch) {
   ed.CursorCol += 1;
   ed.EditLine.put(static_cast<std::size_t>(count), static_cast<unsigned char>(ch));
   count += 1;
-  // Past the right margin the word is about to be split: it ends here.
-  if (ed.CursorCol > ed.RightMargin) ed.EditLine.truncate(static_cast<std::size_t>(count));
   char text[2] = {static_cast<char>(ch), 0};
   write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol - 1, text, Rest::Keep);
   show_status(ed, 0);
@@ -54,7 +52,9 @@ int take_back_character(Editor& ed, int count) {
   Window& w = ed.TextWindow;
   place_cursor(ed.screen, w, ed.CursorRow, ed.CursorCol);
   count -= 1;
-  ed.EditLine.put(static_cast<std::size_t>(count), ' ');
+  // The pending word is exactly what is left: nothing of the taken-back
+  // character stays in EditLine for the routines that look at it.
+  ed.EditLine.truncate(static_cast<std::size_t>(count));
   window_cursor_left(ed.screen, w);
   ed.screen.cursor.visible = false;
   delete_cell(ed.screen, w);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "document/fixed_text.hpp"
 #include "document/memory_pool.hpp"
@@ -42,6 +43,8 @@ struct Editor {
   MemoryPool pool;
   // Line counts within pages, kept until the chain changes.
   PageIndex page_index;
+  // Remembered nodes that a deletion moves on (see NodeWatch).
+  std::vector<NodeRef*> node_watches;
 
   Window ScreenWindow;
   Window TextWindow;

@@ -164,13 +164,12 @@ void locate_cursor(Editor& ed) {
   show_status(ed, 1);
 }
 
+// On the end mark the offset stays 0: the cursor shows where typing goes.
 void fit_cursor_to_line(Editor& ed) {
-  int wanted = ed.CursorCol;
   go_to_line_start(ed);
   int end = line_end_column(ed);
   if (ed.CursorCol > end) ed.CursorCol = end;
   locate_cursor(ed);
-  if (is_end_mark(ed, ed.CurrentNode) && ed.CursorCol < wanted) ed.WordOffset += 1;
 }
 
 }  // namespace quillora

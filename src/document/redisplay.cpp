@@ -49,6 +49,7 @@ void redisplay(Editor& ed) {
   int offset = ed.WordOffset, row = ed.CursorRow, line = ed.LineNumber, page = ed.PageNumber,
       col = ed.CursorCol;
   NodeRef node = ed.CurrentNode;
+  NodeWatch watch(ed, node);
   clear_window(ed.screen, ed.TextWindow);
   ed.screen.cursor.visible = false;
 

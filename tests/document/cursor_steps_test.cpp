@@ -113,6 +113,17 @@ TEST(CursorUpDown, KeepTheColumnOrGoToTheEndOfAShorterLine) {
   }
 }
 
+TEST(CursorUpDown, ShorterLastLineLeavesTheCursorWhereTypingGoes) {
+  Harness h;
+  show(h, std::string(50, 'b') + " [ret] ab");
+  std::string rights;
+  for (int i = 0; i < 40; ++i) rights += "<Right>";
+  h.run(rights + "<Down>");
+  EXPECT_EQ(where(h), "<end> 0 Page 1  Line 2  Col 12");
+  h.run("<Left>");
+  EXPECT_EQ(where(h), "ab 1 Page 1  Line 2  Col 11");
+}
+
 // Line 52 of page 1 sits on the bottom row after 51 Down presses.
 std::string downs(int n) {
   std::string s;

@@ -247,5 +247,16 @@ TEST(Redisplay, SeparatorAboveTheTopLineMovesTheWindowDownOneRow) {
   EXPECT_EQ(h.menu_row(2).substr(51), "Page 2  Line 1  Col 10");
 }
 
+TEST(Redisplay, CursorOnABreakThatIsMergedAwayMovesToWhatTookItsPlace) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("[soft] abc [_] def");
+  h.put_cursor(0, 0, 9);
+  redisplay(h.ed);
+  EXPECT_EQ(h.chain(), "abc [_] def");
+  EXPECT_EQ(h.current(), "abc");
+  EXPECT_EQ(h.row(0), "         abc def");
+}
+
 }  // namespace
 }  // namespace quillora

@@ -47,6 +47,15 @@ TEST(TypingAtTheEnd, BackspaceTakesBackThePendingCharacter) {
   EXPECT_EQ(h.chain(), "abx [_]");
 }
 
+TEST(TypingAtTheEnd, TakingBackEveryCharacterLeavesNothingPending) {
+  Harness h;
+  h.start_editing();
+  h.run("ab<BS><BS>");
+  EXPECT_EQ(h.ed.PendingCount, 0);
+  EXPECT_TRUE(h.ed.EditLine.empty());
+  EXPECT_EQ(h.row(0), "");
+}
+
 TEST(TypingAtTheEnd, BackspaceAtTheDocumentStartDoesNothing) {
   Harness h;
   h.start_editing();
