@@ -102,6 +102,8 @@ std::string_view node_text(const Editor& ed, NodeRef n) {
   return std::string_view(reinterpret_cast<const char*>(ed.pool.data(text)));
 }
 
+int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
+
 unsigned char first_char(const Editor& ed, NodeRef n) {
   PoolRef text = n == NoNode ? NoBlock : get(ed, n, TextField);
   return text == NoBlock ? 0 : ed.pool.data(text)[0];
@@ -201,6 +203,17 @@ void delete_node(Editor& ed) {
   ed.CurrentNode = before;
   show_free_memory(ed);
   if (node_text(ed, before).empty() && is_end_mark(ed, after)) ed.CurrentNode = ed.EndMark;
+}
+
+void remove_node(Editor& ed, NodeRef n, NodeRef then) {
+  ed.CurrentNode = n;
+  ed.EditLine.clear();
+  delete_node(ed);
+  ed.CurrentNode = then;
+}
+
+void step_forward_unless_at_end(Editor& ed) {
+  if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
 }
 
 void commit_edit_line(Editor& ed) {

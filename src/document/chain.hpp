@@ -31,6 +31,9 @@ std::string_view node_text(const Editor& ed, NodeRef n);
 // The first byte of the text, 0 for a node without text.
 unsigned char first_char(const Editor& ed, NodeRef n);
 
+// The length of a node's text.
+int text_length(const Editor& ed, NodeRef n);
+
 // --- element kinds ---
 bool is_end_mark(const Editor& ed, NodeRef n);
 bool is_head(const Editor& ed, NodeRef n);
@@ -61,6 +64,10 @@ class NodeWatch {
 };
 
 // --- store operations ---
+// Delete node n (with nothing waiting in EditLine); the cursor goes to `then`.
+void remove_node(Editor& ed, NodeRef n, NodeRef then);
+// One node forward, unless the cursor is on the end mark.
+void step_forward_unless_at_end(Editor& ed);
 void insert_node(Editor& ed, int kind);
 void delete_node(Editor& ed);
 void commit_edit_line(Editor& ed);

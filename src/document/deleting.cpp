@@ -7,16 +7,6 @@
 namespace quillora {
 namespace {
 
-int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
-
-// Delete node n; the cursor goes to `then`.
-void remove_node(Editor& ed, NodeRef n, NodeRef then) {
-  ed.CurrentNode = n;
-  ed.EditLine.clear();
-  delete_node(ed);
-  ed.CurrentNode = then;
-}
-
 // Join the Word `second` onto the Word `first`; the cursor stands at the
 // join. Two words too long for one Word stay apart.
 bool join_words(Editor& ed, NodeRef first, NodeRef second) {

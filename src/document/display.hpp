@@ -7,6 +7,9 @@
 
 namespace quillora {
 
+// The bottom row of the text window.
+inline constexpr int LastTextRow = 19;
+
 // render_line modes.
 inline constexpr int ShowLine = 0;   // re-flow and draw the cursor's line
 inline constexpr int PrintLine = 1;  // re-flow, row image into WorkLine, cursor on the line's end
@@ -32,6 +35,13 @@ void fit_cursor_to_line(Editor& ed);
 // to where the current tab starts.
 int tab_width(Editor& ed, int column, int direction);
 int element_start_column(Editor& ed);
+
+// An empty row opens below the cursor's row (the rows below scroll down).
+void open_row_below(Editor& ed);
+// Walk up to the line that belongs on row 0, counting separator rows at
+// page ends. True when the cursor ends above the window (on the last line
+// of the page before, whose separator holds row 0).
+bool walk_to_top_row(Editor& ed);
 
 void enter_blank(Editor& ed);
 void enter_tab(Editor& ed);

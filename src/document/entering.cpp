@@ -7,22 +7,9 @@
 namespace quillora {
 namespace {
 
-constexpr int LastRow = 19;
-
-// An empty row opens below the cursor's row.
-void open_row_below(Editor& ed) {
-  if (ed.CursorRow < LastRow) {
-    scroll_down(ed.screen, ed.TextWindow, ed.CursorRow + 1, LastRow, on_black(ed.TextColour));
-  }
-}
-
 void step_back(Editor& ed) {
   NodeRef before = prev_node(ed, ed.CurrentNode);
   if (before != NoNode) ed.CurrentNode = before;
-}
-
-void step_forward_unless_at_end(Editor& ed) {
-  if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
 }
 
 // Past the wrap column a blank ends the line.
@@ -52,6 +39,12 @@ void blank_ends_line(Editor& ed) {
 }
 
 }  // namespace
+
+void open_row_below(Editor& ed) {
+  if (ed.CursorRow < LastTextRow) {
+    scroll_down(ed.screen, ed.TextWindow, ed.CursorRow + 1, LastTextRow, on_black(ed.TextColour));
+  }
+}
 
 void enter_blank(Editor& ed) {
   if (ed.CursorCol > ed.WrapColumn) {

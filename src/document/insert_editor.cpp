@@ -14,7 +14,6 @@
 namespace quillora {
 namespace {
 
-constexpr int LastRow = 19;
 // A Tab typed inside the document is honoured up to this column.
 constexpr int LastTabColumn = 60;
 
@@ -27,12 +26,6 @@ struct EditSession {
 
 // The key as LastKey keeps it: extended keys by their scan codes.
 int last_key_value(KeyCode k) { return is_extended(k) ? -k : k; }
-
-void open_row_below(Editor& ed) {
-  if (ed.CursorRow < LastRow) {
-    scroll_down(ed.screen, ed.TextWindow, ed.CursorRow + 1, LastRow, on_black(ed.TextColour));
-  }
-}
 
 int store(Editor& ed, const EditSession& s) {
   return store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);

@@ -6,8 +6,6 @@
 namespace quillora {
 namespace {
 
-int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
-
 bool is_break_or_end(const Editor& ed, NodeRef n) { return is_line_break(ed, n) || is_end_mark(ed, n); }
 
 // Screen width of an element starting at column col.

@@ -12,15 +12,6 @@
 namespace quillora {
 namespace {
 
-int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
-
-void remove_node(Editor& ed, NodeRef n, NodeRef then) {
-  ed.CurrentNode = n;
-  ed.EditLine.clear();
-  delete_node(ed);
-  ed.CurrentNode = then;
-}
-
 void echo(Editor& ed, int ch) {
   char text[2] = {static_cast<char>(ch), 0};
   write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, text, Rest::Keep);

@@ -7,19 +7,17 @@
 namespace quillora {
 namespace {
 
-constexpr int LastRow = 19;
-
 void scroll_text_up(Editor& ed) {
-  scroll_up(ed.screen, ed.TextWindow, 0, LastRow, on_black(ed.TextColour));
+  scroll_up(ed.screen, ed.TextWindow, 0, LastTextRow, on_black(ed.TextColour));
 }
 
 void scroll_text_down(Editor& ed) {
-  scroll_down(ed.screen, ed.TextWindow, 0, LastRow, on_black(ed.TextColour));
+  scroll_down(ed.screen, ed.TextWindow, 0, LastTextRow, on_black(ed.TextColour));
 }
 
 // Crossing a page end downwards: a separator row above the cursor's line.
 void separator_above(Editor& ed) {
-  if (ed.CursorRow <= LastRow) {
+  if (ed.CursorRow <= LastTextRow) {
     draw_page_separator(ed);
     ed.CursorRow += 1;
   } else {
@@ -69,7 +67,7 @@ void page_check_down(Editor& ed) {
     ed.CurrentNode = after;
     fit_cursor_to_line(ed);
   }
-  if (ed.CursorRow > LastRow) {
+  if (ed.CursorRow > LastTextRow) {
     scroll_text_up(ed);
     ed.CursorRow -= 1;
     draw_page_separator(ed);
@@ -104,10 +102,10 @@ void keep_cursor_in_window(Editor& ed) {
     place_cursor(ed.screen, w, 0, 0);
     clear_to_end_of_row(ed.screen, w);
     render_line(ed, ShowLine);
-  } else if (ed.CursorRow > LastRow) {
-    ed.CursorRow = LastRow;
+  } else if (ed.CursorRow > LastTextRow) {
+    ed.CursorRow = LastTextRow;
     scroll_text_up(ed);
-    place_cursor(ed.screen, w, LastRow, 0);
+    place_cursor(ed.screen, w, LastTextRow, 0);
     clear_to_end_of_row(ed.screen, w);
     if (!is_page_break(ed, ed.CurrentNode)) render_line(ed, ShowLine);
   }

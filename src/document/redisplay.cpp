@@ -6,13 +6,31 @@
 namespace quillora {
 namespace {
 
-constexpr int LastRow = 19;
-
-// Walk up to the line that belongs on row 0, counting separator rows.
-void walk_to_top_row(Editor& ed) {
-  while (ed.CursorRow > 0 && !is_head(ed, ed.CurrentNode)) {
-    ed.Status = go_to_previous_line(ed);
+void draw_rows(Editor& ed) {
+  while (ed.CursorRow <= LastTextRow) {
+    render_line(ed, ShowLine);
+    ed.Status = go_to_next_line(ed);
     if (ed.Status == 1) break;
+    if (is_page_break(ed, ed.CurrentNode)) {
+      if (ed.CursorRow >= LastTextRow) break;
+      ed.CursorRow += 1;
+      page_check_down(ed);
+      ed.CursorRow -= 1;
+      ed.LineNumber = 0;
+    }
+    if (ed.CursorRow <= LastTextRow) ed.CursorRow += 1;
+    ed.LineNumber += 1;
+  }
+}
+
+}  // namespace
+
+bool walk_to_top_row(Editor& ed) {
+  bool above_top = false;
+  while (ed.CursorRow > 0 && !is_head(ed, ed.CurrentNode)) {
+    if (ed.CursorRow == 1 && ed.LineNumber == 1 && ed.PageNumber > 1) above_top = true;
+    ed.Status = go_to_previous_line(ed);
+    if (ed.Status != 0) break;
     ed.CursorRow -= 1;
     ed.LineNumber -= 1;
     if (ed.LineNumber < 1) {
@@ -22,28 +40,11 @@ void walk_to_top_row(Editor& ed) {
       } else {
         ed.CursorRow -= 1;  // the separator row
       }
+      ed.PageNumber -= 1;
     }
   }
+  return above_top;
 }
-
-void draw_rows(Editor& ed) {
-  while (ed.CursorRow <= LastRow) {
-    render_line(ed, ShowLine);
-    ed.Status = go_to_next_line(ed);
-    if (ed.Status == 1) break;
-    if (is_page_break(ed, ed.CurrentNode)) {
-      if (ed.CursorRow >= LastRow) break;
-      ed.CursorRow += 1;
-      page_check_down(ed);
-      ed.CursorRow -= 1;
-      ed.LineNumber = 0;
-    }
-    if (ed.CursorRow <= LastRow) ed.CursorRow += 1;
-    ed.LineNumber += 1;
-  }
-}
-
-}  // namespace
 
 void redisplay(Editor& ed) {
   int offset = ed.WordOffset, row = ed.CursorRow, line = ed.LineNumber, page = ed.PageNumber,
@@ -54,7 +55,7 @@ void redisplay(Editor& ed) {
   ed.screen.cursor.visible = false;
 
   walk_to_top_row(ed);
-  if (ed.CursorRow < 0 && row < LastRow) row += 1;
+  if (ed.CursorRow < 0 && row < LastTextRow) row += 1;
   ed.CursorRow = 0;
   draw_rows(ed);
 

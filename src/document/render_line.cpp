@@ -12,8 +12,6 @@ namespace {
 // too long for the screen and ends at the hyphen prompt anyway.
 using RowImage = FixedText<102>;
 
-int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
-
 bool is_gap(const Editor& ed, NodeRef n) { return is_blank(ed, n) || is_tab(ed, n); }
 
 // One re-flow of one line. The anchor is the cursor's element; when an

@@ -12,30 +12,6 @@ namespace {
 
 constexpr int TextRows = LastTextRow + 1;
 
-// Walk up to the line on row 0, counting separator rows at page ends.
-// Returns whether the cursor ends above the window (on the last line of
-// the page before, whose separator holds row 0).
-bool walk_to_top_row(Editor& ed) {
-  bool above_top = false;
-  while (ed.CursorRow > 0) {
-    if (ed.CursorRow == 1 && ed.LineNumber == 1 && ed.PageNumber > 1) above_top = true;
-    ed.Status = go_to_previous_line(ed);
-    if (ed.Status != 0) break;
-    ed.CursorRow -= 1;
-    ed.LineNumber -= 1;
-    if (ed.LineNumber < 1) {
-      ed.LineNumber = line_in_page(ed);
-      if (is_page_break(ed, ed.CurrentNode)) {
-        ed.LineNumber += 1;
-      } else {
-        ed.CursorRow -= 1;  // the separator row
-      }
-      ed.PageNumber -= 1;
-    }
-  }
-  return above_top;
-}
-
 // Draw the cursor's line on CursorRow, or for a lone page-break line the
 // separator row, after which the next line is line 1.
 void draw_line_or_separator(Editor& ed) {

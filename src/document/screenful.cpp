@@ -5,10 +5,6 @@
 
 namespace quillora {
 
-int text_length(const Editor& ed, NodeRef n) {
-  return static_cast<int>(node_text(ed, n).size());
-}
-
 bool at_document_top(const Editor& ed) {
   return ed.LineNumber == 1 && ed.PageNumber == 1;
 }

@@ -2,14 +2,11 @@
 // screenful at a time, and questions about where the cursor stands.
 #pragma once
 
+#include "document/display.hpp"
 #include "document/editor.hpp"
 
 namespace quillora {
 
-// The bottom row of the text window.
-inline constexpr int LastTextRow = 19;
-
-int text_length(const Editor& ed, NodeRef n);
 // The cursor is on line 1 of page 1: nothing lies above it.
 bool at_document_top(const Editor& ed);
 // The current node is the document's first element.

@@ -10,10 +10,6 @@ namespace {
 
 bool splits_word(KeyCode k) { return k == key::Space || k == key::Tab || k == key::Enter; }
 
-void step_forward_unless_at_end(Editor& ed) {
-  if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
-}
-
 // The separator typed goes after CurrentNode; the cursor ends on it
 // (a blank) or on the break it made.
 void apply_separator_key(Editor& ed, KeyCode k) {
