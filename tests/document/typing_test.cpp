@@ -149,6 +149,19 @@ TEST(InsertEditing, EnterSplitsTheWordAcrossLines) {
   EXPECT_EQ(h.row(1), "         def");
 }
 
+TEST(InsertEditing, TypingPastTheRightMarginInsideAWordKeepsItsEnd) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(std::string(50, 'a') + " [_] " + std::string(14, 'b') + " [soft] next");
+  h.put_cursor(2, 12, 72);
+  h.run("xyz<Esc>");
+  EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(12, 'b') + "xy [hyph] zbb [_] next");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 10);
+  EXPECT_EQ(h.current(), "zbb");
+  EXPECT_EQ(h.ed.WordOffset, 1);
+}
+
 TEST(InsertEditing, TabPastColumn60IsIgnored) {
   Harness h;
   h.start_editing();
