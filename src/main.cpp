@@ -13,6 +13,7 @@
 #include "document/chain.hpp"
 #include "document/editor.hpp"
 #include "platform/disk.hpp"
+#include "print/background.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     return fail("cannot claim " + std::to_string(options->memory) + " bytes of memory", 1);
   }
+
+  PrintBackground printing(*editor);
+  editor->background = &printing;
+  platform->set_background_probe([&printing] { return printing.busy(); });
 
   int status = 0;
   try {

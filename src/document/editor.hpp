@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "document/background_work.hpp"
 #include "document/fixed_text.hpp"
 #include "document/memory_pool.hpp"
 #include "document/page_index.hpp"
@@ -43,6 +44,9 @@ struct Editor {
   MemoryPool pool;
   // Line counts within pages, kept until the chain changes.
   PageIndex page_index;
+  // What the key waits run while no key is waiting (the print job); none
+  // until start-up attaches it.
+  BackgroundWork* background = nullptr;
   // Remembered nodes that a deletion moves on (see NodeWatch).
   std::vector<NodeRef*> node_watches;
 

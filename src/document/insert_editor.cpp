@@ -2,12 +2,12 @@
 // key, until a key ends the editing.
 #include <string>
 
+#include "document/background_work.hpp"
 #include "document/chain.hpp"
 #include "document/cursor.hpp"
 #include "document/display.hpp"
 #include "document/hyphenation.hpp"
 #include "document/typing.hpp"
-#include "print/background.hpp"
 #include "shell/command_keys.hpp"
 #include "shell/menu.hpp"
 
@@ -184,7 +184,7 @@ int insert_editor(Editor& ed, int started_by_character) {
     Outcome outcome = handle_key(ed, s, result);
     if (outcome == Outcome::Return) return result;
     if (outcome == Outcome::EndEditing) return end_editing(ed, s);
-    s.key = wait_key_while_printing(ed);
+    s.key = wait_key_with_background(ed);
     ed.LastKey = last_key_value(s.key);
   }
 }

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "document/background_work.hpp"
 #include "platform/disk.hpp"
-#include "print/background.hpp"
 #include "shell/menu.hpp"
 
 namespace quillora {
@@ -28,7 +28,7 @@ constexpr int NotReadyHz = 524;
 constexpr int NotReadyTicks = 2;
 
 KeyCode next_key(Editor& ed) {
-  ed.LastKey = wait_key_while_printing(ed);
+  ed.LastKey = wait_key_with_background(ed);
   return ed.LastKey;
 }
 

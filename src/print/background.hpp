@@ -2,14 +2,23 @@
 // finds no key waiting.
 #pragma once
 
+#include "document/background_work.hpp"
 #include "document/editor.hpp"
-#include "platform/key_codes.hpp"
 
 namespace quillora {
 
 // Print at most one line of the running job.
 void print_step(Editor& ed);
-// Wait for a key, advancing the print job while none is waiting.
-KeyCode wait_key_while_printing(Editor& ed);
+
+// The print job as the key waits see it.
+class PrintBackground : public BackgroundWork {
+ public:
+  explicit PrintBackground(Editor& ed) : ed_(ed) {}
+  bool busy() const override { return ed_.PrintJobActive != 0; }
+  void step() override { print_step(ed_); }
+
+ private:
+  Editor& ed_;
+};
 
 }  // namespace quillora

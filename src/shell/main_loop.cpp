@@ -1,10 +1,10 @@
 #include "shell/main_loop.hpp"
 
+#include "document/background_work.hpp"
 #include "document/chain.hpp"
 #include "document/display.hpp"
 #include "files/load_save.hpp"
 #include "help/quit.hpp"
-#include "print/background.hpp"
 #include "shell/command_keys.hpp"
 #include "shell/menu.hpp"
 #include "shell/startup.hpp"
@@ -90,10 +90,7 @@ bool main_loop_turn(Editor& ed) {
   if ((blank_typed || ed.PendingCount > word_limit(ed)) && at_end(ed)) store_word_before_blank(ed);
   ed.PreviousKey = ed.LastKey;
 
-  if (ed.PrintJobActive != 0) {
-    while (!ed.platform.key_waiting() && ed.PrintJobActive != 0) print_step(ed);
-  }
-  KeyCode k = ed.platform.wait_key();
+  KeyCode k = wait_key_with_background(ed);
   ed.LastKey = k;
 
   if (is_extended(k)) {
