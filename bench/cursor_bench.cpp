@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "document/chain.hpp"
-#include "document/cursor.hpp"
-#include "document/display.hpp"
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "editing/cursor_steps.hpp"
+#include "editing/paging.hpp"
+#include "editing/screen_jumps.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
-#include "shell/menu.hpp"
 #include "shell/startup.hpp"
+#include "store/chain.hpp"
 
 namespace quillora {
 namespace {
@@ -27,6 +29,7 @@ struct LargeDocument {
   long elements = 0;
 
   LargeDocument() {
+    attach_menu_area(ed);
     choose_colours(ed);
     new_head_node(ed);
     make_empty_document(ed);

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "document/chain.hpp"
-#include "files/load_save.hpp"
+#include "display/menu_area.hpp"
+#include "files/load_file.hpp"
+#include "files/save_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
 #include "shell/startup.hpp"
+#include "store/chain.hpp"
 
 namespace {
 
@@ -63,6 +65,7 @@ Fixture& fixture() {
 // An editor as after start-up, with an empty document.
 struct Session {
   Session() : ed(platform, disk, PoolBytes) {
+    attach_menu_area(ed);
     choose_colours(ed);
     new_head_node(ed);
     make_empty_document(ed);

@@ -10,16 +10,16 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "document/chain.hpp"
-#include "document/editor.hpp"
 #include "platform/disk.hpp"
-#include "print/background.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
 #include "platform/terminal_platform.hpp"
+#include "print/background.hpp"
 #include "shell/command_line.hpp"
 #include "shell/startup.hpp"
+#include "store/chain.hpp"
+#include "store/editor.hpp"
 
 using namespace quillora;
 

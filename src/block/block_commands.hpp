@@ -1,7 +1,7 @@
 // Block commands: mark, copy to a block file, delete, move.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

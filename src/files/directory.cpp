@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "document/display.hpp"
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
 #include "files/directory_table.hpp"
 #include "files/directory_view.hpp"
 #include "files/file_messages.hpp"
 #include "files/file_name_prompt.hpp"
-#include "files/load_save.hpp"
+#include "files/load_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/file_search.hpp"
-#include "shell/menu.hpp"
 
 namespace quillora {
 namespace {

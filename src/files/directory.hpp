@@ -1,7 +1,7 @@
 // The directory listing.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/editor.hpp"
 #include "platform/file_search.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/editor.hpp"
 #include "files/directory_table.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

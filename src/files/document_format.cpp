@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/chain.hpp"
+#include "store/chain.hpp"
 
 namespace quillora {
 namespace {

@@ -3,8 +3,8 @@
 // and a hyphen break. How its bytes become elements, and elements bytes.
 #pragma once
 
-#include "document/editor.hpp"
 #include "platform/text_file.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "document/background_work.hpp"
+#include "display/menu_area.hpp"
 #include "platform/disk.hpp"
-#include "shell/menu.hpp"
+#include "store/background_work.hpp"
 
 namespace quillora {
 namespace {

@@ -2,7 +2,7 @@
 // with the readiness check of diskette drives A and B.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -1,16 +1,18 @@
 // Loading: choosing the file, the place in the document where it goes,
 // and the finish.
+#include "files/load_file.hpp"
+
 #include <optional>
 #include <string>
 
-#include "document/chain.hpp"
-#include "document/display.hpp"
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
 #include "files/document_format.hpp"
 #include "files/file_messages.hpp"
 #include "files/file_name_prompt.hpp"
-#include "files/load_save.hpp"
 #include "platform/disk.hpp"
-#include "shell/menu.hpp"
+#include "store/chain.hpp"
 
 namespace quillora {
 namespace {

@@ -1,14 +1,15 @@
 // Saving: the name, the question before an existing file is replaced, and
 // the write with the old file kept as a backup until the new one is safe.
+#include "files/save_file.hpp"
+
 #include <string>
 #include <string_view>
 
+#include "display/menu_area.hpp"
 #include "files/document_format.hpp"
 #include "files/file_messages.hpp"
 #include "files/file_name_prompt.hpp"
-#include "files/load_save.hpp"
 #include "platform/disk.hpp"
-#include "shell/menu.hpp"
 
 namespace quillora {
 namespace {

@@ -1,7 +1,7 @@
 // Help pages from the help file.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -2,8 +2,8 @@
 // finds no key waiting.
 #pragma once
 
-#include "document/background_work.hpp"
-#include "document/editor.hpp"
+#include "store/background_work.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

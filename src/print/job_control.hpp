@@ -3,7 +3,7 @@
 // job's line buffer and stream with it).
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

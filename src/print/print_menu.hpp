@@ -1,7 +1,7 @@
 // The print menu.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -1,7 +1,7 @@
 // Typewriter mode: typed lines and printer codes straight to the printer.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

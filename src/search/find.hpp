@@ -1,7 +1,7 @@
 // Find and replace.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -1,7 +1,7 @@
 // The remembered search and replacement texts of find and replace.
 #pragma once
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

@@ -1,19 +1,28 @@
 #include "shell/command_keys.hpp"
 
 #include "block/block_commands.hpp"
-#include "document/chain.hpp"
-#include "document/cursor.hpp"
-#include "document/display.hpp"
-#include "document/hyphenation.hpp"
-#include "document/line_commands.hpp"
-#include "document/typing.hpp"
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "display/render_line.hpp"
+#include "editing/cursor_steps.hpp"
+#include "editing/deleting.hpp"
+#include "editing/entering.hpp"
+#include "editing/hyphenation.hpp"
+#include "editing/insert_editor.hpp"
+#include "editing/line_commands.hpp"
+#include "editing/overtype.hpp"
+#include "editing/paging.hpp"
+#include "editing/screen_jumps.hpp"
+#include "editing/typing.hpp"
+#include "editing/word_moves.hpp"
 #include "files/directory.hpp"
-#include "files/load_save.hpp"
+#include "files/load_file.hpp"
+#include "files/save_file.hpp"
 #include "help/help_screen.hpp"
 #include "print/print_menu.hpp"
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
-#include "shell/menu.hpp"
+#include "store/chain.hpp"
 
 namespace quillora {
 namespace {
@@ -48,6 +57,14 @@ bool at_document_start(const Editor& ed) {
 
 }  // namespace
 
+void edit_word(Editor& ed, int started_by_character) {
+  EditEnd end = insert_editor(ed, started_by_character);
+  if (end.command == 0) return;
+  dispatch_extended_key(ed, end.position, end.command);
+  ed.LastKey = 0;
+  if (end.redraw_after) finish_editing(ed);
+}
+
 int dispatch_extended_key(Editor& ed, int count, int scan_code) {
   NodeRef n = ed.CurrentNode;
   switch (scan_code) {
@@ -59,7 +76,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::Del:
       // The pending count means something only on the end mark, where Del
       // is not offered: it is kept as it was.
-      if (!on_end_mark(ed)) insert_editor(ed, 0);
+      if (!on_end_mark(ed)) edit_word(ed, 0);
       break;
     case scan::Up: cursor_up(ed); break;
     case scan::Down: cursor_down(ed, 1); break;
@@ -105,7 +122,7 @@ int handle_character(Editor& ed, int count, int ch) {
   } else if (ch == key::Tab && at_end) {
     tab_at_end(ed, count);
   } else if (ch == key::Tab) {
-    insert_editor(ed, 1);
+    edit_word(ed, 1);
   } else if (ch == key::Space && at_end) {
     if (insert) {
       ed.CursorCol += 1;
@@ -122,7 +139,7 @@ int handle_character(Editor& ed, int count, int ch) {
   } else if (count >= TypedWordLimit && at_end) {
     refuse_long_word(ed, 524, ed.HighlightColour);
   } else if (insert || ch == key::Enter) {
-    insert_editor(ed, 1);
+    edit_word(ed, 1);
   } else {
     overtype(ed, ch);
     count = ed.WordOffset;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "document/memory_pool.hpp"
+#include "store/memory_pool.hpp"
 
 namespace quillora {
 

@@ -1,13 +1,13 @@
 #include "shell/main_loop.hpp"
 
-#include "document/background_work.hpp"
-#include "document/chain.hpp"
-#include "document/display.hpp"
-#include "files/load_save.hpp"
-#include "help/quit.hpp"
+#include "display/menu_area.hpp"
+#include "editing/entering.hpp"
+#include "files/load_file.hpp"
 #include "shell/command_keys.hpp"
-#include "shell/menu.hpp"
+#include "shell/quit.hpp"
 #include "shell/startup.hpp"
+#include "store/background_work.hpp"
+#include "store/chain.hpp"
 
 namespace quillora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "document/editor.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 

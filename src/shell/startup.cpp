@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "document/chain.hpp"
+#include "display/menu_area.hpp"
 #include "platform/disk.hpp"
 #include "shell/main_loop.hpp"
+#include "store/chain.hpp"
 
 namespace quillora {
 namespace {
@@ -95,6 +96,7 @@ void show_title_screen(Editor& ed) {
 }
 
 int run_program(Editor& ed, std::string_view command_tail) {
+  attach_menu_area(ed);
   choose_colours(ed);
   if (!new_head_node(ed)) return 1;
   ed.SavedTextColour = ed.TextColour;

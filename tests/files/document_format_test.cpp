@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "document/chain.hpp"
 #include "platform/disk.hpp"
+#include "store/chain.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 

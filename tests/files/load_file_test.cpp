@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "document/chain.hpp"
-#include "files/load_save.hpp"
+#include "files/load_file.hpp"
+#include "store/chain.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <string>
 
-#include "files/load_save.hpp"
+#include "files/save_file.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 

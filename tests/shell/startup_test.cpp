@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/chain.hpp"
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
+#include "store/chain.hpp"
 #include "support/harness.hpp"
 
 namespace quillora {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "document/chain.hpp"
+#include "display/menu_area.hpp"
 #include "platform/cp437.hpp"
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
 #include "shell/main_loop.hpp"
-#include "shell/menu.hpp"
 #include "shell/startup.hpp"
+#include "store/chain.hpp"
 
 namespace quillora::test {
 namespace {
@@ -38,6 +38,7 @@ std::string tag_of(const Editor& ed, NodeRef n) {
 
 Harness::Harness(std::size_t pool_bytes, bool colour)
     : platform(colour), ed(platform, disk, pool_bytes) {
+  attach_menu_area(ed);
   choose_colours(ed);
   new_head_node(ed);
   make_empty_document(ed);

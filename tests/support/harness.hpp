@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "document/editor.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
+#include "store/editor.hpp"
 
 namespace quillora::test {
 

@@ -1,0 +1,100 @@
+#include "display/hyphen_prompt.hpp"
+
+#include <algorithm>
+
+#include "display/menu_area.hpp"
+#include "display/render_line.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+void show_hyphen(Editor& ed, int col) {
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, col, "-", Rest::Keep);
+  window_cursor_left(ed.screen, ed.TextWindow);
+}
+
+void move_hyphen_left(Editor& ed) {
+  Window& w = ed.TextWindow;
+  delete_cell(ed.screen, w);
+  window_cursor_left(ed.screen, w);
+  insert_cell(ed.screen, w);
+  show_hyphen(ed, ed.CursorCol - 1);
+  ed.CursorCol -= 1;
+}
+
+void move_hyphen_right(Editor& ed) {
+  Window& w = ed.TextWindow;
+  delete_cell(ed.screen, w);
+  window_cursor_right(ed.screen, w);
+  insert_cell(ed.screen, w);
+  show_hyphen(ed, ed.CursorCol + 1);
+  ed.CursorCol += 1;
+}
+
+}  // namespace
+
+// Shows the hyphen at the right margin, lets the user move it, and cuts
+// EditLine to the part before it (the whole word stays in WorkLine).
+// Returns the split index. The hyphen stops at the word's first character,
+// so both parts hold a character, except for a word that starts at the
+// right margin: none of it fits, and it moves to the next line whole (an
+// empty first part), which keeps the line from asking again.
+int hyphen_prompt(Editor& ed, int length) {
+  ed.platform.bell();
+  open_prompt(ed);
+  write(ed.screen, ed.MenuWindow, "Position hyphen and then press ESC");
+  set_colour(ed.MenuWindow, ed.TextColour);
+
+  int split = length - (ed.CursorCol - ed.RightMargin);
+  split = std::clamp(split, 0, std::max(length - 1, 0));
+  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.RightMargin);
+  ed.CursorCol = ed.RightMargin;
+  insert_cell(ed.screen, ed.TextWindow);
+  show_hyphen(ed, ed.CursorCol);
+
+  for (;;) {
+    show_status(ed, 0);
+    KeyCode k = ed.platform.wait_key();
+    if (k == key::Esc) break;
+    if (k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
+      --split;
+      move_hyphen_left(ed);
+    } else if (k == extended_key(scan::Right) && ed.CursorCol < ed.RightMargin &&
+               split < length - 1) {
+      ++split;
+      move_hyphen_right(ed);
+    }
+  }
+  window_cursor_right(ed.screen, ed.TextWindow);
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol + 1, "  ");
+
+  ed.WorkLine.assign(ed.EditLine.view());
+  ed.EditLine.truncate(static_cast<std::size_t>(split));
+  return split;
+}
+
+// Everything of the word after the split. While a word is typed inside the
+// document the cursor may stand before its end, so the rest runs to the end
+// of the text, not only to the cursor.
+std::string rest_of_word(const Editor& ed, int split) {
+  std::string_view word = ed.WorkLine.view();
+  return std::string(word.substr(std::min(static_cast<std::size_t>(split), word.size())));
+}
+
+void ask_hyphen_position(Editor& ed, int length, int mode) {
+  int split = hyphen_prompt(ed, length);
+  insert_node(ed, Word);
+  insert_node(ed, HyphenBreak);
+  ed.EditLine.assign(rest_of_word(ed, split));
+  insert_node(ed, Word);
+  if (mode == PrintLine) {
+    open_prompt(ed);
+    write(ed.screen, ed.MenuWindow, "Please wait...");
+    sync_cursor(ed.screen, ed.MenuWindow);
+  } else {
+    redraw_menu(ed);
+  }
+}
+
+}  // namespace quillora

@@ -1,0 +1,21 @@
+// The hyphen prompt: the user slides a hyphen over the last columns of a
+// line to split a word that does not fit between the margins.
+#pragma once
+
+#include <string>
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+// Shows the hyphen at the right margin, lets the user move it, and cuts
+// EditLine to the part before it (the whole word stays in WorkLine).
+// Returns the split index.
+int hyphen_prompt(Editor& ed, int length);
+// Everything of the word in WorkLine after the split.
+std::string rest_of_word(const Editor& ed, int split);
+// The word in EditLine (already out of the chain) is split around a
+// hyphen break after CurrentNode; CurrentNode ends on the last part.
+void ask_hyphen_position(Editor& ed, int length, int mode);
+
+}  // namespace quillora

@@ -1,0 +1,174 @@
+// Line starts and ends, columns, and finding the element under a column.
+#include "display/line_navigation.hpp"
+
+#include "display/menu_area.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+bool is_break_or_end(const Editor& ed, NodeRef n) { return is_line_break(ed, n) || is_end_mark(ed, n); }
+
+// Screen width of an element starting at column col.
+int element_width(Editor& ed, NodeRef n, int col) {
+  return is_tab(ed, n) ? tab_width(ed, col, 1) : text_length(ed, n);
+}
+
+}  // namespace
+
+int tab_width(Editor& ed, int column, int direction) {
+  if (direction == 0) return ed.CursorCol - element_start_column(ed);
+  int r = (column + 1) % 5;
+  return r == 0 ? 5 : 5 - r;
+}
+
+int element_start_column(Editor& ed) {
+  NodeRef target = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  go_to_line_start(ed);
+  int col = ed.LeftMargin;
+  for (NodeRef n = ed.CurrentNode; n != target && n != NoNode && !is_end_mark(ed, n);
+       n = next_node(ed, n)) {
+    col += element_width(ed, n, col);
+  }
+  ed.CurrentNode = target;
+  ed.WordOffset = offset;
+  return col;
+}
+
+void go_to_line_start(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  NodeRef before = prev_node(ed, n);
+  if (before == NoNode) {
+    ed.WordOffset = 0;
+    return;
+  }
+  // A line made of this one break.
+  if (is_break_or_end(ed, n) && is_break_or_end(ed, before)) return;
+  if (is_head(ed, before)) {
+    ed.WordOffset = 0;
+    return;
+  }
+  n = before;
+  while (!is_line_break(ed, n) && !is_head(ed, n) && prev_node(ed, n) != NoNode) n = prev_node(ed, n);
+  ed.CurrentNode = next_node(ed, n);
+  ed.WordOffset = 0;
+}
+
+void go_to_line_end(Editor& ed) {
+  while (!is_break_or_end(ed, ed.CurrentNode) && !is_head(ed, ed.CurrentNode)) {
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  }
+  ed.WordOffset = 0;
+}
+
+int go_to_previous_line_end(Editor& ed) {
+  if (ed.LineNumber == 1 && ed.PageNumber == 1) return 1;
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  go_to_line_start(ed);
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  // On the document's first line there is no line above, whatever the
+  // counters say (a document may begin with a page break).
+  if (before == NoNode || is_head(ed, before)) {
+    ed.CurrentNode = from;
+    ed.WordOffset = offset;
+    return 1;
+  }
+  ed.CurrentNode = before;
+  return 0;
+}
+
+int go_to_previous_line(Editor& ed) {
+  if (ed.LineNumber == 1 && ed.PageNumber == 1) return 1;
+  if (go_to_previous_line_end(ed) != 0) return 1;
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  // A line holding only a page break is passed over.
+  if (is_page_break(ed, ed.CurrentNode) && before != NoNode && !is_head(ed, before)) {
+    ed.CurrentNode = before;
+  }
+  go_to_line_start(ed);
+  return 0;
+}
+
+int go_to_next_line(Editor& ed) {
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  go_to_line_end(ed);
+  NodeRef after = next_node(ed, ed.CurrentNode);
+  if (after == NoNode || is_end_mark(ed, ed.CurrentNode)) {
+    ed.CurrentNode = from;
+    ed.WordOffset = offset;
+    return 1;
+  }
+  ed.CurrentNode = after;
+  ed.WordOffset = 0;
+  return 0;
+}
+
+int line_end_column(Editor& ed) {
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  NodeRef n = from;
+  if (is_break_or_end(ed, n) || is_head(ed, n)) {
+    NodeRef before = prev_node(ed, n);
+    if (before == NoNode || is_line_break(ed, before) || is_head(ed, before)) return ed.LeftMargin;
+  }
+  go_to_line_start(ed);
+  int col = ed.LeftMargin;
+  for (n = ed.CurrentNode; n != NoNode && !is_break_or_end(ed, n) && !is_head(ed, n);
+       n = next_node(ed, n)) {
+    // A tab just before the end mark counts one column.
+    bool last_tab = is_tab(ed, n) && is_end_mark(ed, next_node(ed, n));
+    col += last_tab ? 1 : element_width(ed, n, col);
+  }
+  ed.CurrentNode = from;
+  ed.WordOffset = offset;
+  return col;
+}
+
+void locate_cursor(Editor& ed) {
+  int col = ed.LeftMargin;
+  int i = 0;
+  for (;;) {
+    std::string_view text = node_text(ed, ed.CurrentNode);
+    ed.WorkLine.assign(text);
+    i = 0;
+    while (i < static_cast<int>(text.size()) && col <= ed.CursorCol) {
+      if (ed.CursorCol == ed.LeftMargin) {
+        i = 1;
+        break;
+      }
+      if (is_tab(ed, ed.CurrentNode)) {
+        col += tab_width(ed, col, 1);
+        break;
+      }
+      ++i;
+      ++col;
+    }
+    bool more = col <= ed.CursorCol && !is_end_mark(ed, ed.CurrentNode) &&
+                ed.CursorCol != ed.LeftMargin && next_node(ed, ed.CurrentNode) != NoNode;
+    if (!more) break;
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  }
+  ed.WordOffset = i - 1;
+  NodeRef n = ed.CurrentNode;
+  if (is_blank(ed, n) || is_line_break(ed, n)) ed.WordOffset = 0;
+  // The cursor never rests inside a tab: it goes to the tab stop.
+  if (ed.CursorCol != ed.LeftMargin && is_tab(ed, n)) {
+    ed.CurrentNode = next_node(ed, n);
+    ed.WordOffset = 0;
+    ed.CursorCol = col;
+  }
+  show_status(ed, 1);
+}
+
+// On the end mark the offset stays 0: the cursor shows where typing goes.
+void fit_cursor_to_line(Editor& ed) {
+  go_to_line_start(ed);
+  int end = line_end_column(ed);
+  if (ed.CursorCol > end) ed.CursorCol = end;
+  locate_cursor(ed);
+}
+
+}  // namespace quillora

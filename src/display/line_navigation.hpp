@@ -1,0 +1,23 @@
+// Line starts and ends, columns, and finding the element under a column: the
+// line-navigation helpers every drawing and movement uses.
+#pragma once
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+void go_to_line_start(Editor& ed);
+void go_to_line_end(Editor& ed);
+// 0 when moved, 1 when there is no such line.
+int go_to_previous_line_end(Editor& ed);
+int go_to_previous_line(Editor& ed);
+int go_to_next_line(Editor& ed);
+int line_end_column(Editor& ed);
+void locate_cursor(Editor& ed);
+void fit_cursor_to_line(Editor& ed);
+// direction != 0: width of a tab starting at column; 0: back from the cursor
+// to where the current tab starts.
+int tab_width(Editor& ed, int column, int direction);
+int element_start_column(Editor& ed);
+
+}  // namespace quillora

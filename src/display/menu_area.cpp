@@ -1,0 +1,96 @@
+#include "display/menu_area.hpp"
+
+#include <cstdio>
+
+#include "display/page_checks.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+void highlight_cells(Editor& ed, int row, std::initializer_list<int> columns) {
+  for (int col : columns) set_cell_attr(ed.screen, ed.MenuWindow, row, col, on_black(ed.HighlightColour));
+}
+
+// The store's reports go to the menu area.
+class MenuAreaReports : public StoreReports {
+ public:
+  void free_memory_changed(Editor& ed) override { show_free_memory(ed); }
+  void out_of_memory(Editor& ed, const char* message) override {
+    set_colour(ed.MenuWindow, ed.TextColour);
+    open_window(ed.screen, ed.MenuWindow);
+    write_at(ed.screen, ed.MenuWindow, 0, 0, message);
+    sync_cursor(ed.screen, ed.MenuWindow);
+    ed.platform.wait_key();
+    redraw_menu(ed);
+  }
+};
+
+}  // namespace
+
+void attach_menu_area(Editor& ed) {
+  static MenuAreaReports reports;
+  ed.reports = &reports;
+}
+
+void draw_main_menu(Editor& ed) {
+  Screen& s = ed.screen;
+  Window& w = ed.MenuWindow;
+  set_colour(w, ed.HighlightColour);
+  write_at(s, w, 0, 2, "MAIN MENU:");
+  set_colour(w, ed.TextColour);
+  write_at(s, w, 0, 15, "Help   Block   Directory   Load file   New page    Print");
+  highlight_cells(ed, 0, {15, 22, 30, 42, 54, 66});
+  write_at(s, w, 1, 15, "Quit   Find    Redisplay   Save file   Typewriter");
+  highlight_cells(ed, 1, {15, 22, 30, 42, 54});
+}
+
+void toggle_insert_mode(Editor& ed) {
+  set_colour(ed.MenuWindow, ed.HighlightColour);
+  if (ed.InsertMode == 1) {
+    write_at(ed.screen, ed.MenuWindow, StatusRow, 2, "Replace Mode", Rest::Keep);
+    ed.InsertMode = 0;
+  } else {
+    write_at(ed.screen, ed.MenuWindow, StatusRow, 2, "Insert Mode ", Rest::Keep);
+    ed.InsertMode = 1;
+  }
+  set_colour(ed.MenuWindow, ed.TextColour);
+}
+
+void redraw_menu(Editor& ed) {
+  ed.InsertMode = ed.InsertMode == 1 ? 0 : 1;
+  set_colour(ed.MenuWindow, ed.TextColour);
+  open_window(ed.screen, ed.MenuWindow);
+  toggle_insert_mode(ed);
+  show_free_memory(ed);
+  show_status(ed, 2);
+  draw_main_menu(ed);
+}
+
+void show_status(Editor& ed, int check) {
+  if (check != 0) {
+    page_check(ed);
+    keep_cursor_in_window(ed);
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "Page %d  Line %d  Col %d", ed.PageNumber, ed.LineNumber,
+                ed.CursorCol + 1);
+  set_colour(ed.MenuWindow, ed.HighlightColour);
+  write_at(ed.screen, ed.MenuWindow, StatusRow, 51, text);
+  set_colour(ed.MenuWindow, ed.TextColour);
+  ed.screen.cursor.visible = true;
+  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+}
+
+void show_free_memory(Editor& ed) {
+  std::string text = std::to_string(ed.pool.free_bytes()) + " free ";
+  write_at(ed.screen, ed.MenuWindow, StatusRow, 30, text, Rest::Keep);
+}
+
+void open_prompt(Editor& ed) {
+  clear_window(ed.screen, ed.MenuWindow);
+  go_to(ed.MenuWindow, 1, 10);
+  set_colour(ed.MenuWindow, ed.HighlightColour);
+}
+
+}  // namespace quillora

@@ -1,0 +1,247 @@
+// Re-flowing and drawing the screen line that holds the cursor.
+#include "display/render_line.hpp"
+
+#include "display/hyphen_prompt.hpp"
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// The row image: LeftMargin blanks and the line's text, one byte per
+// screen column. Text past its 101 characters is dropped: such a line is
+// too long for the screen and ends at the hyphen prompt anyway.
+using RowImage = FixedText<102>;
+
+bool is_gap(const Editor& ed, NodeRef n) { return is_blank(ed, n) || is_tab(ed, n); }
+
+// One re-flow of one line. The anchor is the cursor's element; when an
+// element is merged away the anchor moves to what takes its place.
+class LineRenderer {
+ public:
+  LineRenderer(Editor& ed, int mode) : ed_(ed), mode_(mode) {}
+  void run();
+
+ private:
+  enum class Step { Scan, Check, End, Done };
+
+  Step scan();
+  Step join_soft_break();
+  Step join_hyphen_break();
+  Step add_current();
+  Step check_width();
+  Step decide_line_end();
+  Step prompt_for_hyphen();
+  void break_line();
+  void finish();
+
+  Editor& ed_;
+  int mode_;
+  int col_ = 0;
+  RowImage image_;
+  NodeRef anchor_ = NoNode;
+  int offset_ = 0;
+};
+
+void LineRenderer::run() {
+  col_ = ed_.LeftMargin;
+  image_.assign(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  anchor_ = ed_.CurrentNode;
+  offset_ = ed_.WordOffset;
+  if (mode_ != QuietLine) {
+    page_check(ed_);
+    NodeRef after = next_node(ed_, ed_.CurrentNode);
+    // A lone page break shows as the separator row; its line follows.
+    if (is_page_break(ed_, ed_.CurrentNode) && after != NoNode) {
+      ed_.CurrentNode = after;
+      anchor_ = after;
+    }
+  }
+  go_to_line_start(ed_);
+  Step step = Step::Scan;
+  while (step == Step::Scan || step == Step::Check) {
+    step = step == Step::Scan ? scan() : check_width();
+  }
+  if (step == Step::End) finish();
+}
+
+LineRenderer::Step LineRenderer::scan() {
+  NodeRef e = ed_.CurrentNode;
+  if (is_head(ed_, e) || is_end_mark(ed_, e) || is_hard_return(ed_, e) || is_page_break(ed_, e)) {
+    return Step::End;
+  }
+  bool soft = is_soft_break(ed_, e), hyphen = is_hyphen_break(ed_, e);
+  // A soft or hyphen break stays where its line is long enough.
+  if ((soft || hyphen) && col_ + 1 >= ed_.WrapColumn) return Step::End;
+  if (soft) return join_soft_break();
+  if (hyphen) return join_hyphen_break();
+  return add_current();
+}
+
+// The line became short: the soft break goes and the words on both sides
+// are joined by exactly one blank.
+LineRenderer::Step LineRenderer::join_soft_break() {
+  NodeRef before = prev_node(ed_, ed_.CurrentNode);
+  bool was_anchor = ed_.CurrentNode == anchor_;
+  delete_node(ed_);
+  ed_.CurrentNode = before;
+  NodeRef after = next_node(ed_, before);
+  auto needs_no_blank = [&](NodeRef n) {
+    return is_head(ed_, n) || is_blank(ed_, n) || is_line_break(ed_, n) || is_end_mark(ed_, n);
+  };
+  if (needs_no_blank(before) || needs_no_blank(after)) {
+    ed_.CurrentNode = after;
+  } else {
+    insert_node(ed_, Blank);
+  }
+  if (was_anchor) {
+    anchor_ = ed_.CurrentNode;
+    offset_ = 0;
+  }
+  return add_current();
+}
+
+// The hyphenated word fits again: its two parts become one Word and the
+// "-" disappears. Only two Words are joined, so no Word ever holds a
+// separator; a part next to anything else stays as it is.
+LineRenderer::Step LineRenderer::join_hyphen_break() {
+  NodeRef hyphen = ed_.CurrentNode;
+  NodeRef first = prev_node(ed_, hyphen);
+  NodeRef second = next_node(ed_, hyphen);
+  bool anchor_was_break = anchor_ == hyphen;
+  ed_.EditLine.clear();
+  delete_node(ed_);
+  ed_.CurrentNode = second;
+  if (anchor_was_break) {
+    anchor_ = second;
+    offset_ = 0;
+  }
+  if (!is_word(ed_, first) || !is_word(ed_, second)) return add_current();
+
+  int first_length = text_length(ed_, first);
+  col_ -= first_length;
+  image_.truncate(static_cast<std::size_t>(col_));
+  ed_.EditLine.assign(node_text(ed_, first));
+  ed_.EditLine.append(node_text(ed_, second));
+  delete_node(ed_);  // the second part; the cursor goes back to the first
+  commit_edit_line(ed_);
+  NodeRef joined = ed_.CurrentNode;
+  if (anchor_ == first) {
+    anchor_ = joined;
+  } else if (anchor_ == second) {
+    anchor_ = joined;
+    offset_ += first_length;
+  }
+  return add_current();
+}
+
+// Add the current element to the row: a line break ends the line.
+LineRenderer::Step LineRenderer::add_current() {
+  NodeRef e = ed_.CurrentNode;
+  if (is_head(ed_, e) || is_end_mark(ed_, e) || is_line_break(ed_, e)) return Step::End;
+  if (is_tab(ed_, e)) {
+    int width = tab_width(ed_, col_, 1);
+    col_ += width;
+    image_.append(std::string(static_cast<std::size_t>(width), ' '));
+  } else {
+    col_ += text_length(ed_, e);
+    image_.append(node_text(ed_, e));
+  }
+  return Step::Check;
+}
+
+LineRenderer::Step LineRenderer::check_width() {
+  // Only a word can pass the right margin: a blank or tab never stands past
+  // the wrap column without a line break before it.
+  if (col_ > ed_.RightMargin && mode_ != QuietLine && is_word(ed_, ed_.CurrentNode)) {
+    return prompt_for_hyphen();
+  }
+  if (col_ < ed_.WrapColumn) {
+    ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
+    return Step::Scan;
+  }
+  return decide_line_end();
+}
+
+// The line has reached the wrap column: it ends at the next word boundary.
+LineRenderer::Step LineRenderer::decide_line_end() {
+  NodeRef e = ed_.CurrentNode;
+  NodeRef n = next_node(ed_, e);
+  if (is_line_break(ed_, e)) return Step::End;
+  if (is_line_break(ed_, n) || is_end_mark(ed_, n)) {
+    if (!is_end_mark(ed_, n)) ed_.CurrentNode = n;
+    return Step::End;
+  }
+  if (is_gap(ed_, e) && !(is_gap(ed_, n) && is_gap(ed_, next_node(ed_, n)))) {
+    ed_.CurrentNode = n;
+    return Step::Scan;
+  }
+  break_line();
+  return Step::End;
+}
+
+// A soft break after the current element; at most two blanks (or soft
+// breaks) after it are dropped.
+void LineRenderer::break_line() {
+  insert_node(ed_, SoftBreak);
+  for (int i = 0; i < 2; ++i) {
+    NodeRef after = next_node(ed_, ed_.CurrentNode);
+    if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
+    ed_.CurrentNode = after;
+    bool was_anchor = after == anchor_;
+    delete_node(ed_);
+    if (was_anchor) {
+      anchor_ = ed_.CurrentNode;
+      offset_ = 0;
+    }
+  }
+}
+
+// A word that can't fit between the margins: the user places a hyphen.
+LineRenderer::Step LineRenderer::prompt_for_hyphen() {
+  int remembered_col = ed_.CursorCol;
+  ed_.CursorCol = col_;
+  ed_.EditLine.assign(node_text(ed_, ed_.CurrentNode));
+  bool was_anchor = ed_.CurrentNode == anchor_;
+  delete_node(ed_);
+  if (mode_ == PrintLine) {
+    set_colour(ed_.TextWindow, ed_.TextColour);
+    open_window(ed_.screen, ed_.TextWindow);
+    ed_.CursorRow = 12;
+  }
+  image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
+  write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
+  ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
+  if (was_anchor) {
+    ed_.WordOffset = 0;
+    ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);  // the new hyphen break
+    return Step::Done;
+  }
+  ed_.CurrentNode = anchor_;
+  ed_.WordOffset = offset_;
+  ed_.CursorCol = remembered_col;
+  show_status(ed_, 0);
+  place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
+  return Step::Done;
+}
+
+void LineRenderer::finish() {
+  if (is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
+  if (mode_ == PrintLine) {
+    ed_.WorkLine.assign(image_.view());
+    return;
+  }
+  ed_.CurrentNode = anchor_;
+  ed_.WordOffset = offset_;
+  if (mode_ == QuietLine) return;
+  write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
+  place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
+}
+
+}  // namespace
+
+void render_line(Editor& ed, int mode) { LineRenderer(ed, mode).run(); }
+
+}  // namespace quillora

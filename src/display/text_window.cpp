@@ -1,0 +1,55 @@
+#include "display/text_window.hpp"
+
+#include "display/line_navigation.hpp"
+#include "display/render_line.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+
+void blank_text_rows(Editor& ed) {
+  clear_window(ed.screen, ed.TextWindow);
+}
+
+void draw_page_separator(Editor& ed) {
+  go_to(ed.TextWindow, ed.CursorRow, 1);
+  write_repeat(ed.screen, ed.TextWindow, '-', 77);
+}
+
+void open_row_below(Editor& ed) {
+  if (ed.CursorRow < LastTextRow) {
+    scroll_down(ed.screen, ed.TextWindow, ed.CursorRow + 1, LastTextRow, on_black(ed.TextColour));
+  }
+}
+
+void show_please_wait(Editor& ed) {
+  if (ed.PageNumber <= 2) return;
+  blank_text_rows(ed);
+  set_colour(ed.TextWindow, ed.HighlightColour);
+  write_at(ed.screen, ed.TextWindow, 8, 33, "Please wait");
+  set_colour(ed.TextWindow, ed.TextColour);
+}
+
+NodeRef start_of_drawn_line(Editor& ed, NodeRef remembered) {
+  if (is_page_break(ed, remembered)) return remembered;
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  go_to_line_start(ed);
+  NodeRef start = ed.CurrentNode;
+  ed.CurrentNode = from;
+  ed.WordOffset = offset;
+  return start;
+}
+
+NodeRef draw_lines_down(Editor& ed) {
+  NodeRef first = ed.CurrentNode;
+  render_line(ed, ShowLine);
+  first = start_of_drawn_line(ed, first);
+  while (ed.CursorRow < LastTextRow && go_to_next_line(ed) == 0) {
+    ed.CursorRow += 1;
+    ed.LineNumber += 1;
+    render_line(ed, ShowLine);
+  }
+  return first;
+}
+
+}  // namespace quillora

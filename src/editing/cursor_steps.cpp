@@ -1,0 +1,167 @@
+// One step at a time: a character left or right, a line up or down, and
+// the start and end of the line.
+#include "editing/cursor_steps.hpp"
+
+#include <algorithm>
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "display/render_line.hpp"
+#include "editing/cursor_position.hpp"
+#include "platform/key_codes.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// The last column the screen shows. A tab near the right edge of an
+// over-long line takes the cursor no further.
+constexpr int LastScreenColumn = 79;
+
+void step_left_on_screen(Editor& ed) {
+  window_cursor_left(ed.screen, ed.TextWindow);
+  ed.CursorCol -= 1;
+}
+
+void step_right_on_screen(Editor& ed) {
+  window_cursor_right(ed.screen, ed.TextWindow);
+  ed.CursorCol += 1;
+}
+
+// Left at the left margin: onto the break at the end of the line above.
+void left_to_previous_line(Editor& ed) {
+  if (at_document_top(ed)) return;
+  ed.Status = go_to_previous_line_end(ed);
+  if (page_break_after_text(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  if (ed.Status != 0) return;
+  ed.LineNumber -= 1;
+  ed.CursorRow -= 1;
+  ed.CursorCol = line_end_column(ed);
+  page_check_up(ed);
+  show_status(ed, 2);
+}
+
+// Left from the first character of an element: onto the last character of
+// the one before, or to where a tab before it starts.
+void left_to_previous_element(Editor& ed) {
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  if (before == NoNode) return;
+  ed.CurrentNode = before;
+  ed.WordOffset = text_length(ed, before) - 1;
+  if (is_tab(ed, before)) {
+    tab_move(ed, 0);
+  } else {
+    step_left_on_screen(ed);
+  }
+  show_status(ed, 0);
+}
+
+}  // namespace
+
+void tab_move(Editor& ed, int direction) {
+  int col =
+      direction != 0 ? ed.CursorCol + tab_width(ed, ed.CursorCol, 1) : element_start_column(ed);
+  ed.CursorCol = std::min(col, LastScreenColumn);
+}
+
+void cursor_left(Editor& ed) {
+  if (ed.CursorCol == ed.LeftMargin) {
+    left_to_previous_line(ed);
+  } else if (ed.WordOffset > 0) {
+    ed.WordOffset -= 1;
+    step_left_on_screen(ed);
+    show_status(ed, 0);
+  } else if (ed.WordOffset == 0) {
+    left_to_previous_element(ed);
+  } else {
+    NodeRef before = prev_node(ed, ed.CurrentNode);
+    if (node_text(ed, ed.CurrentNode).empty() && before != NoNode) ed.CurrentNode = before;
+  }
+}
+
+void cursor_right(Editor& ed, int redraw) {
+  NodeRef n = ed.CurrentNode;
+  if (is_end_mark(ed, n)) return;
+  if (is_line_break(ed, n)) {
+    if (next_node(ed, n) != NoNode) {
+      if (redraw != 0) render_line(ed, ShowLine);
+      ed.CurrentNode = next_node(ed, ed.CurrentNode);
+      ed.WordOffset = 0;
+      new_screen_line(ed);
+      page_check_down(ed);
+      show_status(ed, 2);
+      return;
+    }
+  } else if (ed.WordOffset < text_length(ed, n) - 1) {
+    ed.WordOffset += 1;
+    step_right_on_screen(ed);
+    show_status(ed, 0);
+  } else if (next_node(ed, n) != NoNode) {
+    ed.CurrentNode = next_node(ed, n);
+    ed.WordOffset = 0;
+    if (is_tab(ed, n)) {
+      tab_move(ed, 1);
+    } else {
+      step_right_on_screen(ed);
+    }
+    show_status(ed, 0);
+  }
+  // A run of Right presses re-flows the line once, at its first press.
+  if (redraw != 0 && ed.PreviousKey != scan::Right) render_line(ed, ShowLine);
+}
+
+void cursor_up(Editor& ed) {
+  if (at_document_top(ed)) return;
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  ed.Status = go_to_previous_line(ed);
+  if (is_page_break(ed, ed.CurrentNode)) ed.Status = go_to_previous_line(ed);
+  if (ed.Status != 0) {
+    // Only a page break that begins the document lies above: stay.
+    ed.CurrentNode = from;
+    ed.WordOffset = offset;
+    return;
+  }
+  fit_cursor_to_line(ed);
+  ed.LineNumber -= 1;
+  ed.CursorRow -= 1;
+  page_check_up(ed);
+  show_status(ed, 2);
+}
+
+void cursor_down(Editor& ed, int redraw) {
+  if (redraw != 0) render_line(ed, ShowLine);
+  ed.Status = go_to_next_line(ed);
+  if (is_page_break(ed, ed.CurrentNode)) {
+    // A lone page-break line is the separator row; the cursor goes past it.
+    ed.CursorRow += 1;
+    page_check_down(ed);
+    ed.CursorRow -= 1;
+    ed.LineNumber = 0;
+  }
+  if (ed.Status != 0) return;
+  ed.LineNumber += 1;
+  ed.CursorRow += 1;
+  render_line(ed, ShowLine);
+  page_check_down(ed);
+  show_status(ed, 2);
+}
+
+void line_start(Editor& ed) {
+  go_to_line_start(ed);
+  ed.CursorCol = ed.LeftMargin;
+  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  show_status(ed, 2);
+}
+
+void line_end(Editor& ed) {
+  if (is_end_mark(ed, ed.CurrentNode)) return;
+  render_line(ed, ShowLine);
+  ed.CursorCol = line_end_column(ed);
+  go_to_line_end(ed);
+  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  show_status(ed, 2);
+}
+
+}  // namespace quillora

@@ -1,0 +1,165 @@
+// Backspace and Del inside the document.
+#include "editing/deleting.hpp"
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "display/redisplay.hpp"
+#include "display/render_line.hpp"
+#include "editing/cursor_steps.hpp"
+#include "editing/edit_line.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// Join the Word `second` onto the Word `first`; the cursor stands at the
+// join. Two words too long for one Word stay apart.
+bool join_words(Editor& ed, NodeRef first, NodeRef second) {
+  if (!is_word(ed, first) || !is_word(ed, second)) return false;
+  std::string_view a = node_text(ed, first), b = node_text(ed, second);
+  if (a.size() + b.size() > MaxWordLength) return false;
+  int join = static_cast<int>(a.size());
+  ed.EditLine.assign(a);
+  ed.EditLine.append(b);
+  LineBuffer joined = ed.EditLine;
+  remove_node(ed, second, first);
+  ed.EditLine = joined;
+  commit_edit_line(ed);
+  ed.WordOffset = join;
+  return true;
+}
+
+// Backspace at the start of a screen line.
+void backspace_at_line_start(Editor& ed) {
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  if (is_page_break(ed, before)) {
+    // The two pages merge; the cursor goes to the end of the line above.
+    NodeRef here = ed.CurrentNode;
+    NodeRef line_end = prev_node(ed, before);
+    remove_node(ed, before, here);
+    if (is_line_break(ed, line_end)) {
+      ed.CurrentNode = line_end;
+      ed.CursorCol = line_end_column(ed);
+    } else {
+      ed.CursorCol = element_start_column(ed);
+    }
+    ed.WordOffset = 0;
+    ed.LineNumber = line_in_page(ed);
+    ed.PageNumber -= 1;
+    ed.CursorRow -= 2;
+    redisplay(ed);
+    return;
+  }
+  go_to_previous_line_end(ed);
+  ed.LineNumber -= 1;
+  ed.CursorRow -= 1;
+  ed.CursorCol = line_end_column(ed);
+  page_check(ed);
+  ed.EditLine.clear();
+  render_line(ed, ShowLine);
+  show_status(ed, 0);
+}
+
+// The cursor stands right after the previous node: that node loses its
+// last character.
+void backspace_after_node(Editor& ed) {
+  NodeRef here = ed.CurrentNode;
+  NodeRef before = prev_node(ed, here);
+  if (is_tab(ed, before)) {
+    remove_node(ed, before, here);
+    ed.CursorCol = element_start_column(ed);
+  } else if (is_blank(ed, before) || text_length(ed, before) == 1) {
+    remove_node(ed, before, here);
+    ed.CursorCol -= 1;
+  } else {
+    std::string_view word = node_text(ed, before);
+    ed.EditLine.assign(word.substr(0, word.size() - 1));
+    ed.CurrentNode = before;
+    commit_edit_line(ed);
+    ed.CurrentNode = here;
+    ed.CursorCol -= 1;
+  }
+}
+
+// The cursor is on the first character of a word after a blank or tab:
+// the separator goes and the words on both sides join.
+void backspace_before_word(Editor& ed) {
+  NodeRef word = ed.CurrentNode;
+  NodeRef separator = prev_node(ed, word);
+  NodeRef first = prev_node(ed, separator);
+  remove_node(ed, separator, word);
+  ed.WordOffset = 0;
+  join_words(ed, first, word);
+  ed.CursorCol = element_start_column(ed) + ed.WordOffset;
+}
+
+}  // namespace
+
+void backspace_key(Editor& ed, int offset, int /*ch*/) {
+  if (ed.PageNumber == 1 && ed.LineNumber == 1 && ed.CursorCol == ed.LeftMargin) return;
+  if (ed.CursorCol == ed.LeftMargin) {
+    backspace_at_line_start(ed);
+    return;
+  }
+  NodeRef n = ed.CurrentNode;
+  NodeRef before = prev_node(ed, n);
+  if (is_separator(ed, n) || is_end_mark(ed, n) || (offset == 0 && is_word(ed, before))) {
+    backspace_after_node(ed);
+  } else if (offset == 0 && (is_blank(ed, before) || is_tab(ed, before))) {
+    backspace_before_word(ed);
+  } else if (offset > 0) {
+    ed.EditLine.assign(node_text(ed, n));
+    edit_line_op(ed, offset, RemoveBefore);
+    int kept = ed.WordOffset;
+    commit_edit_line(ed);
+    ed.WordOffset = kept;
+    ed.CursorCol -= 1;
+  }
+  render_line(ed, ShowLine);
+  show_status(ed, 0);
+}
+
+void join_across_separator(Editor& ed) {
+  NodeRef separator = ed.CurrentNode;
+  NodeRef before = prev_node(ed, separator);
+  NodeRef after = next_node(ed, separator);
+  remove_node(ed, separator, before);
+  ed.EditLine.clear();
+  if (!join_words(ed, before, after)) ed.CurrentNode = after;
+}
+
+void delete_key(Editor& ed, int position) {
+  NodeRef n = ed.CurrentNode;
+  if (is_word(ed, n)) {
+    int length = text_length(ed, n);
+    if (length == 1) {
+      remove_node(ed, n, next_node(ed, n));
+    } else {
+      edit_line_op(ed, position, RemoveAt);
+      commit_edit_line(ed);
+      ed.WordOffset = position;
+      if (position >= length - 1) {
+        ed.CurrentNode = next_node(ed, ed.CurrentNode);
+        ed.WordOffset = 0;
+      }
+    }
+    render_line(ed, ShowLine);
+  } else if (is_line_break(ed, n) && is_page_break(ed, next_node(ed, n))) {
+    return;
+  } else {
+    NodeRef before = prev_node(ed, n), after = next_node(ed, n);
+    ed.WordOffset = 0;
+    if (is_word(ed, before) && is_word(ed, after) && ed.CursorCol == ed.LeftMargin) {
+      // The words stay apart; the window is drawn again instead.
+      remove_node(ed, n, after);
+      redisplay(ed);
+    } else {
+      join_across_separator(ed);
+      render_line(ed, ShowLine);
+    }
+  }
+  show_status(ed, 0);
+}
+
+}  // namespace quillora

@@ -1,0 +1,74 @@
+// A blank, a tab or a hard return stored at the cursor, with the screen
+// update each one needs.
+#include "editing/entering.hpp"
+
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "display/render_line.hpp"
+#include "display/text_window.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+void step_back(Editor& ed) {
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  if (before != NoNode) ed.CurrentNode = before;
+}
+
+// Past the wrap column a blank ends the line.
+void blank_ends_line(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  if (is_soft_break(ed, n) || is_hard_return(ed, n)) {
+    step_back(ed);
+    insert_node(ed, Blank);
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    if (is_hard_return(ed, ed.CurrentNode) && prev_node(ed, ed.CurrentNode) != NoNode) {
+      step_back(ed);
+      insert_node(ed, SoftBreak);
+      ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    } else {
+      step_forward_unless_at_end(ed);
+    }
+    open_row_below(ed);
+  } else {
+    write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, " ");
+    open_row_below(ed);
+    insert_node(ed, SoftBreak);
+    step_forward_unless_at_end(ed);
+  }
+  new_screen_line(ed);
+  page_check(ed);
+  keep_cursor_in_window(ed);
+}
+
+}  // namespace
+
+void enter_blank(Editor& ed) {
+  if (ed.CursorCol > ed.WrapColumn) {
+    blank_ends_line(ed);
+    return;
+  }
+  insert_node(ed, Blank);
+  step_forward_unless_at_end(ed);
+}
+
+void enter_tab(Editor& ed) {
+  if (ed.CursorCol > ed.WrapColumn) {
+    open_row_below(ed);
+    new_screen_line(ed);
+    return;
+  }
+  insert_node(ed, TabMark);
+  show_status(ed, 0);
+}
+
+void enter_return(Editor& ed) {
+  open_row_below(ed);
+  insert_node(ed, HardReturn);
+  render_line(ed, ShowLine);
+  new_screen_line(ed);
+  show_status(ed, 2);
+}
+
+}  // namespace quillora

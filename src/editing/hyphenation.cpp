@@ -1,0 +1,29 @@
+#include "editing/hyphenation.hpp"
+
+#include "display/hyphen_prompt.hpp"
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+
+int hyphenate_typed_word(Editor& ed, int length) {
+  if (ed.CursorCol <= ed.RightMargin) return length;
+  int split = hyphen_prompt(ed, length);
+  insert_node(ed, Word);
+  new_screen_line(ed);
+  page_check(ed);
+  keep_cursor_in_window(ed);
+  insert_node(ed, HyphenBreak);
+
+  // The cursor stands where it stood in the word: after the typed part.
+  int typed_rest = length - split;
+  ed.EditLine.assign(rest_of_word(ed, split));
+  ed.CursorCol = ed.LeftMargin + typed_rest;
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.LeftMargin, ed.EditLine.view());
+  redraw_menu(ed);
+  ed.LastKey = 1;
+  return typed_rest;
+}
+
+}  // namespace quillora

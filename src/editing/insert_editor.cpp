@@ -1,0 +1,193 @@
+// The insert editor: the word at the cursor is edited in EditLine, key by
+// key, until a key ends the editing.
+#include "editing/insert_editor.hpp"
+
+#include <string>
+
+#include "display/menu_area.hpp"
+#include "display/render_line.hpp"
+#include "display/text_window.hpp"
+#include "editing/cursor_steps.hpp"
+#include "editing/deleting.hpp"
+#include "editing/edit_line.hpp"
+#include "editing/hyphenation.hpp"
+#include "editing/store_word.hpp"
+#include "editing/typing.hpp"
+#include "store/background_work.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// A Tab typed inside the document is honoured up to this column.
+constexpr int LastTabColumn = 60;
+
+struct EditSession {
+  int position = 0;
+  bool at_start = false;
+  bool after_word = false;
+  KeyCode key = 0;  // the key being handled; negative for an extended key
+};
+
+// The key as LastKey keeps it: extended keys by their scan codes.
+int last_key_value(KeyCode k) { return is_extended(k) ? -k : k; }
+
+int store(Editor& ed, const EditSession& s) {
+  return store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);
+}
+
+// The cursor after a break at the right margin stands after the typed part
+// of the word: inside the rest of it, or on what follows.
+void place_after_break(Editor& ed) {
+  int offset = ed.CursorCol - ed.LeftMargin;
+  NodeRef n = ed.CurrentNode;
+  if (!is_word(ed, n)) {
+    ed.WordOffset = 0;
+  } else if (offset < static_cast<int>(node_text(ed, n).size())) {
+    ed.WordOffset = offset;
+  } else {
+    ed.CurrentNode = next_node(ed, n);
+    ed.WordOffset = 0;
+  }
+}
+
+// Typing pushed the cursor past the right margin: the word is split with a
+// hyphen and the rest goes on the next line.
+void break_at_right_margin(Editor& ed, EditSession& s) {
+  store(ed, s);
+  if (s.after_word) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  ed.EditLine.assign(node_text(ed, ed.CurrentNode));
+  int word_length = static_cast<int>(ed.EditLine.length());
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  delete_node(ed);
+  ed.CurrentNode = before;
+  if (is_line_break(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  open_row_below(ed);
+  s.at_start = true;
+  s.position = hyphenate_typed_word(ed, s.after_word ? word_length : s.position);
+  ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  ed.LastKey = 0;
+  s.key = 0;
+  if (is_end_mark(ed, ed.CurrentNode)) {
+    insert_node(ed, Word);
+  } else {
+    store(ed, s);
+  }
+  render_line(ed, ShowLine);
+  show_status(ed, 0);
+  place_after_break(ed);
+}
+
+enum class Outcome { Continue, EndEditing, Return };
+
+// A printable character goes into the word at the edit position.
+Outcome type_character(Editor& ed, EditSession& s) {
+  if (s.position >= TypedWordLimit) {
+    refuse_long_word(ed, 534, ed.TextColour);
+    return Outcome::Continue;
+  }
+  edit_line_op(ed, s.position, OpenGap);
+  ed.EditLine.put(static_cast<std::size_t>(s.position), static_cast<unsigned char>(s.key));
+  s.position += 1;
+  Window& w = ed.TextWindow;
+  ed.screen.cursor.visible = false;
+  insert_cell(ed.screen, w);
+  char text[2] = {static_cast<char>(s.key), 0};
+  write(ed.screen, w, text, Rest::Keep);
+  ed.screen.cursor.visible = true;
+  ed.CursorCol += 1;
+  ed.WordOffset += 1;
+  if (ed.CursorCol <= ed.RightMargin) {
+    show_status(ed, 0);
+    return Outcome::Continue;
+  }
+  break_at_right_margin(ed, s);
+  return Outcome::Return;
+}
+
+Outcome handle_key(Editor& ed, EditSession& s) {
+  KeyCode k = s.key;
+  if (k == key::Backspace) {
+    if (s.position <= 0) return Outcome::Return;
+    s.position = edit_line_op(ed, s.position, RemoveBefore);
+    window_cursor_left(ed.screen, ed.TextWindow);
+    ed.screen.cursor.visible = false;
+    delete_cell(ed.screen, ed.TextWindow);
+    ed.CursorCol -= 1;
+    show_status(ed, 0);
+    return Outcome::Continue;
+  }
+  if (k == extended_key(scan::Del)) {
+    ed.LastKey = 0;
+    s.key = 0;
+    if (s.position > 0) store(ed, s);
+    ed.WordOffset = s.position;
+    delete_key(ed, s.position);
+    return Outcome::Return;
+  }
+  if (k == key::Space) {
+    write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, " ", Rest::Keep);
+    ed.CursorCol += 1;
+  } else if (k == key::Tab) {
+    if (ed.CursorCol > LastTabColumn) return Outcome::Continue;
+    tab_move(ed, 1);
+  } else if (k == key::Enter) {
+    // ends the editing below
+  } else if (is_extended(k)) {
+    return Outcome::EndEditing;
+  } else if (k < key::Space) {
+    return Outcome::Continue;
+  } else {
+    return type_character(ed, s);
+  }
+  if (s.position == 0) s.after_word = false;
+  return Outcome::EndEditing;
+}
+
+EditEnd end_editing(Editor& ed, EditSession& s) {
+  ed.WordOffset = s.position;
+  KeyCode k = s.key;
+  bool separator_key = k == key::Space || k == key::Tab || k == key::Enter;
+  bool stored = !ed.EditLine.empty() || separator_key;
+  if (stored) store(ed, s);
+  // A word replaced from inside: the command runs before the line is drawn.
+  if (is_extended(k) && stored && !s.at_start) return EditEnd{-k, s.position, true};
+  if (k == key::Space && ed.CursorCol > ed.WrapColumn && is_line_break(ed, ed.CurrentNode)) {
+    open_row_below(ed);
+  }
+  finish_editing(ed);
+  if (is_extended(k) && ed.LastKey != 0) return EditEnd{-k, s.position, false};
+  return EditEnd{};
+}
+
+}  // namespace
+
+void finish_editing(Editor& ed) {
+  render_line(ed, ShowLine);
+  show_status(ed, 0);
+}
+
+EditEnd insert_editor(Editor& ed, int started_by_character) {
+  ed.EditLine.clear();
+  NodeRef n = ed.CurrentNode;
+  NodeRef before = prev_node(ed, n);
+  bool before_has_text = before != NoNode && !is_head(ed, before);
+  EditSession s;
+  s.after_word = (is_blank(ed, n) || is_tab(ed, n) || is_end_mark(ed, n) || is_line_break(ed, n)) &&
+                 before_has_text;
+  s.at_start = (is_line_break(ed, n) && before != NoNode) || ed.WordOffset == 0;
+  if (ed.WordOffset > 0) ed.EditLine.assign(node_text(ed, n));
+  s.position = ed.WordOffset;
+  s.key = started_by_character != 0 ? ed.LastKey : extended_key(scan::Del);
+
+  for (;;) {
+    Outcome outcome = handle_key(ed, s);
+    if (outcome == Outcome::Return) return EditEnd{};
+    if (outcome == Outcome::EndEditing) return end_editing(ed, s);
+    s.key = wait_key_with_background(ed);
+    ed.LastKey = last_key_value(s.key);
+  }
+}
+
+}  // namespace quillora

@@ -1,0 +1,21 @@
+// The insert editor: the word at the cursor is edited in EditLine, key by
+// key, until a key ends the editing.
+#pragma once
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+// How the editing ended: an extended key that ended it is handed back to
+// the caller to run as a command.
+struct EditEnd {
+  int command = 0;            // its scan code; 0 when there is none
+  int position = 0;           // the edit position, the command's pending count
+  bool redraw_after = false;  // finish_editing is still to run after the command
+};
+
+EditEnd insert_editor(Editor& ed, int started_by_character);
+// The edited line drawn again and the status shown.
+void finish_editing(Editor& ed);
+
+}  // namespace quillora

@@ -1,0 +1,135 @@
+#include "editing/line_commands.hpp"
+
+#include <algorithm>
+
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "display/redisplay.hpp"
+#include "display/render_line.hpp"
+#include "display/text_window.hpp"
+#include "editing/cursor_position.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+bool ends_deleting(const Editor& ed, NodeRef n) {
+  return is_line_break(ed, n) || is_end_mark(ed, n) || is_head(ed, n);
+}
+
+// Ctrl-End inside a word: the characters before the cursor stay.
+void keep_word_before_cursor(Editor& ed) {
+  ed.EditLine.assign(
+      node_text(ed, ed.CurrentNode).substr(0, static_cast<std::size_t>(ed.WordOffset)));
+  delete_node(ed);
+  insert_node(ed, Word);
+  ed.CurrentNode = next_node(ed, ed.CurrentNode);
+}
+
+// Alt-N inside a word: the part before the cursor ends the line with a
+// hard return; the rest waits in WorkLine for the new page.
+void split_word_for_new_page(Editor& ed) {
+  ed.WorkLine.assign(node_text(ed, ed.CurrentNode));
+  ed.EditLine.assign(ed.WorkLine.view().substr(0, static_cast<std::size_t>(ed.WordOffset)));
+  delete_node(ed);
+  insert_node(ed, Word);
+  insert_node(ed, HardReturn);
+}
+
+// Put CurrentNode on the element after which the page break goes. Returns
+// whether the cursor was at the start of its line (the break goes after
+// the line before).
+bool find_page_end(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  NodeRef before = prev_node(ed, n);
+  bool at_line_start =
+      (is_end_mark(ed, n) || ed.WordOffset == 0) &&
+      (is_hard_return(ed, before) || is_soft_break(ed, before) || is_hyphen_break(ed, before));
+  if (at_line_start) {
+    ed.CurrentNode = before;
+    return true;
+  }
+  if ((is_hard_return(ed, n) && !is_page_break(ed, before)) || is_soft_break(ed, n) ||
+      is_hyphen_break(ed, n) || is_head(ed, n)) {
+    // The break itself.
+  } else {
+    ed.CurrentNode = before;
+    insert_node(ed, HardReturn);
+    if (is_page_break(ed, prev_node(ed, ed.CurrentNode))) {
+      render_line(ed, ShowLine);
+      ed.CursorRow += 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void delete_to_line_end(Editor& ed) {
+  if (ends_deleting(ed, ed.CurrentNode)) return;
+  bool first_element = on_first_element(ed);
+  if (ed.WordOffset > 0) {
+    keep_word_before_cursor(ed);
+    first_element = false;
+  }
+  // Nothing replaces what is deleted (text typed and taken back at the end
+  // of the document may still stand in EditLine).
+  ed.EditLine.clear();
+  while (!ends_deleting(ed, ed.CurrentNode)) {
+    delete_node(ed);
+    // Deleting the document's first element already moves to the next one.
+    if (!first_element) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  }
+  // On the document's first line the break goes too: no empty line is left.
+  if (first_element && !is_end_mark(ed, ed.CurrentNode)) delete_node(ed);
+  if (is_head(ed, ed.CurrentNode) && is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
+    ed.CurrentNode = ed.EndMark;
+  }
+  ed.WordOffset = 0;
+  // Without its first part the hyphenated word's break is a plain soft break.
+  if (is_hyphen_break(ed, ed.CurrentNode)) {
+    delete_node(ed);
+    insert_node(ed, SoftBreak);
+  }
+  render_line(ed, ShowLine);
+  redisplay(ed);
+}
+
+void new_page(Editor& ed) {
+  int length = text_length(ed, ed.CurrentNode);
+  int split_at = ed.WordOffset;
+  bool split = ed.WordOffset > 0 && ed.WordOffset < length - 1;
+  // On the first line of a page that began after a full page, the break
+  // goes where that page already ends: no page is added.
+  bool page_already_ends = ed.LineNumber == 1 && ed.PageNumber > 1;
+  if (split) split_word_for_new_page(ed);
+  page_already_ends = find_page_end(ed) && page_already_ends;
+
+  if (ed.CursorCol > ed.LeftMargin) render_line(ed, ShowLine);
+  if (ed.CursorCol == ed.LeftMargin) ed.CursorRow -= 1;
+  new_screen_line(ed);
+  // The row below is the separator's: scrolling to it must not count the
+  // end of a full page on its own.
+  ed.LineNumber = std::min(ed.LineNumber, ed.LinesPerPage);
+  keep_cursor_in_window(ed);
+  if (!page_already_ends) ed.PageNumber += 1;
+  ed.LineNumber = 0;
+  draw_page_separator(ed);
+
+  insert_node(ed, PageBreak);
+  new_screen_line(ed);
+  if (split) {
+    ed.EditLine.assign(ed.WorkLine.view().substr(static_cast<std::size_t>(split_at)));
+    ed.WordOffset = 0;
+    insert_node(ed, Word);
+  } else if (next_node(ed, ed.CurrentNode) != NoNode && !is_end_mark(ed, ed.CurrentNode)) {
+    // The cursor stands at the start of the element that begins the page.
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    ed.WordOffset = 0;
+  }
+  render_line(ed, ShowLine);
+  keep_cursor_in_window(ed);
+  show_status(ed, 0);
+}
+
+}  // namespace quillora

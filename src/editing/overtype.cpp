@@ -1,0 +1,164 @@
+// Replace mode: a typed character takes the place of the one under the
+// cursor. A Tab never comes here: inside the document it is typed as in
+// insert mode, and at the end it is stored as in insert mode.
+#include "editing/overtype.hpp"
+
+#include <string>
+
+#include "display/menu_area.hpp"
+#include "display/render_line.hpp"
+#include "editing/entering.hpp"
+#include "editing/hyphenation.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+void echo(Editor& ed, int ch) {
+  char text[2] = {static_cast<char>(ch), 0};
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, text, Rest::Keep);
+}
+
+// Insert a Word holding `text` after CurrentNode.
+void insert_word(Editor& ed, const std::string& text) {
+  ed.EditLine.assign(text);
+  insert_node(ed, Word);
+}
+
+// A blank over a word's character splits the word there.
+void split_word(Editor& ed) {
+  NodeRef word = ed.CurrentNode;
+  std::string text(node_text(ed, word));
+  auto offset = static_cast<std::size_t>(ed.WordOffset);
+  std::string rest = offset + 1 < text.size() ? text.substr(offset + 1) : std::string();
+  remove_node(ed, word, prev_node(ed, word));
+  insert_word(ed, text.substr(0, offset));
+  ed.CursorCol += 1;
+  enter_blank(ed);
+  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  insert_word(ed, rest);
+  if (rest.empty()) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  ed.WordOffset = 0;
+}
+
+void overtype_in_word(Editor& ed, int ch) {
+  if (ch == key::Space) {
+    split_word(ed);
+    return;
+  }
+  if (ch <= key::Space) return;
+  ed.EditLine.assign(node_text(ed, ed.CurrentNode));
+  ed.EditLine.put(static_cast<std::size_t>(ed.WordOffset), static_cast<unsigned char>(ch));
+  int offset = ed.WordOffset;
+  commit_edit_line(ed);
+  ed.WordOffset = offset;
+  echo(ed, ch);
+  ed.CursorCol += 1;
+  ed.WordOffset += 1;
+  if (ed.WordOffset >= text_length(ed, ed.CurrentNode)) {
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    ed.WordOffset = 0;
+  }
+}
+
+// A character over a blank or tab joins the words on both sides.
+void fill_gap(Editor& ed, int ch) {
+  NodeRef gap = ed.CurrentNode;
+  NodeRef before = prev_node(ed, gap), after = next_node(ed, gap);
+  std::size_t before_length = node_text(ed, before).size();
+  bool take_before = is_word(ed, before) && before_length + 1 <= MaxWordLength;
+  std::size_t kept = take_before ? before_length + 1 : 1;
+  bool take_after = is_word(ed, after) && kept + node_text(ed, after).size() <= MaxWordLength;
+  std::string text = take_before ? std::string(node_text(ed, before)) : std::string();
+  text += static_cast<char>(ch);
+  if (take_after) text += node_text(ed, after);
+
+  echo(ed, ch);
+  remove_node(ed, gap, before);
+  if (take_after) remove_node(ed, after, before);
+  if (take_before) {
+    ed.EditLine.assign(text);
+    commit_edit_line(ed);
+  } else {
+    insert_word(ed, text);
+  }
+  ed.CursorCol += 1;
+  ed.WordOffset = static_cast<int>(kept);
+  if (ed.WordOffset >= text_length(ed, ed.CurrentNode)) {
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    ed.WordOffset = 0;
+  }
+}
+
+void overtype_gap(Editor& ed, int ch) {
+  NodeRef gap = ed.CurrentNode;
+  if (ch == key::Space) {
+    remove_node(ed, gap, prev_node(ed, gap));
+    ed.CursorCol += 1;
+    enter_blank(ed);
+  } else if (ch > key::Space) {
+    fill_gap(ed, ch);
+  }
+}
+
+// The word before the cursor passed the right margin: it is split with a
+// hyphen and the rest goes on the next line.
+void hyphenate_word_before(Editor& ed) {
+  NodeRef here = ed.CurrentNode;
+  NodeRef word = prev_node(ed, here);
+  std::string text(node_text(ed, word));
+  remove_node(ed, word, prev_node(ed, word));
+  ed.EditLine.assign(text);
+  hyphenate_typed_word(ed, static_cast<int>(text.size()));
+  insert_node(ed, Word);
+  ed.CurrentNode = here;
+  ed.WordOffset = 0;
+}
+
+// A character at a line's end or at the end of the document lengthens the
+// word before it.
+void append_at_break(Editor& ed, int ch) {
+  NodeRef here = ed.CurrentNode;
+  NodeRef before = prev_node(ed, here);
+  echo(ed, ch);
+  if (is_word(ed, before) && node_text(ed, before).size() < MaxWordLength) {
+    ed.EditLine.assign(node_text(ed, before));
+    ed.EditLine.push_back(static_cast<unsigned char>(ch));
+    ed.CurrentNode = before;
+    commit_edit_line(ed);
+  } else {
+    ed.CurrentNode = before;
+    insert_word(ed, std::string(1, static_cast<char>(ch)));
+  }
+  ed.CurrentNode = here;
+  ed.WordOffset = 0;
+  ed.CursorCol += 1;
+  if (ed.CursorCol > ed.RightMargin) hyphenate_word_before(ed);
+}
+
+void overtype_at_break(Editor& ed, int ch) {
+  if (ch == key::Space) {
+    ed.CursorCol += 1;
+    ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+    enter_blank(ed);
+  } else if (ch > key::Space) {
+    append_at_break(ed, ch);
+  }
+}
+
+}  // namespace
+
+void overtype(Editor& ed, int ch) {
+  NodeRef n = ed.CurrentNode;
+  if (is_word(ed, n)) {
+    overtype_in_word(ed, ch);
+  } else if (is_blank(ed, n) || is_tab(ed, n)) {
+    overtype_gap(ed, ch);
+  } else {
+    overtype_at_break(ed, ch);
+  }
+  render_line(ed, ShowLine);
+  show_status(ed, 0);
+}
+
+}  // namespace quillora

@@ -1,0 +1,122 @@
+// PgUp and PgDn: the window shows a page from its first line, or the end
+// of the last page.
+#include "editing/paging.hpp"
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/text_window.hpp"
+#include "editing/cursor_position.hpp"
+#include "editing/line_commands.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// The most lines shown above the last line by PgDn on the last page.
+constexpr int LinesAboveLast = 10;
+
+// From line 1 of a page: onto the break that ends the page before
+// (passing a lone page-break line), with its line number.
+void back_to_previous_page(Editor& ed) {
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  if (is_page_break(ed, before) && !is_head(ed, prev_node(ed, before))) {
+    before = prev_node(ed, before);
+  }
+  ed.CurrentNode = before;
+  ed.LineNumber = line_in_page(ed);
+}
+
+// Up to the first line of the cursor's page.
+void walk_up_to_page_top(Editor& ed) {
+  int n = ed.LineNumber;
+  for (;;) {
+    if (is_head(ed, ed.CurrentNode)) {
+      ed.CurrentNode = next_node(ed, ed.HeadNode);
+      return;
+    }
+    NodeRef before = prev_node(ed, ed.CurrentNode);
+    if (before == NoNode || is_head(ed, before) || is_page_break(ed, ed.CurrentNode) || n <= 1) {
+      return;
+    }
+    if (go_to_previous_line(ed) != 0) return;
+    n -= 1;
+    if (follows_page_break(ed)) return;
+  }
+}
+
+// Blank the window and draw it from the cursor's line, which is line
+// `line` of its page; the cursor stays on that line at row 0.
+void show_page_from(Editor& ed, int line) {
+  blank_text_rows(ed);
+  int page = ed.PageNumber;
+  ed.CursorRow = 0;
+  ed.LineNumber = line;
+  ed.CurrentNode = draw_lines_down(ed);
+  ed.CursorRow = 0;
+  ed.LineNumber = line;
+  ed.PageNumber = page;
+}
+
+// PgDn on the last page: the last line with up to ten lines of its page
+// above it. `last` is the last line's number.
+void show_last_page_end(Editor& ed, int last) {
+  int line = last;
+  while (line > 1 && line > last - LinesAboveLast && !on_first_element(ed)) {
+    if (go_to_previous_line(ed) != 0) break;
+    line -= 1;
+  }
+  show_page_from(ed, line);
+  for (int i = line; i < last && go_to_next_line(ed) == 0; ++i) ed.CursorRow += 1;
+  ed.LineNumber = last;
+}
+
+}  // namespace
+
+void page_up(Editor& ed) {
+  ed.CursorRow = 0;
+  int page = ed.PageNumber;
+  show_please_wait(ed);
+  go_to_line_start(ed);
+  if (ed.LineNumber == 1 && ed.PageNumber > 1) {
+    page -= 1;
+    back_to_previous_page(ed);
+  }
+  walk_up_to_page_top(ed);
+  ed.CursorCol = ed.LeftMargin;
+  show_page_from(ed, 1);
+  ed.PageNumber = page;
+  show_status(ed, 2);
+}
+
+void page_down(Editor& ed) {
+  if (is_end_mark(ed, ed.CurrentNode)) return;
+  ed.CursorCol = ed.LeftMargin;
+  int n = ed.LineNumber;
+  NodeRef after = next_node(ed, ed.CurrentNode);
+  if (is_page_break(ed, ed.CurrentNode) && after != NoNode) {
+    ed.CurrentNode = after;
+    n = 0;
+  }
+  for (;;) {
+    if (go_to_next_line(ed) != 0) {
+      show_last_page_end(ed, n);
+      break;
+    }
+    bool new_page = follows_page_break(ed) || n >= ed.LinesPerPage;
+    if (new_page) ed.PageNumber += 1;
+    n = new_page ? 1 : n + 1;
+    // The empty line after the document's last break ends it too.
+    if (is_end_mark(ed, ed.CurrentNode)) {
+      show_last_page_end(ed, n);
+      break;
+    }
+    if (new_page) {
+      show_page_from(ed, 1);
+      break;
+    }
+  }
+  fit_cursor_to_line(ed);
+  show_status(ed, 2);
+}
+
+}  // namespace quillora

@@ -1,0 +1,17 @@
+// Home and End prefixes: the top and bottom of the screen, a screen up or
+// down, and the top and end of the document.
+#pragma once
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+void home_prefix(Editor& ed);
+void screen_top(Editor& ed);
+void previous_screen(Editor& ed);
+void document_top(Editor& ed);
+void screen_bottom(Editor& ed, int redraw);
+void next_screen(Editor& ed);
+void document_end(Editor& ed);
+
+}  // namespace quillora

@@ -1,0 +1,117 @@
+// Storing an edited word back into the chain, with the separator that
+// ended the editing.
+#include "editing/store_word.hpp"
+
+#include "editing/edit_line.hpp"
+#include "editing/entering.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+bool splits_word(KeyCode k) { return k == key::Space || k == key::Tab || k == key::Enter; }
+
+// The separator typed goes after CurrentNode; the cursor ends on it
+// (a blank) or on the break it made.
+void apply_separator_key(Editor& ed, KeyCode k) {
+  if (k == key::Space) {
+    enter_blank(ed);
+    NodeRef before = prev_node(ed, ed.CurrentNode);
+    if (before != NoNode) ed.CurrentNode = before;
+  } else if (k == key::Enter) {
+    enter_return(ed);
+  } else if (k == key::Tab) {
+    enter_tab(ed);
+  }
+}
+
+// Delete CurrentNode and continue from the node before it.
+void remove_current(Editor& ed) {
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  delete_node(ed);
+  ed.CurrentNode = before;
+}
+
+// The cursor was inside a word: the word is replaced, and split at the
+// cursor when a separator ended the editing.
+int store_inside_word(Editor& ed, int position, KeyCode k) {
+  LineBuffer edited = ed.EditLine;
+  ed.EditLine.clear();
+  remove_current(ed);
+  ed.EditLine = edited;
+  if (splits_word(k)) {
+    ed.WorkLine = ed.EditLine;
+    ed.EditLine.truncate(static_cast<std::size_t>(position));
+  }
+  insert_node(ed, Word);
+  // An extended key is run by the insert editor's caller.
+  if (splits_word(k)) {
+    apply_separator_key(ed, k);
+    ed.EditLine = ed.WorkLine;
+    edit_line_op(ed, position, DropFront);
+    insert_node(ed, Word);
+    ed.WordOffset = 0;
+  }
+  return position;
+}
+
+// The cursor was on the separator after a word: what was typed joins that
+// word.
+int store_after_word(Editor& ed, int position, KeyCode k) {
+  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  if (position > 0) {
+    std::string_view before = node_text(ed, ed.CurrentNode);
+    if (is_word(ed, ed.CurrentNode) && before.size() + ed.EditLine.length() <= MaxWordLength) {
+      ed.WorkLine.assign(before);
+      ed.WorkLine.append(ed.EditLine.view());
+      ed.EditLine = ed.WorkLine;
+      LineBuffer joined = ed.EditLine;
+      ed.EditLine.clear();
+      remove_current(ed);
+      ed.EditLine = joined;
+    }
+    insert_node(ed, Word);
+  }
+  apply_separator_key(ed, k);
+  step_forward_unless_at_end(ed);
+  ed.WordOffset = 0;
+  return position;
+}
+
+// The cursor was at the start of a word (or a line) with no word before
+// it: what was typed goes in front, or joins the word when no separator
+// was typed.
+int store_at_word_start(Editor& ed, int position, KeyCode k) {
+  NodeRef n = ed.CurrentNode;
+  if (splits_word(k)) {
+    ed.CurrentNode = prev_node(ed, n);
+    if (position > 0) {
+      ed.EditLine.truncate(static_cast<std::size_t>(position));
+      insert_node(ed, Word);
+    }
+    apply_separator_key(ed, k);
+    step_forward_unless_at_end(ed);
+    ed.WordOffset = 0;
+    return position;
+  }
+  std::string_view word = node_text(ed, n);
+  if (is_word(ed, n) && word.size() + ed.EditLine.length() <= MaxWordLength) {
+    ed.EditLine.append(word);
+    commit_edit_line(ed);
+  } else {
+    ed.CurrentNode = prev_node(ed, n);
+    insert_node(ed, Word);
+  }
+  return position;
+}
+
+}  // namespace
+
+int store_edited_word(Editor& ed, int position, int at_start, int after_word,
+                      KeyCode ending_key) {
+  if (!at_start) return store_inside_word(ed, position, ending_key);
+  if (after_word) return store_after_word(ed, position, ending_key);
+  return store_at_word_start(ed, position, ending_key);
+}
+
+}  // namespace quillora

@@ -1,0 +1,16 @@
+// Storing an edited word back into the chain, with the separator that ended
+// the editing.
+#pragma once
+
+#include "platform/key_codes.hpp"
+#include "store/editor.hpp"
+
+namespace quillora {
+
+// Put EditLine back into the chain and apply the separator key that ended
+// the editing. An extended key (a negative KeyCode) is left for the caller
+// to run.
+int store_edited_word(Editor& ed, int position, int at_start, int after_word,
+                      KeyCode ending_key);
+
+}  // namespace quillora

@@ -1,0 +1,40 @@
+// The quick path for typing at the end of the document.
+#include "editing/typing.hpp"
+
+#include "display/menu_area.hpp"
+
+namespace quillora {
+
+int append_typed_character(Editor& ed, int count, int ch) {
+  ed.CursorCol += 1;
+  ed.EditLine.put(static_cast<std::size_t>(count), static_cast<unsigned char>(ch));
+  count += 1;
+  char text[2] = {static_cast<char>(ch), 0};
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol - 1, text, Rest::Keep);
+  show_status(ed, 0);
+  return count;
+}
+
+int take_back_character(Editor& ed, int count) {
+  Window& w = ed.TextWindow;
+  place_cursor(ed.screen, w, ed.CursorRow, ed.CursorCol);
+  count -= 1;
+  // The pending word is exactly what is left: nothing of the taken-back
+  // character stays in EditLine for the routines that look at it.
+  ed.EditLine.truncate(static_cast<std::size_t>(count));
+  window_cursor_left(ed.screen, w);
+  ed.screen.cursor.visible = false;
+  delete_cell(ed.screen, w);
+  ed.CursorCol -= 1;
+  show_status(ed, 0);
+  return count;
+}
+
+void refuse_long_word(Editor& ed, int hz, int colour) {
+  ed.platform.tone(hz, 2);
+  set_colour(ed.ScreenWindow, colour);
+  write_at(ed.screen, ed.ScreenWindow, 23, 0, "WORD IS TOO LONG", Rest::Keep);
+  set_colour(ed.ScreenWindow, ed.TextColour);
+}
+
+}  // namespace quillora

@@ -1,0 +1,144 @@
+// Ctrl-Right and Ctrl-Left: to the next word, and back to the gap before
+// the previous word.
+#include "editing/word_moves.hpp"
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/page_checks.hpp"
+#include "display/render_line.hpp"
+#include "editing/cursor_position.hpp"
+#include "editing/cursor_steps.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// The column after the cursor's element.
+int column_after_element(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  if (is_tab(ed, n)) return ed.CursorCol + tab_width(ed, ed.CursorCol, 1);
+  return ed.CursorCol + (text_length(ed, n) - ed.WordOffset);
+}
+
+void word_right_on_line(Editor& ed, int target) {
+  ed.CursorCol = target;
+  ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  while (is_blank(ed, ed.CurrentNode)) {
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    ed.CursorCol += 1;
+  }
+  ed.WordOffset = 0;
+  show_status(ed, 2);
+}
+
+void word_right_to_next_line(Editor& ed, int target, int end) {
+  ed.CursorCol = ed.LeftMargin + target - end - (is_line_break(ed, ed.CurrentNode) ? 1 : 0);
+  ed.Status = go_to_next_line(ed);
+  if (ed.Status == 0) {
+    ed.WordOffset = 0;
+    ed.LineNumber += 1;
+    ed.CursorRow += 1;
+    page_check_down(ed);
+  }
+  show_status(ed, 2);
+}
+
+void land_at_document_start(Editor& ed) {
+  ed.WordOffset = 0;
+  ed.CursorCol = ed.LeftMargin;
+  show_status(ed, 2);
+}
+
+// From a gap or a line's end, back onto the last character of the word
+// before. The steps stop at the document's first element.
+void back_onto_previous_word(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  NodeRef before = prev_node(ed, n);
+  bool from_blank = ed.CursorCol > ed.LeftMargin && is_blank(ed, n) && !is_tab(ed, before);
+  bool from_line_end = (is_line_break(ed, n) || is_end_mark(ed, n)) && !is_line_break(ed, before) &&
+                       !is_head(ed, before);
+  if (!from_blank && !from_line_end) return;
+  do {
+    ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+    ed.WordOffset = text_length(ed, ed.CurrentNode) - 1;
+    // A tab is stepped over by its width, as Left does.
+    if (is_tab(ed, ed.CurrentNode)) {
+      tab_move(ed, 0);
+    } else {
+      ed.CursorCol -= 1;
+    }
+  } while (ed.CursorCol > ed.LeftMargin && is_blank(ed, ed.CurrentNode) && !on_first_element(ed));
+}
+
+// The word began its line: the cursor goes to the end of the line above,
+// past a lone page-break line and a page end.
+void word_left_to_previous_line(Editor& ed) {
+  ed.LineNumber -= 1;
+  ed.CursorRow -= 1;
+  while (is_page_break(ed, ed.CurrentNode) && !on_first_element(ed)) {
+    ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+    ed.LineNumber = line_in_page(ed);
+    ed.PageNumber -= 1;
+    ed.CursorRow -= 1;
+  }
+  if (ed.LineNumber < 1) {
+    ed.LineNumber = line_in_page(ed);
+    ed.PageNumber -= 1;
+    ed.CursorRow -= 1;
+  }
+  ed.CursorCol = line_end_column(ed);
+  page_check_up(ed);
+  show_status(ed, 2);
+}
+
+}  // namespace
+
+void word_right(Editor& ed) {
+  int end = line_end_column(ed);
+  int target = column_after_element(ed);
+  if (!is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
+    render_line(ed, ShowLine);
+    if (target >= end) {
+      word_right_to_next_line(ed, target, end);
+    } else {
+      word_right_on_line(ed, target);
+    }
+  }
+  render_line(ed, ShowLine);
+}
+
+void word_left(Editor& ed) {
+  if (on_first_element(ed)) {
+    land_at_document_start(ed);
+    return;
+  }
+  if (is_head(ed, ed.CurrentNode)) return;
+  NodeRef two_before = prev_node(ed, prev_node(ed, ed.CurrentNode));
+  if (two_before == NoNode || is_head(ed, two_before)) return;
+
+  back_onto_previous_word(ed);
+  if (on_first_element(ed)) {
+    land_at_document_start(ed);
+    return;
+  }
+  int start = ed.CursorCol - ed.WordOffset - 1;
+  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  if (is_tab(ed, ed.CurrentNode)) {
+    ed.CursorCol -= ed.WordOffset;
+    start = ed.CursorCol - tab_width(ed, ed.CursorCol, 0);
+  }
+  while (is_blank(ed, ed.CurrentNode) && is_blank(ed, prev_node(ed, ed.CurrentNode))) {
+    ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+    start -= 1;
+  }
+  if (start < ed.LeftMargin) {
+    word_left_to_previous_line(ed);
+    return;
+  }
+  ed.CursorCol = start;
+  bool before_tab = is_tab(ed, next_node(ed, ed.CurrentNode)) && !is_blank(ed, ed.CurrentNode);
+  ed.WordOffset = before_tab ? text_length(ed, ed.CurrentNode) - 1 : 0;
+  show_status(ed, 2);
+}
+
+}  // namespace quillora

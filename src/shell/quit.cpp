@@ -1,0 +1,129 @@
+#include "shell/quit.hpp"
+
+#include "display/menu_area.hpp"
+#include "files/load_file.hpp"
+#include "files/save_file.hpp"
+#include "platform/disk.hpp"
+#include "print/job_control.hpp"
+#include "search/search_texts.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+enum class Answer { Yes, No, Escape, Other };
+
+// Writes the question at row 1 and puts the cursor on its default answer.
+void ask(Editor& ed, const char* question) {
+  write_at(ed.screen, ed.MenuWindow, 1, 10, question);
+  window_cursor_left(ed.screen, ed.MenuWindow);
+}
+
+// One key as an answer; Enter counts as `enter_means`.
+Answer read_answer(Editor& ed, Answer enter_means) {
+  switch (ed.platform.wait_key()) {
+    case 'Y':
+    case 'y':
+      return Answer::Yes;
+    case 'N':
+    case 'n':
+      return Answer::No;
+    case key::Enter:
+      return enter_means;
+    case key::Esc:
+      return Answer::Escape;
+    default:
+      return Answer::Other;
+  }
+}
+
+// Keys until one answers the question.
+Answer wait_answer(Editor& ed, Answer enter_means) {
+  Answer answer;
+  do {
+    answer = read_answer(ed, enter_means);
+  } while (answer == Answer::Other);
+  return answer;
+}
+
+void delete_block_file(Editor& ed) {
+  ed.disk.remove(ed.disk.resolve(DefaultBlockFile));
+}
+
+void start_new_document(Editor& ed) {
+  bool printing = ed.PrintJobActive != 0;
+  if (printing) suspend_print_job_for_reset(ed);
+  ed.pool.reset();
+  if (printing) resume_print_job_after_reset(ed);
+  ed.ScratchNode = NoNode;
+  new_head_node(ed);
+  ed.DocumentName.clear();
+  forget_search_texts(ed);
+  ed.DirectoryPattern.assign("*.*");
+  make_empty_document(ed);
+  redraw_menu(ed);
+  ed.CursorRow = 0;
+  ed.CursorCol = ed.LeftMargin;
+  ed.LineNumber = 1;
+  ed.PageNumber = 1;
+  clear_window(ed.screen, ed.TextWindow);
+  show_status(ed, 2);
+}
+
+// With a print job running: 0 to go on editing, 1 to end.
+int end_with_print_job(Editor& ed) {
+  open_prompt(ed);
+  ask(ed, "Cancel print job (Y/N)?  N");
+  switch (read_answer(ed, Answer::No)) {
+    case Answer::Yes:
+      cancel_print_job(ed);
+      break;
+    case Answer::No:
+    case Answer::Escape:
+      redraw_menu(ed);
+      return 0;
+    case Answer::Other:
+      break;  // the program ends and the job's spool file stays
+  }
+  delete_block_file(ed);
+  return 1;
+}
+
+}  // namespace
+
+int quit_command(Editor& ed) {
+  if (next_node(ed, ed.HeadNode) == ed.EndMark) return 1;
+
+  open_prompt(ed);
+  set_colour(ed.MenuWindow, ed.TextColour);
+  write_at(ed.screen, ed.MenuWindow, 2, 10,
+           "(Press the ESC key to return to the present document)");
+  set_colour(ed.MenuWindow, ed.HighlightColour);
+  ask(ed, "Save document (Y/N)?  Y");
+  Answer save = wait_answer(ed, Answer::Yes);
+  if (save == Answer::Escape) {
+    redraw_menu(ed);
+    return 0;
+  }
+  if (save == Answer::Yes) save_file(ed);
+
+  open_prompt(ed);
+  write_at(ed.screen, ed.MenuWindow, 1, 10, "Work on another document (Y/N)?  N");
+  set_colour(ed.MenuWindow, ed.TextColour);
+  window_cursor_left(ed.screen, ed.MenuWindow);
+  switch (wait_answer(ed, Answer::No)) {
+    case Answer::Yes:
+      start_new_document(ed);
+      return 2;
+    case Answer::Escape:
+      redraw_menu(ed);
+      return 0;
+    default:
+      break;
+  }
+  if (ed.PrintJobActive != 0) return end_with_print_job(ed);
+  delete_block_file(ed);
+  return 1;
+}
+
+}  // namespace quillora

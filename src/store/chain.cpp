@@ -1,0 +1,272 @@
+#include "store/chain.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "store/store_reports.hpp"
+
+namespace quillora {
+namespace {
+
+enum Field { TextField = 0, NextField = 1, PrevField = 2 };
+
+PoolRef get(const Editor& ed, NodeRef n, Field f) {
+  PoolRef value;
+  std::memcpy(&value, ed.pool.data(n) + 4 * f, sizeof value);
+  return value;
+}
+
+// Every change to the chain passes here.
+void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
+  std::memcpy(ed.pool.data(n) + 4 * f, &value, sizeof value);
+  ed.page_index.forget();
+}
+
+// The one-byte text of a separator kind.
+std::string_view separator_text(int kind) {
+  switch (kind) {
+    case PageBreak: return "\x0C";
+    case SoftBreak: return "\xF9";
+    case HardReturn: return "\x0D";
+    case HyphenBreak: return "\xC4";
+    case TabMark: return "\x09";
+    default: return " ";
+  }
+}
+
+bool starts_with(const Editor& ed, NodeRef n, unsigned char c) {
+  return n != NoNode && n != ed.EndMark && first_char(ed, n) == c;
+}
+
+void link(Editor& ed, NodeRef before, NodeRef after) {
+  if (before != NoNode) set(ed, before, NextField, after);
+  if (after != NoNode) set(ed, after, PrevField, before);
+}
+
+void release_node(Editor& ed, NodeRef n) {
+  PoolRef text = get(ed, n, TextField);
+  if (text != NoBlock) ed.pool.release(text, node_text(ed, n).size() + 1);
+  ed.pool.release(n, NodeBytes);
+}
+
+PoolRef store_text(Editor& ed, std::string_view text) {
+  PoolRef block = ed.pool.allocate(text.size() + 1);
+  if (block == NoBlock) return NoBlock;
+  std::memcpy(ed.pool.data(block), text.data(), text.size());
+  ed.pool.data(block)[text.size()] = 0;
+  return block;
+}
+
+void out_of_memory(Editor& ed, const char* message) {
+  if (ed.reports != nullptr) ed.reports->out_of_memory(ed, message);
+  ed.Status = 1;
+}
+
+void report_free_memory(Editor& ed) {
+  if (ed.reports != nullptr) ed.reports->free_memory_changed(ed);
+}
+
+// A word typed in pieces at the end of the document becomes one Word: the
+// piece in EditLine joins the Word before the end mark. The joined text is
+// made first, so a failure leaves the chain as it was; a join that would
+// pass the longest Word keeps the pieces as two Words rather than cut one.
+enum class Join { Declined, Joined, Failed };
+
+Join join_at_end(Editor& ed, NodeRef word) {
+  std::string_view old = node_text(ed, word);
+  if (old.size() + ed.EditLine.length() > MaxWordLength) return Join::Declined;
+  ed.WorkLine.assign(old);
+  ed.WorkLine.append(ed.EditLine.view());
+  ed.EditLine.assign(ed.WorkLine.view());
+  ed.WorkLine.clear();
+  PoolRef text = store_text(ed, ed.EditLine.view());
+  if (text == NoBlock) {
+    out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
+    return Join::Failed;
+  }
+  ed.pool.release(get(ed, word, TextField), old.size() + 1);
+  set(ed, word, TextField, text);
+  ed.EditLine.clear();
+  return Join::Joined;
+}
+
+}  // namespace
+
+NodeRef next_node(const Editor& ed, NodeRef n) { return get(ed, n, NextField); }
+NodeRef prev_node(const Editor& ed, NodeRef n) { return get(ed, n, PrevField); }
+
+std::string_view node_text(const Editor& ed, NodeRef n) {
+  PoolRef text = n == NoNode ? NoBlock : get(ed, n, TextField);
+  if (text == NoBlock) return {};
+  return std::string_view(reinterpret_cast<const char*>(ed.pool.data(text)));
+}
+
+int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
+
+unsigned char first_char(const Editor& ed, NodeRef n) {
+  PoolRef text = n == NoNode ? NoBlock : get(ed, n, TextField);
+  return text == NoBlock ? 0 : ed.pool.data(text)[0];
+}
+
+bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
+bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.HeadNode; }
+bool is_page_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, PageBreakChar); }
+bool is_soft_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, SoftBreakChar); }
+bool is_hard_return(const Editor& ed, NodeRef n) { return starts_with(ed, n, HardReturnChar); }
+bool is_hyphen_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, HyphenBreakChar); }
+bool is_tab(const Editor& ed, NodeRef n) { return starts_with(ed, n, TabChar); }
+bool is_blank(const Editor& ed, NodeRef n) { return starts_with(ed, n, BlankChar); }
+
+bool is_line_break(const Editor& ed, NodeRef n) {
+  return is_hard_return(ed, n) || is_page_break(ed, n) || is_soft_break(ed, n) ||
+         is_hyphen_break(ed, n);
+}
+
+bool is_separator(const Editor& ed, NodeRef n) {
+  return is_line_break(ed, n) || is_tab(ed, n) || is_blank(ed, n);
+}
+
+bool is_word(const Editor& ed, NodeRef n) {
+  return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
+}
+
+NodeWatch::NodeWatch(Editor& ed, NodeRef& node) : ed_(ed) { ed.node_watches.push_back(&node); }
+NodeWatch::~NodeWatch() { ed_.node_watches.pop_back(); }
+
+void insert_node(Editor& ed, int kind) {
+  ed.EditLine.truncate(MaxWordLength);
+  std::string_view word = kind == Word ? ed.EditLine.view() : std::string_view();
+  if (kind == Word && word.empty()) return;
+
+  NodeRef came_from = ed.CurrentNode;
+  bool at_end = is_end_mark(ed, ed.CurrentNode);
+  if (at_end) {
+    ed.WordOffset = 0;
+    NodeRef before = prev_node(ed, ed.EndMark);
+    Join join = kind == Word && is_word(ed, before) ? join_at_end(ed, before) : Join::Declined;
+    if (join != Join::Declined) {
+      ed.CurrentNode = ed.EndMark;
+      if (join == Join::Joined && !ed.LoadingFlag) report_free_memory(ed);
+      return;
+    }
+    ed.CurrentNode = before;
+  }
+
+  NodeRef node = ed.pool.allocate(NodeBytes);
+  if (node == NoNode) {
+    ed.CurrentNode = came_from;
+    out_of_memory(ed, "OUT OF MEMORY...press key to continue.");
+    return;
+  }
+  PoolRef block = store_text(ed, kind == Word ? word : separator_text(kind));
+  if (block == NoBlock) {
+    // The node is given back at once: every linked node keeps a text.
+    ed.pool.release(node, NodeBytes);
+    ed.CurrentNode = came_from;
+    out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
+    return;
+  }
+  ed.ScratchNode = node;
+  set(ed, node, TextField, block);
+  NodeRef after = next_node(ed, ed.CurrentNode);
+  link(ed, node, after);
+  link(ed, ed.CurrentNode, node);
+  ed.CurrentNode = node;
+  ed.EditLine.clear();
+
+  if (at_end) ed.CurrentNode = next_node(ed, node);
+  if (!ed.LoadingFlag) report_free_memory(ed);
+}
+
+void delete_node(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  if (n == NoNode || is_end_mark(ed, n) || is_head(ed, n)) return;
+  ed.ScratchNode = n;
+  NodeRef before = prev_node(ed, n);
+  NodeRef after = next_node(ed, n);
+  for (NodeRef* watched : ed.node_watches) {
+    if (*watched == n) *watched = after;
+  }
+  release_node(ed, n);
+  if (is_head(ed, before)) {
+    link(ed, ed.HeadNode, after);
+    if (is_end_mark(ed, after)) {
+      set(ed, ed.EndMark, NextField, NoNode);
+      ed.CurrentNode = ed.HeadNode;
+    } else {
+      ed.CurrentNode = ed.EditLine.empty() ? after : ed.HeadNode;
+    }
+    return;
+  }
+  link(ed, before, after);
+  ed.CurrentNode = before;
+  report_free_memory(ed);
+  if (node_text(ed, before).empty() && is_end_mark(ed, after)) ed.CurrentNode = ed.EndMark;
+}
+
+void remove_node(Editor& ed, NodeRef n, NodeRef then) {
+  ed.CurrentNode = n;
+  ed.EditLine.clear();
+  delete_node(ed);
+  ed.CurrentNode = then;
+}
+
+void step_forward_unless_at_end(Editor& ed) {
+  if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+}
+
+void commit_edit_line(Editor& ed) {
+  if (is_end_mark(ed, ed.CurrentNode)) return;
+  delete_node(ed);
+  insert_node(ed, Word);
+}
+
+void free_node_text(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  PoolRef text = get(ed, n, TextField);
+  if (text == NoBlock) return;
+  ed.pool.release(text, node_text(ed, n).size() + 1);
+  set(ed, n, TextField, NoBlock);
+}
+
+int line_in_page(Editor& ed) { return ed.page_index.line_in_page(ed, ed.CurrentNode); }
+
+void go_to_top(Editor& ed) {
+  ed.CurrentNode = next_node(ed, ed.HeadNode);
+  ed.WordOffset = 0;
+  ed.CursorCol = ed.LeftMargin;
+  ed.LineNumber = 1;
+  ed.CursorRow = 0;
+  ed.PageNumber = 1;
+}
+
+void new_screen_line(Editor& ed) {
+  ed.CursorCol = ed.LeftMargin;
+  ed.LineNumber += 1;
+  ed.CursorRow += 1;
+}
+
+bool new_head_node(Editor& ed) {
+  NodeRef head = ed.pool.allocate(NodeBytes);
+  if (head == NoNode) return false;
+  set(ed, head, TextField, NoBlock);
+  set(ed, head, NextField, NoNode);
+  set(ed, head, PrevField, NoNode);
+  ed.HeadNode = head;
+  ed.EndMark = NoNode;
+  ed.CurrentNode = head;
+  return true;
+}
+
+bool make_empty_document(Editor& ed) {
+  ed.CurrentNode = ed.HeadNode;
+  ed.EndMark = NoNode;
+  ed.EditLine.assign(std::string(1, char(EndMarkChar)));
+  insert_node(ed, Word);
+  if (ed.CurrentNode == ed.HeadNode) return false;
+  ed.EndMark = ed.CurrentNode;
+  set(ed, ed.EndMark, NextField, NoNode);
+  return true;
+}
+
+}  // namespace quillora

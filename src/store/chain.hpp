@@ -1,0 +1,84 @@
+// The document chain: node fields, element kinds, and the store
+// operations through which every change to the document passes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+// Node bytes taken from the pool: text, next and previous, 32 bits each.
+inline constexpr std::size_t NodeBytes = 12;
+// The longest text a Word holds.
+inline constexpr std::size_t MaxWordLength = 135;
+
+// Separator bytes.
+inline constexpr unsigned char PageBreakChar = 0x0C;
+inline constexpr unsigned char SoftBreakChar = 0xF9;
+inline constexpr unsigned char HardReturnChar = 0x0D;
+inline constexpr unsigned char HyphenBreakChar = 0xC4;
+inline constexpr unsigned char TabChar = 0x09;
+inline constexpr unsigned char BlankChar = 0x20;
+inline constexpr unsigned char EndMarkChar = 0xFF;
+
+// --- node fields ---
+NodeRef next_node(const Editor& ed, NodeRef n);
+NodeRef prev_node(const Editor& ed, NodeRef n);
+// The node's text; empty for a node without one (the head node).
+std::string_view node_text(const Editor& ed, NodeRef n);
+// The first byte of the text, 0 for a node without text.
+unsigned char first_char(const Editor& ed, NodeRef n);
+
+// The length of a node's text.
+int text_length(const Editor& ed, NodeRef n);
+
+// --- element kinds ---
+bool is_end_mark(const Editor& ed, NodeRef n);
+bool is_head(const Editor& ed, NodeRef n);
+bool is_page_break(const Editor& ed, NodeRef n);
+bool is_soft_break(const Editor& ed, NodeRef n);
+bool is_hard_return(const Editor& ed, NodeRef n);
+bool is_hyphen_break(const Editor& ed, NodeRef n);
+bool is_tab(const Editor& ed, NodeRef n);
+bool is_blank(const Editor& ed, NodeRef n);
+// HardReturn, PageBreak, SoftBreak or HyphenBreak.
+bool is_line_break(const Editor& ed, NodeRef n);
+// One of the six one-byte separators.
+bool is_separator(const Editor& ed, NodeRef n);
+// A Word: neither head, end mark nor separator.
+bool is_word(const Editor& ed, NodeRef n);
+
+// Keeps a remembered node valid while lines are re-flowed around it: when
+// the node is deleted, the reference moves to the node that took its place.
+class NodeWatch {
+ public:
+  NodeWatch(Editor& ed, NodeRef& node);
+  ~NodeWatch();
+  NodeWatch(const NodeWatch&) = delete;
+  NodeWatch& operator=(const NodeWatch&) = delete;
+
+ private:
+  Editor& ed_;
+};
+
+// --- store operations ---
+// Delete node n (with nothing waiting in EditLine); the cursor goes to `then`.
+void remove_node(Editor& ed, NodeRef n, NodeRef then);
+// One node forward, unless the cursor is on the end mark.
+void step_forward_unless_at_end(Editor& ed);
+void insert_node(Editor& ed, int kind);
+void delete_node(Editor& ed);
+void commit_edit_line(Editor& ed);
+void free_node_text(Editor& ed);
+int line_in_page(Editor& ed);
+void go_to_top(Editor& ed);
+void new_screen_line(Editor& ed);
+// A new head node with all fields absent; false when the pool can't hold it.
+bool new_head_node(Editor& ed);
+// The end mark after the head node, the cursor on it; false when the pool
+// can't hold it.
+bool make_empty_document(Editor& ed);
+
+}  // namespace quillora

@@ -1,0 +1,98 @@
+// The editor: every piece of program state in one object. The names of the
+// state fields are the names the program's routines speak of.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/platform.hpp"
+#include "platform/window.hpp"
+#include "store/background_work.hpp"
+#include "store/fixed_text.hpp"
+#include "store/memory_pool.hpp"
+#include "store/page_index.hpp"
+#include "store/store_reports.hpp"
+
+namespace quillora {
+
+class Disk;
+
+using NodeRef = PoolRef;
+inline constexpr NodeRef NoNode = NoBlock;
+
+// Element kinds as insert_node takes them.
+enum NodeKind : int {
+  PageBreak = 1,
+  SoftBreak = 2,
+  HardReturn = 3,
+  HyphenBreak = 4,
+  TabMark = 5,
+  Blank = 6,
+  Word = 9,
+};
+
+struct Editor {
+  Editor(Platform& platform, Disk& disk, std::size_t pool_bytes);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Platform& platform;
+  Screen& screen;
+  Disk& disk;
+  MemoryPool pool;
+  // Line counts within pages, kept until the chain changes.
+  PageIndex page_index;
+  // What the key waits run while no key is waiting (the print job); none
+  // until start-up attaches it.
+  BackgroundWork* background = nullptr;
+  // Where the store's reports (free memory, out of memory) show; none
+  // until the menu area is attached.
+  StoreReports* reports = nullptr;
+  // Remembered nodes that a deletion moves on (see NodeWatch).
+  std::vector<NodeRef*> node_watches;
+
+  Window ScreenWindow;
+  Window TextWindow;
+  Window MenuWindow;
+  Window TitleWindow;
+
+  // The document chain and the cursor.
+  NodeRef HeadNode = NoNode;
+  NodeRef EndMark = NoNode;
+  NodeRef CurrentNode = NoNode;
+  NodeRef ScratchNode = NoNode;
+  int WordOffset = 0;
+  int CursorRow = 0;
+  int CursorCol = 9;
+  int LineNumber = 1;
+  int PageNumber = 1;
+
+  // Layout, fixed while the program runs.
+  int LeftMargin = 9;
+  int RightMargin = 74;
+  int WrapColumn = 67;
+  int LinesPerPage = 52;
+
+  int InsertMode = 1;
+  int LastKey = 0;
+  int PreviousKey = 0;
+  int Status = 0;
+  int LoadingFlag = 0;
+  int PrintJobActive = 0;
+  // Characters typed at the end of the document and not yet stored (main loop).
+  int PendingCount = 0;
+
+  NameBuffer DocumentName;
+  NameBuffer DirectoryPattern;
+
+  int TextColour = 3;
+  int HighlightColour = 4;
+  int SavedTextColour = 3;
+  int BorderColour = 3;
+  int StartingPageNumber = 1;
+
+  LineBuffer EditLine;
+  LineBuffer WorkLine;
+};
+
+}  // namespace quillora

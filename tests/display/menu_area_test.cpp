@@ -1,0 +1,94 @@
+#include "display/menu_area.hpp"
+
+#include <gtest/gtest.h>
+
+#include "display/text_window.hpp"
+#include "support/harness.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+
+TEST(Menu, MainMenuLayoutAndHighlightedFirstLetters) {
+  Harness h;
+  h.start_editing();
+  EXPECT_EQ(h.row(20), " ╔" + [] {
+    std::string s;
+    for (int i = 0; i < 76; ++i) s += "═";
+    return s;
+  }() + "╗");
+  EXPECT_EQ(h.menu_row(0), "  MAIN MENU:   Help   Block   Directory   Load file   New page    Print");
+  EXPECT_EQ(h.menu_row(1), "               Quit   Find    Redisplay   Save file   Typewriter");
+  EXPECT_EQ(h.menu_row(2).substr(0, 14), "  Insert Mode ");
+  EXPECT_EQ(h.menu_row(2).substr(51), "Page 1  Line 1  Col 10");
+
+  auto attr = [&](int row, int col) { return h.ed.screen.at(21 + row, 2 + col).attr; };
+  const int highlight = h.ed.HighlightColour, text = h.ed.TextColour;
+  for (int col : {15, 22, 30, 42, 54, 66}) EXPECT_EQ(attr(0, col), highlight) << col;
+  for (int col : {15, 22, 30, 42, 54}) EXPECT_EQ(attr(1, col), highlight) << col;
+  EXPECT_EQ(attr(0, 16), text);
+  EXPECT_EQ(attr(0, 2), highlight);  // "MAIN MENU:"
+  EXPECT_EQ(attr(2, 2), highlight);  // the mode
+  EXPECT_EQ(attr(2, 51), highlight); // the status
+  EXPECT_EQ(attr(2, 30), text);      // free memory
+  EXPECT_EQ(h.ed.screen.at(20, 1).attr, 0x07);  // the frame is light grey
+}
+
+TEST(Menu, FreeMemoryFigureIsExact) {
+  Harness h(100000);
+  h.start_editing();
+  EXPECT_EQ(h.menu_row(2).substr(30, 12), "99974 free  ");
+}
+
+TEST(Menu, CursorStartsAtTheLeftMarginOfRowZero) {
+  Harness h;
+  h.start_editing();
+  EXPECT_EQ(h.ed.screen.cursor.row, 0);
+  EXPECT_EQ(h.ed.screen.cursor.col, 9);
+  EXPECT_TRUE(h.ed.screen.cursor.visible);
+}
+
+TEST(Menu, RedrawShowsTheModeInForceWithoutChangingIt) {
+  for (int mode : {1, 0}) {
+    Harness h;
+    h.start_editing();
+    h.ed.InsertMode = mode;
+    redraw_menu(h.ed);
+    EXPECT_EQ(h.ed.InsertMode, mode);
+    EXPECT_EQ(h.menu_row(2).substr(2, 12), mode == 1 ? "Insert Mode " : "Replace Mode");
+  }
+}
+
+TEST(Menu, InsTogglesTheModeAndTheTrailingBlankErases) {
+  Harness h;
+  h.start_editing();
+  h.run("<Ins>");
+  EXPECT_EQ(h.ed.InsertMode, 0);
+  EXPECT_EQ(h.menu_row(2).substr(2, 12), "Replace Mode");
+  h.run("<Ins>");
+  EXPECT_EQ(h.ed.InsertMode, 1);
+  EXPECT_EQ(h.menu_row(2).substr(2, 12), "Insert Mode ");
+}
+
+TEST(Menu, OpenPromptClearsTheInteriorAndKeepsTheFrame) {
+  Harness h;
+  h.start_editing();
+  open_prompt(h.ed);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(h.menu_row(r), "");
+  EXPECT_EQ(h.row(22).substr(0, 4), " ║");
+  EXPECT_EQ(h.ed.MenuWindow.row, 1);
+  EXPECT_EQ(h.ed.MenuWindow.col, 10);
+  EXPECT_EQ(h.ed.MenuWindow.attr, h.ed.HighlightColour);
+}
+
+TEST(Menu, PageSeparatorSpansColumnsOneTo77) {
+  Harness h;
+  h.start_editing();
+  h.ed.CursorRow = 4;
+  draw_page_separator(h.ed);
+  EXPECT_EQ(h.row(4), " " + std::string(77, '-'));
+}
+
+}  // namespace
+}  // namespace quillora

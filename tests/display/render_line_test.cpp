@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "display/line_navigation.hpp"
+#include "display/page_checks.hpp"
+#include "display/redisplay.hpp"
+#include "display/render_line.hpp"
+#include "store/chain.hpp"
+#include "support/harness.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+
+// Words of the given lengths separated by single blanks, e.g. {3, 2} gives
+// "aaa [_] bb". Letters run a, b, c... so the words are told apart.
+std::string words(std::initializer_list<int> lengths, char first = 'a') {
+  std::string out;
+  char c = first;
+  for (int n : lengths) {
+    if (!out.empty()) out += " [_] ";
+    out += std::string(static_cast<std::size_t>(n), c++);
+  }
+  return out;
+}
+
+TEST(RenderLine, DrawsTheLineBetweenTheMargins) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("hello [_] world");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.row(0), "         hello world");
+  EXPECT_EQ(h.ed.screen.cursor.row, 0);
+  EXPECT_EQ(h.ed.screen.cursor.col, 9);
+}
+
+TEST(RenderLine, SoftBreakStaysWhenTheLineReachesColumn66) {
+  Harness h;
+  h.start_editing();
+  // 9 + 57 = 66: the line before the break is long enough.
+  h.load_chain(words({27, 29}) + " [soft] next");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.chain(), words({27, 29}) + " [soft] next");
+}
+
+TEST(RenderLine, ShortLinePullsUpTheNextWordWithOneBlank) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(words({27, 28}) + " [soft] next [_] more");
+  render_line(h.ed, ShowLine);
+  // 65 + 1 + 4 reaches the wrap column after "next": the line breaks there.
+  EXPECT_EQ(h.chain(), words({27, 28}) + " [_] next [soft] more");
+  EXPECT_EQ(h.row(0), "         " + std::string(27, 'a') + " " + std::string(28, 'b') + " next");
+}
+
+TEST(RenderLine, BreaksAfterTheWordReachingColumn67AndDropsTwoBlanks) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(words({28, 29}) + " [_] [_] [_] tail");  // the second word ends at column 67
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.chain(), words({28, 29}) + " [soft] [_] tail");
+}
+
+TEST(RenderLine, TabWidthsFollowTheTabStops) {
+  struct Case {
+    const char* picture;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"[tab] x", "              x"},         // column 9: five blanks
+      {"abc [tab] x", "         abc  x"},       // column 12: two blanks
+      {"abcde [tab] x", "         abcde     x"}, // column 14: five blanks
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain(c.picture);
+    render_line(h.ed, ShowLine);
+    EXPECT_EQ(h.row(0), c.row) << c.picture;
+  }
+}
+
+TEST(RenderLine, HyphenBreakShowsADashAndJoinsWhenThereIsRoom) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(words({28, 29}) + " [_] hyph [hyph] enated [_] rest");
+  render_line(h.ed, ShowLine);  // the first line reaches column 67: no change
+  EXPECT_EQ(h.chain(), words({28, 29}) + " [soft] hyph [hyph] enated [_] rest");
+
+  h.load_chain("short [_] hyph [hyph] enated [_] rest");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.chain(), "short [_] hyphenated [_] rest");
+  EXPECT_EQ(h.row(0), "         short hyphenated rest");
+}
+
+TEST(RenderLine, DashIsShownAfterALongLinesFirstPart) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(words({28, 30}) + " [hyph] end");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.row(0), "         " + std::string(28, 'a') + " " + std::string(30, 'b') + "-");
+}
+
+TEST(RenderLine, HyphenJoinKeepsTheCursorInTheJoinedWord) {
+  struct Case {
+    int element, offset, joined_offset;
+  };
+  const Case cases[] = {{0, 2, 2}, {1, 0, 4}};  // inside the first part; on the break
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("hyph [hyph] enated");
+    h.put_cursor(c.element, c.offset, 9 + c.joined_offset);
+    render_line(h.ed, ShowLine);
+    EXPECT_EQ(h.current(), "hyphenated");
+    EXPECT_EQ(h.ed.WordOffset, c.joined_offset);
+  }
+}
+
+TEST(RenderLine, HyphenBreakBeforeASeparatorIsRemovedWithoutJoining) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("hyph [hyph] [_] next");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.chain(), "hyph [_] next");
+}
+
+TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
+  Harness h;
+  h.start_editing();
+  // The ten-letter word starts at column 68 and would end at column 78.
+  h.load_chain(words({28, 28}) + " [_] [_] abcdefghij");
+  h.keys("<Esc>");
+  render_line(h.ed, ShowLine);
+  EXPECT_EQ(h.chain(), words({28, 28}) + " [_] [_] abcdef [hyph] ghij");
+  EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{0, 0}}));
+}
+
+TEST(RenderLine, QuietModeLeavesAnOverlongWordAlone) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(words({28, 28}) + " [_] [_] abcdefghij");
+  render_line(h.ed, QuietLine);
+  EXPECT_TRUE(h.platform.sounds().empty());
+  EXPECT_EQ(h.row(0), "");
+}
+
+TEST(RenderLine, LongestWordNeverOverrunsTheRowImage) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("x [_] " + std::string(135, 'w'));
+  h.keys("<Esc>");
+  render_line(h.ed, ShowLine);
+  // The hyphen sits at column 74: 63 characters stay on the line.
+  EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [hyph] " + std::string(72, 'w'));
+}
+
+TEST(LineEndColumn, TabBeforeTheEndMarkCountsOneColumn) {
+  Harness h;
+  h.load_chain("ab [tab]");
+  EXPECT_EQ(line_end_column(h.ed), 12);
+  h.load_chain("ab [tab] c");
+  EXPECT_EQ(line_end_column(h.ed), 15);
+  h.load_chain("ab [ret] [ret] cd");
+  h.put_cursor(2, 0, 9, 1, 2);
+  EXPECT_EQ(line_end_column(h.ed), 9);  // an empty line
+}
+
+TEST(LocateCursor, ColumnInsideATabLandsOnTheTabStop) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("[tab] word");
+  h.ed.CursorCol = 11;
+  locate_cursor(h.ed);
+  EXPECT_EQ(h.current(), "word");
+  EXPECT_EQ(h.ed.CursorCol, 14);
+  EXPECT_EQ(h.ed.WordOffset, 0);
+}
+
+TEST(LocateCursor, FindsTheElementAndOffsetUnderTheColumn) {
+  struct Case {
+    int col;
+    const char* element;
+    int offset;
+  };
+  const Case cases[] = {{9, "abc", 0}, {11, "abc", 2}, {12, "[_]", 0}, {14, "def", 1}, {16, "[ret]", 0}};
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("abc [_] def [ret] next");
+    h.ed.CursorCol = c.col;
+    locate_cursor(h.ed);
+    EXPECT_EQ(h.current(), c.element) << "column " << c.col;
+    EXPECT_EQ(h.ed.WordOffset, c.offset) << "column " << c.col;
+  }
+}
+
+TEST(PageCheck, LineAfterTheLastOfAPageDrawsASeparator) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("a [ret] b");
+  h.put_cursor(2, 0, 9, 5, 53, 1);
+  page_check(h.ed);
+  EXPECT_EQ(h.ed.PageNumber, 2);
+  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.CursorRow, 6);
+  EXPECT_EQ(h.row(5), " " + std::string(77, '-'));
+}
+
+TEST(PageCheck, LineZeroTakesItsNumberFromThePreviousPage) {
+  Harness h;
+  h.start_editing();
+  std::string picture;
+  for (int i = 0; i < 53; ++i) picture += "w [ret] ";
+  h.load_chain(picture);
+  h.put_cursor(102, 0, 9, 5, 0, 2);  // the 52nd line, seen from page 2
+  page_check(h.ed);
+  EXPECT_EQ(h.ed.PageNumber, 1);
+  EXPECT_EQ(h.ed.LineNumber, 52);
+  EXPECT_EQ(h.ed.CursorRow, 4);
+  EXPECT_EQ(h.row(5), " " + std::string(77, '-'));
+}
+
+TEST(Redisplay, KeepsTheCursorsLineOnItsRowAndBlanksTheRest) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("l1 [ret] l2 [ret] l3 [ret] l4 [ret] l5 [ret] l6 [ret] l7 [ret] l8");
+  h.put_cursor(10, 0, 9, 3, 6);  // "l6" on row 3: l3 belongs on row 0
+  redisplay(h.ed);
+  EXPECT_EQ(h.row(0), "         l3");
+  EXPECT_EQ(h.row(3), "         l6");
+  EXPECT_EQ(h.row(5), "         l8");
+  EXPECT_EQ(h.row(6), "");
+  EXPECT_EQ(h.current(), "l6");
+  EXPECT_EQ(h.ed.CursorRow, 3);
+}
+
+TEST(Redisplay, SeparatorAboveTheTopLineMovesTheWindowDownOneRow) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("end [ret] [page] start [ret] more");
+  h.put_cursor(3, 0, 9, 1, 1, 2);
+  redisplay(h.ed);
+  // The line before the page end takes row 0, so everything moves down.
+  EXPECT_EQ(h.row(0), "         end");
+  EXPECT_EQ(h.row(1), " " + std::string(77, '-'));
+  EXPECT_EQ(h.row(2), "         start");
+  EXPECT_EQ(h.row(3), "         more");
+  EXPECT_EQ(h.ed.CursorRow, 2);
+  EXPECT_EQ(h.menu_row(2).substr(51), "Page 2  Line 1  Col 10");
+}
+
+TEST(Redisplay, CursorOnABreakThatIsMergedAwayMovesToWhatTookItsPlace) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("[soft] abc [_] def");
+  h.put_cursor(0, 0, 9);
+  redisplay(h.ed);
+  EXPECT_EQ(h.chain(), "abc [_] def");
+  EXPECT_EQ(h.current(), "abc");
+  EXPECT_EQ(h.row(0), "         abc def");
+}
+
+}  // namespace
+}  // namespace quillora

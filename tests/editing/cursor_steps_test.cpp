@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editing/cursor_steps.hpp"
+#include "platform/window.hpp"
+#include "store/chain.hpp"
+#include "support/drive.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+using test::numbered_lines;
+using test::separator_row;
+using test::show;
+using test::status;
+using test::where;
+
+TEST(TabMove, GoesToTheNextTabStopButNeverPastTheScreen) {
+  struct Case {
+    int from, to;
+  };
+  const Case cases[] = {{9, 14}, {12, 14}, {14, 19}, {70, 74}, {74, 79}, {76, 79}, {79, 79}};
+  for (const Case& c : cases) {
+    Harness h;
+    h.ed.CursorCol = c.from;
+    tab_move(h.ed, 1);
+    EXPECT_EQ(h.ed.CursorCol, c.to) << "from column " << c.from;
+  }
+}
+
+struct MoveCase {
+  const char* picture;
+  const char* keys;
+  const char* expected;  // element, offset and status line
+};
+
+void check_moves(const MoveCase& c) {
+  Harness h;
+  show(h, c.picture);
+  h.run(c.keys);
+  EXPECT_EQ(where(h), c.expected) << c.picture << " after " << c.keys;
+}
+
+TEST(CursorLeftRight, CrossElementsTabsAndLineEnds) {
+  const MoveCase cases[] = {
+      {"ab [_] cd", "<Right><Right>", "[_] 0 Page 1  Line 1  Col 12"},
+      {"ab [_] cd", "<Right><Right><Right>", "cd 0 Page 1  Line 1  Col 13"},
+      {"[tab] ab", "<Right>", "ab 0 Page 1  Line 1  Col 15"},
+      {"ab [tab] cd", "<Right><Right><Right>", "cd 0 Page 1  Line 1  Col 15"},
+      {"ab [tab] cd", "<Right><Right><Right><Left>", "[tab] 0 Page 1  Line 1  Col 12"},
+      {"ab [tab] cd", "<Right><Right><Right><Left><Left>", "ab 1 Page 1  Line 1  Col 11"},
+      {"ab [ret] cd", "<Right><Right><Right>", "cd 0 Page 1  Line 2  Col 10"},
+      {"ab [ret] cd", "<Down><Left>", "[ret] 0 Page 1  Line 1  Col 12"},
+      {"ab [ret] [ret] cd", "<Down><Down><Left>", "[ret] 0 Page 1  Line 2  Col 10"},
+      {"ab", "<Left>", "ab 0 Page 1  Line 1  Col 10"},
+      {"ab", "<Right><Right><Right>", "<end> 0 Page 1  Line 1  Col 12"},
+  };
+  for (const MoveCase& c : cases) check_moves(c);
+}
+
+TEST(CursorLeftRight, LeftFromTheMarginOfLineFiveEndsLineFour) {
+  Harness h;
+  show(h, numbered_lines(1, 6));
+  h.run("<Down><Down><Down><Down><Left>");
+  EXPECT_EQ(where(h), "[ret] 0 Page 1  Line 4  Col 12");
+}
+
+// A run of Right presses draws the line only at its first press: a row
+// spoiled in between stays spoiled until a Right follows another key.
+TEST(CursorLeftRight, RunOfRightPressesRedrawsTheLineOnce) {
+  Harness h;
+  show(h, "one [soft] two");
+  h.run("<Right>");
+  EXPECT_EQ(h.chain(), "one [_] two");  // the short line was re-flowed
+  write_at(h.ed.screen, h.ed.TextWindow, 0, 0, "spoiled");
+  h.run("<Right><Right>");
+  EXPECT_EQ(h.row(0), "spoiled");
+  h.run("<Left><Right>");
+  EXPECT_EQ(h.row(0), "         one two");
+}
+
+TEST(CursorUpDown, KeepTheColumnOrGoToTheEndOfAShorterLine) {
+  const std::string w20(20, 'a'), w50(50, 'b');
+  const std::string doc =
+      w20 + " [ret] " + w50 + " [ret] " + w50 + " [ret] " + w20 + " [ret] ab [tab] cd";
+  // Down, then 31 Right presses: line 2, column 40 (shown as 41).
+  const std::string to_col_40 = "<Down>" + [] {
+    std::string s;
+    for (int i = 0; i < 31; ++i) s += "<Right>";
+    return s;
+  }();
+  struct Case {
+    std::string keys;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {to_col_40 + "<Up>", "[ret] 0 Page 1  Line 1  Col 30"},
+      {to_col_40 + "<Down>",
+       "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb 31 Page 1  Line 3  Col 41"},
+      {to_col_40 + "<Down><Down>", "[ret] 0 Page 1  Line 4  Col 30"},
+      // Column 12 lies inside the tab's blanks: the cursor goes to the tab stop.
+      {"<Down><Down><Down><Right><Right><Right><Down>", "cd 0 Page 1  Line 5  Col 15"},
+      {"<Up>", w20 + " 0 Page 1  Line 1  Col 10"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    show(h, doc);
+    h.run(c.keys);
+    EXPECT_EQ(where(h), c.expected) << c.keys;
+  }
+}
+
+TEST(CursorUpDown, ShorterLastLineLeavesTheCursorWhereTypingGoes) {
+  Harness h;
+  show(h, std::string(50, 'b') + " [ret] ab");
+  std::string rights;
+  for (int i = 0; i < 40; ++i) rights += "<Right>";
+  h.run(rights + "<Down>");
+  EXPECT_EQ(where(h), "<end> 0 Page 1  Line 2  Col 12");
+  h.run("<Left>");
+  EXPECT_EQ(where(h), "ab 1 Page 1  Line 2  Col 11");
+}
+
+// Line 52 of page 1 sits on the bottom row after 51 Down presses.
+std::string downs(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "<Down>";
+  return s;
+}
+
+TEST(CursorUpDown, PageEndsDrawSeparatorsAndCountPages) {
+  struct Case {
+    std::string keys;
+    const char* status;
+    int separator_row;
+    int cursor_row;
+  };
+  const Case cases[] = {
+      {downs(52), "Page 2  Line 1  Col 10", 18, 19},
+      {downs(52) + "<Up>", "Page 1  Line 52  Col 10", 18, 17},
+      {downs(53), "Page 2  Line 2  Col 10", 17, 19},
+      // From the top row of page 2 up: the window scrolls down one row.
+      {"<PgDn><Up>", "Page 1  Line 52  Col 10", 1, 0},
+      {"<PgDn><Up><Down>", "Page 2  Line 1  Col 10", 1, 2},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    show(h, numbered_lines(1, 70));
+    h.run(c.keys);
+    EXPECT_EQ(status(h), c.status);
+    EXPECT_EQ(h.row(c.separator_row), separator_row());
+    EXPECT_EQ(h.ed.CursorRow, c.cursor_row);
+  }
+}
+
+TEST(CursorUpDown, LonePageBreakLineIsPassedBothWays) {
+  Harness h;
+  show(h, "l1 [ret] l2 [ret] [page] l3 [ret] l4");
+  EXPECT_EQ(h.row(2), separator_row());
+  EXPECT_EQ(h.row(3), "         l3");
+  h.run("<Down><Down>");
+  EXPECT_EQ(where(h), "l3 0 Page 2  Line 1  Col 10");
+  EXPECT_EQ(h.ed.CursorRow, 3);
+  h.run("<Up>");
+  EXPECT_EQ(where(h), "l2 0 Page 1  Line 2  Col 10");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  h.run("<Down><Right><Right><Right>");
+  EXPECT_EQ(where(h), "l4 0 Page 2  Line 2  Col 10");
+  h.run("<Left><Left><Left><Left>");
+  EXPECT_EQ(where(h), "[ret] 0 Page 1  Line 2  Col 12");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+}
+
+// Cutting the first line leaves the document beginning with a page break.
+TEST(CursorUpDown, UpStaysWhenOnlyALeadingPageBreakIsAbove) {
+  Harness h;
+  show(h, "one [ret] [page] two [ret] three");
+  h.run("<C-End><Up>");
+  EXPECT_EQ(h.chain(), "[page] two [ret] three");
+  EXPECT_EQ(where(h), "two 0 Page 2  Line 1  Col 10");
+}
+
+TEST(LineStartEnd, HomeLeftAndEnd) {
+  const MoveCase cases[] = {
+      {"one [_] two [ret] three", "<Right><Right><Right><Right><Home><Left>",
+       "one 0 Page 1  Line 1  Col 10"},
+      {"one [_] two [ret] three", "<End>", "[ret] 0 Page 1  Line 1  Col 17"},
+      {"one [_] two [ret] three", "<Home><End>", "[ret] 0 Page 1  Line 1  Col 17"},
+      {"one [_] two [ret] three", "<Home><Right>", "[ret] 0 Page 1  Line 1  Col 17"},
+      // A tab just before the end mark counts one column.
+      {"ab [tab]", "<End>", "<end> 0 Page 1  Line 1  Col 13"},
+      {"ab", "<Right><Right><End>", "<end> 0 Page 1  Line 1  Col 12"},
+  };
+  for (const MoveCase& c : cases) check_moves(c);
+}
+
+}  // namespace
+}  // namespace quillora

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/drive.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+using test::numbered_lines;
+using test::separator_row;
+using test::show;
+using test::where;
+
+const std::string W56(56, 'w');
+
+struct Case {
+  std::string picture;
+  const char* keys;
+  std::string chain;
+  std::string rows;  // text rows 0..2, joined by "|"
+};
+
+std::string top_rows(const Harness& h) {
+  return h.row(0) + "|" + h.row(1) + "|" + h.row(2);
+}
+
+void check_command(const Case& c) {
+  Harness h;
+  show(h, c.picture);
+  h.run(c.keys);
+  EXPECT_EQ(h.chain(), c.chain) << c.picture << " after " << c.keys;
+  EXPECT_EQ(top_rows(h), c.rows) << c.picture << " after " << c.keys;
+}
+
+TEST(DeleteToLineEnd, CutsTheLineAtTheCursor) {
+  const Case cases[] = {
+      // Inside a word: the characters before the cursor stay; the words
+      // after the soft break move up.
+      {W56 + " [_] alpha [soft] three [_] four [ret] five", "<Right><Right><Right><Right><C-End>",
+       "wwww [_] three [_] four [ret] five", "         wwww three four|         five|"},
+      // On the document's first element: the whole line and its break go.
+      {"one [_] two [ret] three [ret] four", "<C-End>", "three [ret] four",
+       "         three|         four|"},
+      // On a later line the break stays.
+      {"one [ret] two [_] three [ret] four", "<Down><C-End>", "one [ret] [ret] four",
+       "         one||         four"},
+      // A hyphenated word's first part cut: a soft break, and no "-".
+      {W56 + " [_] abcdefgh [hyph] klm", "<C-Right><Right><Right><C-End>",
+       W56 + " [_] ab [soft] klm", "         " + W56 + " ab|         klm|"},
+      // On a line break or the end mark: nothing.
+      {"one [ret] two", "<End><C-End>", "one [ret] two", "         one|         two|"},
+      {"one", "<End><C-End>", "one", "         one||"},
+  };
+  for (const Case& c : cases) check_command(c);
+}
+
+TEST(DeleteToLineEnd, FirstLineGoesAfterTypingWasTakenBack) {
+  Harness h;
+  h.start_editing();
+  h.run("one two<Enter>ab<BS><BS><Home><Home><Up><C-End>");
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.current(), "<end>");
+}
+
+TEST(NewPage, EndsThePageAtTheCursor) {
+  const Case cases[] = {
+      // Inside a word: the first part ends the page, the rest starts the next.
+      {"one [_] alpha [_] two", "<C-Right><Right><Right><A-n>",
+       "one [_] al [ret] [page] pha [_] two",
+       "         one al|" + separator_row() + "|         pha two"},
+      // At the left margin: the separator takes the cursor's row.
+      {"l1 [ret] l2 [ret] l3", "<Down><A-n>", "l1 [ret] [page] l2 [ret] l3",
+       "         l1|" + separator_row() + "|         l2"},
+      // On a word's last character: the whole word moves.
+      {"one [_] alpha", "<C-Right><End><Left><A-n>", "one [_] [ret] [page] alpha",
+       "         one|" + separator_row() + "|         alpha"},
+      // On a blank between words.
+      {"one [_] two", "<Right><Right><Right><A-n>", "one [ret] [page] [_] two",
+       "         one|" + separator_row() + "|          two"},
+  };
+  for (const Case& c : cases) check_command(c);
+}
+
+TEST(NewPage, CursorStartsTheNewPage) {
+  const char* keys[] = {"<C-Right><Right><Right><A-n>", "<C-Right><End><Left><A-n>",
+                        "<C-Right><A-n>"};
+  for (const char* k : keys) {
+    Harness h;
+    show(h, "one [_] alpha [_] two");
+    h.run(k);
+    EXPECT_EQ(where(h).substr(where(h).find(' ') + 1), "0 Page 2  Line 1  Col 10") << k;
+    EXPECT_EQ(h.ed.CursorRow, 2) << k;
+  }
+}
+
+// A page of 52 lines ends without a page break; Alt-N where it ends adds
+// no page of its own.
+TEST(NewPage, WhereAFullPageEndsCountsOnePage) {
+  std::string to_line_52;
+  for (int i = 0; i < 51; ++i) to_line_52 += "<Down>";
+  struct PageCase {
+    std::string keys;
+    int separator_row;
+  };
+  const PageCase cases[] = {{"<PgDn><A-n>", 0}, {to_line_52 + "<End><A-n>", 18}};
+  for (const PageCase& c : cases) {
+    Harness h;
+    show(h, numbered_lines(1, 60));
+    h.run(c.keys);
+    EXPECT_EQ(where(h), "l53 0 Page 2  Line 1  Col 10") << c.keys;
+    EXPECT_EQ(h.row(c.separator_row), separator_row()) << c.keys;
+    EXPECT_EQ(h.row(c.separator_row + 1), "         l53") << c.keys;
+  }
+}
+
+}  // namespace
+}  // namespace quillora

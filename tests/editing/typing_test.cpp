@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "shell/command_keys.hpp"
+#include "store/chain.hpp"
+#include "support/harness.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+
+TEST(TypingAtTheEnd, WordsAndBlanksBecomeElements) {
+  Harness h;
+  h.start_editing();
+  h.run("two words");
+  EXPECT_EQ(h.chain(), "two [_]");  // "words" is still being typed
+  EXPECT_EQ(h.ed.PendingCount, 5);
+  EXPECT_EQ(h.row(0), "         two words");
+  EXPECT_EQ(h.ed.CursorCol, 18);
+}
+
+TEST(TypingAtTheEnd, EnterAndTabStoreThePendingWordFirst) {
+  Harness h;
+  h.start_editing();
+  h.run("abc<Enter>de<Tab>f");
+  EXPECT_EQ(h.chain(), "abc [ret] de [tab]");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 15);  // the tab from column 11 reaches 14; f follows
+}
+
+TEST(TypingAtTheEnd, ExtendedKeyStoresThePendingWord) {
+  Harness h;
+  h.start_editing();
+  h.run("abc<A-1>");
+  EXPECT_EQ(h.chain(), "abc");
+  EXPECT_EQ(h.ed.PendingCount, 0);
+}
+
+TEST(TypingAtTheEnd, BackspaceTakesBackThePendingCharacter) {
+  Harness h;
+  h.start_editing();
+  h.run("abc<BS>");
+  EXPECT_EQ(h.ed.PendingCount, 2);
+  EXPECT_EQ(h.ed.CursorCol, 11);
+  EXPECT_EQ(h.row(0), "         ab");
+  h.run("x ");
+  EXPECT_EQ(h.chain(), "abx [_]");
+}
+
+TEST(TypingAtTheEnd, TakingBackEveryCharacterLeavesNothingPending) {
+  Harness h;
+  h.start_editing();
+  h.run("ab<BS><BS>");
+  EXPECT_EQ(h.ed.PendingCount, 0);
+  EXPECT_TRUE(h.ed.EditLine.empty());
+  EXPECT_EQ(h.row(0), "");
+}
+
+TEST(TypingAtTheEnd, BackspaceAtTheDocumentStartDoesNothing) {
+  Harness h;
+  h.start_editing();
+  h.run("<BS><Right><Del><A-1>");
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_EQ(h.ed.CursorCol, 9);
+}
+
+TEST(TypingAtTheEnd, AWordLongerThan58IsStoredAtOnceAndEndsTheLine) {
+  Harness h;
+  h.start_editing();
+  h.run(std::string(59, 'x'));
+  EXPECT_EQ(h.chain(), std::string(59, 'x') + " [soft]");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 9);
+}
+
+TEST(TypingAtTheEnd, BlankPastTheWrapColumnEndsTheLine) {
+  Harness h;
+  h.start_editing();
+  h.run(std::string(29, 'a') + " " + std::string(29, 'b') + " next");
+  EXPECT_EQ(h.chain(), std::string(29, 'a') + " [_] " + std::string(29, 'b') + " [soft]");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.row(1), "         next");
+}
+
+TEST(TypingAtTheEnd, WordPastTheRightMarginIsHyphenatedAndTypingGoesOn) {
+  Harness h;
+  h.start_editing();
+  h.run(std::string(50, 'a') + " " + std::string(15, 'b') + "<Esc>" + std::string(5, 'b') + " ");
+  EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(14, 'b') + " [hyph] " +
+                           std::string(6, 'b') + " [_]");
+  EXPECT_EQ(h.row(0), "         " + std::string(50, 'a') + " " + std::string(14, 'b') + "-");
+  EXPECT_EQ(h.row(1), "         bbbbbb");
+  EXPECT_EQ(h.menu_row(0), "  MAIN MENU:   Help   Block   Directory   Load file   New page    Print");
+}
+
+TEST(TypingAtTheEnd, HundredAndFirstCharacterIsRefused) {
+  Harness h;
+  h.start_editing();
+  h.ed.EditLine.assign(std::string(100, 'x'));
+  int count = handle_character(h.ed, 100, 'y');
+  EXPECT_EQ(count, 100);
+  EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{524, 2}}));
+  EXPECT_EQ(h.row(23).substr(0, 16), "WORD IS TOO LONG");
+  EXPECT_EQ(h.ed.screen.at(23, 0).attr, h.ed.HighlightColour);
+}
+
+TEST(InsertEditing, BlankInsideAWordSplitsItAtTheCursor) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("abc");
+  h.put_cursor(0, 1, 10);
+  h.run("x ");
+  EXPECT_EQ(h.chain(), "ax [_] bc");
+  EXPECT_EQ(h.current(), "bc");
+  EXPECT_EQ(h.ed.CursorCol, 12);
+}
+
+TEST(InsertEditing, CharactersInFrontOfAWordJoinIt) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("abc [_] def");
+  h.put_cursor(2, 0, 13);
+  h.run("xy<A-1>");
+  EXPECT_EQ(h.chain(), "abc [_] xydef");
+}
+
+TEST(InsertEditing, CharactersAfterAWordJoinIt) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("abc [_] def");
+  h.put_cursor(1, 0, 12);
+  h.run("xy <A-1>");
+  EXPECT_EQ(h.chain(), "abcxy [_] [_] def");
+  EXPECT_EQ(h.row(0), "         abcxy  def");
+}
+
+TEST(InsertEditing, EnterSplitsTheWordAcrossLines) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("abcdef");
+  h.put_cursor(0, 3, 12);
+  h.run("<Enter>");
+  EXPECT_EQ(h.chain(), "abc [ret] def");
+  EXPECT_EQ(h.current(), "def");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 9);
+  EXPECT_EQ(h.row(0), "         abc");
+  EXPECT_EQ(h.row(1), "         def");
+}
+
+TEST(InsertEditing, TypingPastTheRightMarginInsideAWordKeepsItsEnd) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(std::string(50, 'a') + " [_] " + std::string(14, 'b') + " [soft] next");
+  h.put_cursor(2, 12, 72);
+  h.run("xyz<Esc>");
+  EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(12, 'b') + "xy [hyph] zbb [_] next");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 10);
+  EXPECT_EQ(h.current(), "zbb");
+  EXPECT_EQ(h.ed.WordOffset, 1);
+}
+
+TEST(InsertEditing, TabPastColumn60IsIgnored) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(std::string(52, 'a') + " [_] b");
+  h.put_cursor(1, 0, 61);
+  h.run("<Tab><A-1>");
+  EXPECT_EQ(h.chain(), std::string(52, 'a') + " [_] b");
+}
+
+TEST(DeleteKey, RemovesCharactersAndSeparators) {
+  struct Case {
+    int element, offset, col;
+    const char* chain;
+    const char* current;
+  };
+  const Case cases[] = {
+      {0, 1, 10, "ac [_] de", "ac"},     // inside a word
+      {0, 2, 11, "ab [_] de", "[_]"},    // the last character: the cursor moves on
+      {1, 0, 12, "abcde", "abcde"},      // a blank between words: they join
+      {2, 0, 13, "abc [_] e", "e"},      // the first character
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("abc [_] de");
+    h.put_cursor(c.element, c.offset, c.col);
+    h.run("<Del>");
+    EXPECT_EQ(h.chain(), c.chain) << c.col;
+    EXPECT_EQ(h.current(), c.current) << c.col;
+  }
+}
+
+TEST(DeleteKey, OneCharacterWordGoesWhole) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("a [_] b");
+  h.run("<Del>");
+  EXPECT_EQ(h.chain(), "[_] b");
+  EXPECT_EQ(h.current(), "[_]");
+}
+
+TEST(BackspaceKey, RemovesTheCharacterBeforeTheCursor) {
+  struct Case {
+    int element, offset, col;
+    const char* chain;
+    const char* current;
+    int new_col;
+  };
+  const Case cases[] = {
+      {0, 2, 11, "ac [_] de", "ac", 10},    // inside a word
+      {1, 0, 12, "ab [_] de", "[_]", 11},   // after a word: it loses its last character
+      {2, 0, 13, "abcde", "abcde", 12},     // after a blank: the words join at the cursor
+      {3, 0, 15, "abc [_] d", "<end>", 14}, // at the end
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("abc [_] de");
+    h.put_cursor(c.element, c.offset, c.col);
+    h.run("<BS>");
+    EXPECT_EQ(h.chain(), c.chain) << c.col;
+    EXPECT_EQ(h.current(), c.current) << c.col;
+    EXPECT_EQ(h.ed.CursorCol, c.new_col) << c.col;
+  }
+}
+
+TEST(BackspaceKey, AtALineStartMovesToTheEndOfThePreviousLine) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("abc [ret] def");
+  h.put_cursor(2, 0, 9, 1, 2);
+  h.run("<BS>");
+  EXPECT_EQ(h.chain(), "abc [ret] def");
+  EXPECT_EQ(h.current(), "[ret]");
+  EXPECT_EQ(h.ed.CursorCol, 12);
+  EXPECT_EQ(h.ed.CursorRow, 0);
+  EXPECT_EQ(h.ed.LineNumber, 1);
+}
+
+TEST(BackspaceKey, AtAPageStartRemovesThePageBreak) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("abc [ret] [page] def");
+  h.put_cursor(3, 0, 9, 2, 1, 2);
+  h.run("<BS>");
+  EXPECT_EQ(h.chain(), "abc [ret] def");
+  EXPECT_EQ(h.ed.PageNumber, 1);
+  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.current(), "[ret]");
+  EXPECT_EQ(h.ed.CursorCol, 12);
+  EXPECT_EQ(h.row(0), "         abc");
+  EXPECT_EQ(h.row(1), "         def");
+}
+
+TEST(ReplaceMode, TypedCharactersTakeThePlaceOfWhatIsUnderTheCursor) {
+  struct Case {
+    const char* picture;
+    int element, offset, col;
+    const char* keys;
+    const char* chain;
+    const char* current;
+  };
+  const Case cases[] = {
+      {"abc [_] d", 0, 1, 10, "X", "aXc [_] d", "aXc"},
+      {"abc [_] d", 0, 2, 11, "X", "abX [_] d", "[_]"},
+      {"abc [_] d", 0, 1, 10, " ", "a [_] c [_] d", "c"},
+      {"ab [_] cd", 1, 0, 11, " ", "ab [_] cd", "cd"},
+      // A Tab inside the document is typed as in insert mode.
+      {"abc [_] d", 0, 1, 10, "<Tab>", "a [tab] bc [_] d", "bc"},
+      {"ab [_] cd", 1, 0, 11, "X", "abXcd", "abXcd"},
+      {"ab", 1, 0, 11, " ", "ab [_]", "<end>"},
+      {"ab", 1, 0, 11, "X", "abX", "<end>"},
+      {"ab [ret] cd", 1, 0, 11, "X", "abX [ret] cd", "[ret]"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.ed.InsertMode = 0;
+    h.load_chain(c.picture);
+    h.put_cursor(c.element, c.offset, c.col);
+    h.run(c.keys);
+    EXPECT_EQ(h.chain(), c.chain) << c.picture << " + " << c.keys;
+    EXPECT_EQ(h.current(), c.current) << c.picture << " + " << c.keys;
+  }
+}
+
+TEST(ReplaceMode, AppendingPastTheRightMarginHyphenates) {
+  Harness h;
+  h.start_editing();
+  h.ed.InsertMode = 0;
+  h.run(std::string(50, 'a') + " " + std::string(15, 'b') + "<Esc>cc");
+  EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(14, 'b') + " [hyph] bcc");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 12);
+}
+
+}  // namespace
+}  // namespace quillora

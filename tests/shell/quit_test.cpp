@@ -1,0 +1,109 @@
+#include "shell/quit.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+using test::TempDir;
+
+struct QuitTest : ::testing::Test {
+  QuitTest() {
+    h.start_editing();
+    h.load_chain("some [_] text");
+    dir.write("!block.txt", "block");
+  }
+  int quit(const char* keys) {
+    h.keys(keys);
+    return quit_command(h.ed);
+  }
+  TempDir dir;
+  Harness h;
+};
+
+TEST_F(QuitTest, AnEmptyDocumentEndsAtOnce) {
+  Harness empty;
+  empty.ed.PrintJobActive = 1;
+  EXPECT_EQ(quit_command(empty.ed), 1);  // no key is read
+}
+
+TEST_F(QuitTest, TheQuestionsAndTheirAnswers) {
+  struct Case {
+    const char* keys;
+    int result;
+    bool block_file_left;
+  } cases[] = {
+      {"<Esc>", 0, true}, {"x<Esc>", 0, true},    {"n<Esc>", 0, true},
+      {"nn", 1, false},   {"N<Enter>", 1, false},  // Enter at the second question is no
+  };
+  for (const Case& c : cases) {
+    dir.write("!block.txt", "block");
+    EXPECT_EQ(quit(c.keys), c.result) << c.keys;
+    EXPECT_EQ(dir.exists("!block.txt"), c.block_file_left) << c.keys;
+    EXPECT_EQ(h.chain(), "some [_] text");
+    if (c.result == 0) {
+      EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos) << c.keys;
+    }
+  }
+}
+
+TEST_F(QuitTest, TheFirstQuestionShowsItsDefault) {
+  EXPECT_THROW(quit(""), RunEnded);
+  EXPECT_EQ(h.menu_row(1), "          Save document (Y/N)?  Y");
+  EXPECT_EQ(h.menu_row(2), "          (Press the ESC key to return to the present document)");
+  EXPECT_EQ(h.ed.screen.cursor.col, 2 + 10 + 22);
+}
+
+TEST_F(QuitTest, EnterAtTheFirstQuestionSaves) {
+  h.ed.DocumentName.assign("OUT.TXT");
+  EXPECT_EQ(quit("<Enter><Enter><Esc>"), 0);  // save prompt: keep the name
+  EXPECT_EQ(dir.read("OUT.TXT"), "some text\r\n");
+  // A cancelled save goes on to the next question.
+  EXPECT_EQ(quit("y<Esc>n"), 1);
+}
+
+TEST_F(QuitTest, AnotherDocumentStartsEmpty) {
+  h.ed.DocumentName.assign("OLD.TXT");
+  h.ed.DirectoryPattern.assign("*.DOC");
+  h.ed.CursorRow = 5;
+  h.ed.LineNumber = 6;
+  h.ed.PageNumber = 2;
+  EXPECT_EQ(quit("ny"), 2);
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_TRUE(h.ed.DocumentName.empty());
+  EXPECT_EQ(h.ed.DirectoryPattern.str(), "*.*");
+  EXPECT_EQ(h.ed.pool.free_bytes(), h.ed.pool.capacity() - 26);
+  EXPECT_EQ(h.menu_row(2).substr(51), "Page 1  Line 1  Col 10");
+  EXPECT_EQ(h.ed.CursorRow, 0);
+  EXPECT_TRUE(dir.exists("!block.txt"));
+}
+
+TEST_F(QuitTest, ARunningPrintJob) {
+  struct Case {
+    const char* keys;
+    int result;
+    bool still_printing;
+    bool block_file_left;
+  } cases[] = {
+      {"nnn", 0, true, true},   {"nn<Esc>", 0, true, true}, {"nn<Enter>", 0, true, true},
+      {"nny", 1, false, false}, {"nnx", 1, true, false},  // the program ends, the job is not
+                                                          // cancelled
+      {"ny", 2, true, true},                              // a new document, the job goes on
+  };
+  for (const Case& c : cases) {
+    dir.write("!block.txt", "block");
+    h.load_chain("some [_] text");
+    h.ed.PrintJobActive = 1;
+    EXPECT_EQ(quit(c.keys), c.result) << c.keys;
+    EXPECT_EQ(h.ed.PrintJobActive != 0, c.still_printing) << c.keys;
+    EXPECT_EQ(dir.exists("!block.txt"), c.block_file_left) << c.keys;
+  }
+}
+
+}  // namespace
+}  // namespace quillora

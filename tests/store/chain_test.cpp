@@ -1,0 +1,213 @@
+#include "store/chain.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+
+TEST(Chain, StartsAsHeadAndEndMark) {
+  Harness h;
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
+  EXPECT_EQ(prev_node(h.ed, h.ed.EndMark), h.ed.HeadNode);
+  EXPECT_EQ(next_node(h.ed, h.ed.EndMark), NoNode);
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_TRUE(h.ed.EditLine.empty());
+  // Head node, end mark node and its two text bytes.
+  EXPECT_EQ(h.ed.pool.free_bytes(), h.ed.pool.capacity() - 26);
+}
+
+TEST(Chain, EmptyWordInsertsNothing) {
+  Harness h;
+  auto before = h.ed.pool.free_bytes();
+  insert_node(h.ed, Word);
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.ed.pool.free_bytes(), before);
+}
+
+TEST(Chain, WordCostsNodeAndTextBytes) {
+  Harness h;
+  auto before = h.ed.pool.free_bytes();
+  h.ed.EditLine.assign("hello");
+  insert_node(h.ed, Word);
+  EXPECT_EQ(h.ed.pool.free_bytes(), before - 12 - 6);
+  EXPECT_TRUE(h.ed.EditLine.empty());
+}
+
+TEST(Chain, LongWordIsCutTo135) {
+  Harness h;
+  h.ed.EditLine.assign(std::string(200, 'x'));
+  insert_node(h.ed, Word);
+  EXPECT_EQ(h.chain(), std::string(135, 'x'));
+}
+
+TEST(Chain, PiecesTypedAtTheEndJoinIntoOneWord) {
+  Harness h;
+  h.ed.EditLine.assign("ab");
+  insert_node(h.ed, Word);
+  h.ed.EditLine.assign("cd");
+  insert_node(h.ed, Word);
+  EXPECT_EQ(h.chain(), "abcd");
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+}
+
+TEST(Chain, JoinThatWouldPassTheLongestWordKeepsTwoWords) {
+  Harness h;
+  h.ed.EditLine.assign(std::string(130, 'a'));
+  insert_node(h.ed, Word);
+  h.ed.EditLine.assign("bcdefgh");
+  insert_node(h.ed, Word);
+  EXPECT_EQ(h.chain(), std::string(130, 'a') + " bcdefgh");
+}
+
+TEST(Chain, SeparatorAtTheEndLeavesCursorOnEndMark) {
+  Harness h;
+  h.ed.EditLine.assign("word");
+  insert_node(h.ed, Word);
+  insert_node(h.ed, Blank);
+  EXPECT_EQ(h.chain(), "word [_]");
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_EQ(h.ed.WordOffset, 0);
+}
+
+TEST(Chain, InsertInTheMiddleMakesTheNewNodeCurrent) {
+  Harness h;
+  h.load_chain("one [_] two");
+  insert_node(h.ed, TabMark);  // after "one"
+  EXPECT_EQ(h.chain(), "one [tab] [_] two");
+  EXPECT_EQ(h.current(), "[tab]");
+}
+
+TEST(Chain, DeletingTheOnlyElementLeavesHeadAndEndLinked) {
+  Harness h;
+  h.load_chain("alone");
+  delete_node(h.ed);
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.HeadNode);
+  EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
+  EXPECT_EQ(prev_node(h.ed, h.ed.EndMark), h.ed.HeadNode);
+}
+
+TEST(Chain, DeletingTheFirstElementMovesToWhatFollows) {
+  Harness h;
+  h.load_chain("one [_] two");
+  delete_node(h.ed);
+  EXPECT_EQ(h.current(), "[_]");
+  // With a replacement waiting in EditLine the cursor stays in front.
+  h.ed.EditLine.assign("x");
+  delete_node(h.ed);
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.HeadNode);
+}
+
+TEST(Chain, DeletingInTheMiddleMovesBack) {
+  Harness h;
+  h.load_chain("one [_] two");
+  h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
+  delete_node(h.ed);
+  EXPECT_EQ(h.chain(), "one two");
+  EXPECT_EQ(h.current(), "one");
+}
+
+TEST(Chain, DeleteNeverRemovesHeadOrEnd) {
+  Harness h;
+  h.ed.CurrentNode = h.ed.EndMark;
+  delete_node(h.ed);
+  h.ed.CurrentNode = h.ed.HeadNode;
+  delete_node(h.ed);
+  EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
+}
+
+TEST(Chain, CommitReplacesTheCurrentWord) {
+  Harness h;
+  h.load_chain("one [_] two");
+  h.ed.EditLine.assign("ONE");
+  commit_edit_line(h.ed);
+  EXPECT_EQ(h.chain(), "ONE [_] two");
+  EXPECT_EQ(h.current(), "ONE");
+}
+
+TEST(Chain, CommitOnTheEndMarkStoresNothing) {
+  Harness h;
+  h.ed.EditLine.assign("lost");
+  commit_edit_line(h.ed);
+  EXPECT_EQ(h.chain(), "");
+}
+
+TEST(Chain, FreeNodeTextGivesBackLengthPlusOne) {
+  Harness h;
+  h.load_chain("abcd");
+  auto before = h.ed.pool.free_bytes();
+  free_node_text(h.ed);
+  EXPECT_EQ(h.ed.pool.free_bytes(), before + 5);
+  EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "");
+}
+
+TEST(Chain, LineInPageCountsBreaksAndRestartsAtPageEnds) {
+  Harness h;
+  std::string picture;
+  for (int i = 1; i <= 53; ++i) picture += "w" + std::to_string(i) + " [ret] ";
+  picture += "after [page] next";
+  h.load_chain(picture);
+  struct Case {
+    int element;  // index from the first element
+    int line;
+  };
+  const Case cases[] = {{0, 1}, {2, 2}, {1, 1}, {102, 52}, {104, 1}, {106, 2}, {107, 1}, {108, 1}};
+  for (const Case& c : cases) {
+    h.ed.CurrentNode = next_node(h.ed, h.ed.HeadNode);
+    for (int i = 0; i < c.element; ++i) h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
+    EXPECT_EQ(line_in_page(h.ed), c.line) << "element " << c.element << " " << h.current();
+  }
+}
+
+TEST(Chain, LineInPageOnTheEndMarkCountsTheBreaksBeforeIt) {
+  Harness h;
+  h.load_chain("a [ret] b [soft] c");
+  h.ed.CurrentNode = h.ed.EndMark;
+  EXPECT_EQ(line_in_page(h.ed), 3);
+}
+
+TEST(Chain, OutOfMemoryIsReportedAndNothingIsInserted) {
+  Harness h(26 + 12 + 2);  // room for exactly one one-character word
+  h.start_editing();
+  h.ed.EditLine.assign("a");
+  insert_node(h.ed, Word);
+  EXPECT_EQ(h.ed.Status, 0);
+  h.keys("x");
+  insert_node(h.ed, Blank);
+  EXPECT_EQ(h.ed.Status, 1);
+  EXPECT_EQ(h.chain(), "a");
+  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+}
+
+TEST(Chain, OutOfMemoryForTheTextLeavesNoTextlessNode) {
+  Harness h(26 + 12 + 1);  // a node, but no text of two bytes
+  h.start_editing();
+  h.keys("x");
+  insert_node(h.ed, Blank);
+  EXPECT_EQ(h.ed.Status, 1);
+  EXPECT_EQ(h.chain(), "");
+  EXPECT_EQ(h.ed.pool.free_bytes(), 13u);
+}
+
+TEST(Chain, GoToTopAndNewScreenLine) {
+  Harness h;
+  h.load_chain("a [ret] b");
+  h.ed.CursorRow = 5;
+  h.ed.CursorCol = 30;
+  new_screen_line(h.ed);
+  EXPECT_EQ(h.ed.CursorRow, 6);
+  EXPECT_EQ(h.ed.CursorCol, 9);
+  EXPECT_EQ(h.ed.LineNumber, 2);
+  go_to_top(h.ed);
+  EXPECT_EQ(h.current(), "a");
+  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.CursorRow, 0);
+}
+
+}  // namespace
+}  // namespace quillora
