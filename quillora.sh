@@ -3,5 +3,5 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" >&2
+"$here/scripts/build.sh" quillora >&2
 exec "$here/build/quillora" "$@"

@@ -101,7 +101,7 @@ std::optional<std::string> Disk::resolve_directory(std::string_view dos_director
     if (!dir) return std::nullopt;
     base = *dir;
   } else if (!path.empty() && is_separator(path.front())) {
-    base = "/";
+    base.push_back('/');  // not `base = "/"`: g++ 12 warns wrongly there (-Wrestrict)
   }
   std::string dir = walk(base, path);
   return dir.empty() ? std::string(".") : dir;

@@ -40,7 +40,13 @@ const std::map<std::string, KeyCode>& named_keys() {
         {"c-prtsc", extended_key(scan::CtrlPrtSc)},
         {"a-1", extended_key(scan::Alt1)},
     };
-    for (int f = 1; f <= 10; ++f) k["f" + std::to_string(f)] = extended_key(scan::F1 + f - 1);
+    // The names are appended, not made with "f" + ...: g++ 12 warns wrongly
+    // on that form (-Wrestrict).
+    for (int f = 1; f <= 10; ++f) {
+      std::string name = "f";
+      name.append(std::to_string(f));
+      k[name] = extended_key(scan::F1 + f - 1);
+    }
     for (char c = 'a'; c <= 'z'; ++c) k[std::string("a-") + c] = extended_key(alt_letter_scan(c));
     return k;
   }();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,15 +31,17 @@ bool tmux_available() {
   return output_of({"tmux", "-V"}).has_value();
 }
 
-// One tmux server of its own with the program in an 80 x 25 pane.
+// One tmux server of its own with the program in an 80 x 25 pane. The
+// server's socket lies in the pane's own temporary directory, so nothing
+// is left behind when the directory goes.
 class TmuxPane {
  public:
   explicit TmuxPane(const std::string& term) {
-    static int count = 0;
-    socket_ = "quillora-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++count);
     std::string pattern =
         (std::filesystem::temp_directory_path() / "quillora-tmux-XXXXXX").string();
-    if (mkdtemp(pattern.data())) dir_ = pattern;
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+    dir_ = pattern;
+    socket_ = dir_ + "/tmux.sock";
     // The shell stays after the program, as a user's would, and says how it ended.
     std::string command = "env -u NO_COLOR -u ESCDELAY TERM=" + term + " QUILLORA_IDLE_MARK=1 '" +
                           QUILLORA_BINARY + "'; echo \"exit $?\"; exec sleep 600";
@@ -51,7 +54,7 @@ class TmuxPane {
   }
 
   std::string tmux(std::vector<std::string> args) {
-    args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+    args.insert(args.begin(), {"tmux", "-S", socket_, "-f", "/dev/null"});
     return output_of(args).value_or("");
   }
   std::string format(const std::string& f) {
@@ -104,8 +107,8 @@ class TmuxPane {
   }
 
  private:
+  std::string dir_;
   std::string socket_;
-  std::string dir_ = "/tmp";
 };
 
 bool contains(const std::string& text, const std::string& part) {
