@@ -33,9 +33,9 @@ struct LargeDocument {
     choose_colours(ed);
     new_head_node(ed);
     make_empty_document(ed);
-    ed.LoadingFlag = 1;
+    ed.LoadingFlag = true;
     for (std::size_t bytes = 0; bytes < DocumentBytes; bytes += 60) add_line();
-    ed.LoadingFlag = 0;
+    ed.LoadingFlag = false;
     set_colour(ed.TextWindow, ed.TextColour);
     open_window(ed.screen, ed.TextWindow);
     redraw_menu(ed);

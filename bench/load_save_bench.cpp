@@ -107,7 +107,7 @@ void BM_Load(benchmark::State& state) {
     auto session = std::make_unique<Session>();
     session->ed.DocumentName.assign(f.source);
     state.ResumeTiming();
-    load_file(session->ed, 1);
+    load_file(session->ed, LoadMode::StartUp);
     state.PauseTiming();
     session.reset();
     state.ResumeTiming();
@@ -119,7 +119,7 @@ void BM_Save(benchmark::State& state) {
   Fixture& f = fixture();
   Session session;
   session.ed.DocumentName.assign(f.source);
-  load_file(session.ed, 1);
+  load_file(session.ed, LoadMode::StartUp);
   std::string target = f.dir + "/SAVED.TXT";
   for (auto _ : state) {
     state.PauseTiming();

@@ -54,7 +54,7 @@ int hyphen_prompt(Editor& ed, int length) {
   show_hyphen(ed, ed.CursorCol);
 
   for (;;) {
-    show_status(ed, 0);
+    show_status(ed, false);
     KeyCode k = ed.platform.wait_key();
     if (k == key::Esc) break;
     if (k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
@@ -82,13 +82,13 @@ std::string rest_of_word(const Editor& ed, int split) {
   return std::string(word.substr(std::min(static_cast<std::size_t>(split), word.size())));
 }
 
-void ask_hyphen_position(Editor& ed, int length, int mode) {
+void ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
   int split = hyphen_prompt(ed, length);
   insert_node(ed, Word);
   insert_node(ed, HyphenBreak);
   ed.EditLine.assign(rest_of_word(ed, split));
   insert_node(ed, Word);
-  if (mode == PrintLine) {
+  if (mode == RenderMode::Print) {
     open_prompt(ed);
     write(ed.screen, ed.MenuWindow, "Please wait...");
     sync_cursor(ed.screen, ed.MenuWindow);

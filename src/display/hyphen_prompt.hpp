@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/render_line.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -16,6 +17,6 @@ int hyphen_prompt(Editor& ed, int length);
 std::string rest_of_word(const Editor& ed, int split);
 // The word in EditLine (already out of the chain) is split around a
 // hyphen break after CurrentNode; CurrentNode ends on the last part.
-void ask_hyphen_position(Editor& ed, int length, int mode);
+void ask_hyphen_position(Editor& ed, int length, RenderMode mode);
 
 }  // namespace quillora

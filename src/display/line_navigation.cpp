@@ -62,8 +62,8 @@ void go_to_line_end(Editor& ed) {
   ed.WordOffset = 0;
 }
 
-int go_to_previous_line_end(Editor& ed) {
-  if (ed.LineNumber == 1 && ed.PageNumber == 1) return 1;
+bool go_to_previous_line_end(Editor& ed) {
+  if (ed.LineNumber == 1 && ed.PageNumber == 1) return false;
   NodeRef from = ed.CurrentNode;
   int offset = ed.WordOffset;
   go_to_line_start(ed);
@@ -73,25 +73,25 @@ int go_to_previous_line_end(Editor& ed) {
   if (before == NoNode || is_head(ed, before)) {
     ed.CurrentNode = from;
     ed.WordOffset = offset;
-    return 1;
+    return false;
   }
   ed.CurrentNode = before;
-  return 0;
+  return true;
 }
 
-int go_to_previous_line(Editor& ed) {
-  if (ed.LineNumber == 1 && ed.PageNumber == 1) return 1;
-  if (go_to_previous_line_end(ed) != 0) return 1;
+bool go_to_previous_line(Editor& ed) {
+  if (ed.LineNumber == 1 && ed.PageNumber == 1) return false;
+  if (!go_to_previous_line_end(ed)) return false;
   NodeRef before = prev_node(ed, ed.CurrentNode);
   // A line holding only a page break is passed over.
   if (is_page_break(ed, ed.CurrentNode) && before != NoNode && !is_head(ed, before)) {
     ed.CurrentNode = before;
   }
   go_to_line_start(ed);
-  return 0;
+  return true;
 }
 
-int go_to_next_line(Editor& ed) {
+bool go_to_next_line(Editor& ed) {
   NodeRef from = ed.CurrentNode;
   int offset = ed.WordOffset;
   go_to_line_end(ed);
@@ -99,11 +99,11 @@ int go_to_next_line(Editor& ed) {
   if (after == NoNode || is_end_mark(ed, ed.CurrentNode)) {
     ed.CurrentNode = from;
     ed.WordOffset = offset;
-    return 1;
+    return false;
   }
   ed.CurrentNode = after;
   ed.WordOffset = 0;
-  return 0;
+  return true;
 }
 
 int line_end_column(Editor& ed) {
@@ -160,7 +160,7 @@ void locate_cursor(Editor& ed) {
     ed.WordOffset = 0;
     ed.CursorCol = col;
   }
-  show_status(ed, 1);
+  show_status(ed, true);
 }
 
 // On the end mark the offset stays 0: the cursor shows where typing goes.

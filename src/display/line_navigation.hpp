@@ -8,10 +8,10 @@ namespace quillora {
 
 void go_to_line_start(Editor& ed);
 void go_to_line_end(Editor& ed);
-// 0 when moved, 1 when there is no such line.
-int go_to_previous_line_end(Editor& ed);
-int go_to_previous_line(Editor& ed);
-int go_to_next_line(Editor& ed);
+// True when moved; false when there is no such line (the cursor stays).
+bool go_to_previous_line_end(Editor& ed);
+bool go_to_previous_line(Editor& ed);
+bool go_to_next_line(Editor& ed);
 int line_end_column(Editor& ed);
 void locate_cursor(Editor& ed);
 void fit_cursor_to_line(Editor& ed);

@@ -47,28 +47,28 @@ void draw_main_menu(Editor& ed) {
 
 void toggle_insert_mode(Editor& ed) {
   set_colour(ed.MenuWindow, ed.HighlightColour);
-  if (ed.InsertMode == 1) {
+  if (ed.InsertMode) {
     write_at(ed.screen, ed.MenuWindow, StatusRow, 2, "Replace Mode", Rest::Keep);
-    ed.InsertMode = 0;
+    ed.InsertMode = false;
   } else {
     write_at(ed.screen, ed.MenuWindow, StatusRow, 2, "Insert Mode ", Rest::Keep);
-    ed.InsertMode = 1;
+    ed.InsertMode = true;
   }
   set_colour(ed.MenuWindow, ed.TextColour);
 }
 
 void redraw_menu(Editor& ed) {
-  ed.InsertMode = ed.InsertMode == 1 ? 0 : 1;
+  ed.InsertMode = ed.InsertMode ? 0 : 1;
   set_colour(ed.MenuWindow, ed.TextColour);
   open_window(ed.screen, ed.MenuWindow);
   toggle_insert_mode(ed);
   show_free_memory(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
   draw_main_menu(ed);
 }
 
-void show_status(Editor& ed, int check) {
-  if (check != 0) {
+void show_status(Editor& ed, bool check) {
+  if (check) {
     page_check(ed);
     keep_cursor_in_window(ed);
   }

@@ -16,9 +16,9 @@ void attach_menu_area(Editor& ed);
 void draw_main_menu(Editor& ed);
 void toggle_insert_mode(Editor& ed);
 void redraw_menu(Editor& ed);
-// check != 0: correct the line and page counters and keep the cursor in the
+// check: correct the line and page counters and keep the cursor in the
 // window first.
-void show_status(Editor& ed, int check);
+void show_status(Editor& ed, bool check);
 void show_free_memory(Editor& ed);
 void open_prompt(Editor& ed);
 

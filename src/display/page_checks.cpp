@@ -75,7 +75,7 @@ void page_check_down(Editor& ed) {
     ed.CursorRow -= 1;
     draw_page_separator(ed);
     scroll_text_up(ed);
-    render_line(ed, ShowLine);
+    render_line(ed, RenderMode::Show);
   } else {
     draw_page_separator(ed);
     ed.CursorRow += 1;
@@ -92,8 +92,7 @@ void page_check_up(Editor& ed) {
   separator_below(ed);
   NodeRef before = prev_node(ed, ed.CurrentNode);
   if (is_page_break(ed, ed.CurrentNode) && before != NoNode && !is_head(ed, before)) {
-    ed.Status = go_to_previous_line(ed);
-    if (ed.Status == 0) fit_cursor_to_line(ed);
+    if (go_to_previous_line(ed)) fit_cursor_to_line(ed);
   }
 }
 
@@ -104,13 +103,13 @@ void keep_cursor_in_window(Editor& ed) {
     scroll_text_down(ed);
     place_cursor(ed.screen, w, 0, 0);
     clear_to_end_of_row(ed.screen, w);
-    render_line(ed, ShowLine);
+    render_line(ed, RenderMode::Show);
   } else if (ed.CursorRow > LastTextRow) {
     ed.CursorRow = LastTextRow;
     scroll_text_up(ed);
     place_cursor(ed.screen, w, LastTextRow, 0);
     clear_to_end_of_row(ed.screen, w);
-    if (!is_page_break(ed, ed.CurrentNode)) render_line(ed, ShowLine);
+    if (!is_page_break(ed, ed.CurrentNode)) render_line(ed, RenderMode::Show);
   }
 }
 

@@ -13,9 +13,8 @@ namespace {
 
 void draw_rows(Editor& ed) {
   while (ed.CursorRow <= LastTextRow) {
-    render_line(ed, ShowLine);
-    ed.Status = go_to_next_line(ed);
-    if (ed.Status == 1) break;
+    render_line(ed, RenderMode::Show);
+    if (!go_to_next_line(ed)) break;
     if (is_page_break(ed, ed.CurrentNode)) {
       if (ed.CursorRow >= LastTextRow) break;
       ed.CursorRow += 1;
@@ -34,8 +33,7 @@ bool walk_to_top_row(Editor& ed) {
   bool above_top = false;
   while (ed.CursorRow > 0 && !is_head(ed, ed.CurrentNode)) {
     if (ed.CursorRow == 1 && ed.LineNumber == 1 && ed.PageNumber > 1) above_top = true;
-    ed.Status = go_to_previous_line(ed);
-    if (ed.Status != 0) break;
+    if (!go_to_previous_line(ed)) break;
     ed.CursorRow -= 1;
     ed.LineNumber -= 1;
     if (ed.LineNumber < 1) {
@@ -70,7 +68,7 @@ void redisplay(Editor& ed) {
   ed.LineNumber = line;
   ed.PageNumber = page;
   ed.CursorCol = col;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace quillora

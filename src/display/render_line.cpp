@@ -21,7 +21,7 @@ bool is_gap(const Editor& ed, NodeRef n) { return is_blank(ed, n) || is_tab(ed, 
 // element is merged away the anchor moves to what takes its place.
 class LineRenderer {
  public:
-  LineRenderer(Editor& ed, int mode) : ed_(ed), mode_(mode) {}
+  LineRenderer(Editor& ed, RenderMode mode) : ed_(ed), mode_(mode) {}
   void run();
 
  private:
@@ -38,7 +38,7 @@ class LineRenderer {
   void finish();
 
   Editor& ed_;
-  int mode_;
+  RenderMode mode_;
   int col_ = 0;
   RowImage image_;
   NodeRef anchor_ = NoNode;
@@ -50,7 +50,7 @@ void LineRenderer::run() {
   image_.assign(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
   anchor_ = ed_.CurrentNode;
   offset_ = ed_.WordOffset;
-  if (mode_ != QuietLine) {
+  if (mode_ != RenderMode::Quiet) {
     page_check(ed_);
     NodeRef after = next_node(ed_, ed_.CurrentNode);
     // A lone page break shows as the separator row; its line follows.
@@ -155,7 +155,7 @@ LineRenderer::Step LineRenderer::add_current() {
 LineRenderer::Step LineRenderer::check_width() {
   // Only a word can pass the right margin: a blank or tab never stands past
   // the wrap column without a line break before it.
-  if (col_ > ed_.RightMargin && mode_ != QuietLine && is_word(ed_, ed_.CurrentNode)) {
+  if (col_ > ed_.RightMargin && mode_ != RenderMode::Quiet && is_word(ed_, ed_.CurrentNode)) {
     return prompt_for_hyphen();
   }
   if (col_ < ed_.WrapColumn) {
@@ -206,7 +206,7 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   ed_.EditLine.assign(node_text(ed_, ed_.CurrentNode));
   bool was_anchor = ed_.CurrentNode == anchor_;
   delete_node(ed_);
-  if (mode_ == PrintLine) {
+  if (mode_ == RenderMode::Print) {
     set_colour(ed_.TextWindow, ed_.TextColour);
     open_window(ed_.screen, ed_.TextWindow);
     ed_.CursorRow = 12;
@@ -222,26 +222,26 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   ed_.CurrentNode = anchor_;
   ed_.WordOffset = offset_;
   ed_.CursorCol = remembered_col;
-  show_status(ed_, 0);
+  show_status(ed_, false);
   place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
   return Step::Done;
 }
 
 void LineRenderer::finish() {
   if (is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
-  if (mode_ == PrintLine) {
+  if (mode_ == RenderMode::Print) {
     ed_.WorkLine.assign(image_.view());
     return;
   }
   ed_.CurrentNode = anchor_;
   ed_.WordOffset = offset_;
-  if (mode_ == QuietLine) return;
+  if (mode_ == RenderMode::Quiet) return;
   write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
   place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
 }
 
 }  // namespace
 
-void render_line(Editor& ed, int mode) { LineRenderer(ed, mode).run(); }
+void render_line(Editor& ed, RenderMode mode) { LineRenderer(ed, mode).run(); }
 
 }  // namespace quillora

@@ -5,11 +5,12 @@
 
 namespace quillora {
 
-// render_line modes.
-inline constexpr int ShowLine = 0;   // re-flow and draw the cursor's line
-inline constexpr int PrintLine = 1;  // re-flow, row image into WorkLine, cursor on the line's end
-inline constexpr int QuietLine = 2;  // re-flow only
+enum class RenderMode {
+  Show,   // re-flow and draw the cursor's line
+  Print,  // re-flow, row image into WorkLine, cursor on the line's end
+  Quiet,  // re-flow only
+};
 
-void render_line(Editor& ed, int mode);
+void render_line(Editor& ed, RenderMode mode);
 
 }  // namespace quillora

@@ -32,14 +32,14 @@ void step_right_on_screen(Editor& ed) {
 // Left at the left margin: onto the break at the end of the line above.
 void left_to_previous_line(Editor& ed) {
   if (at_document_top(ed)) return;
-  ed.Status = go_to_previous_line_end(ed);
+  bool moved = go_to_previous_line_end(ed);
   if (page_break_after_text(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
-  if (ed.Status != 0) return;
+  if (!moved) return;
   ed.LineNumber -= 1;
   ed.CursorRow -= 1;
   ed.CursorCol = line_end_column(ed);
   page_check_up(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 // Left from the first character of an element: onto the last character of
@@ -54,7 +54,7 @@ void left_to_previous_element(Editor& ed) {
   } else {
     step_left_on_screen(ed);
   }
-  show_status(ed, 0);
+  show_status(ed, false);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void cursor_left(Editor& ed) {
   } else if (ed.WordOffset > 0) {
     ed.WordOffset -= 1;
     step_left_on_screen(ed);
-    show_status(ed, 0);
+    show_status(ed, false);
   } else if (ed.WordOffset == 0) {
     left_to_previous_element(ed);
   } else {
@@ -80,23 +80,23 @@ void cursor_left(Editor& ed) {
   }
 }
 
-void cursor_right(Editor& ed, int redraw) {
+void cursor_right(Editor& ed, bool redraw) {
   NodeRef n = ed.CurrentNode;
   if (is_end_mark(ed, n)) return;
   if (is_line_break(ed, n)) {
     if (next_node(ed, n) != NoNode) {
-      if (redraw != 0) render_line(ed, ShowLine);
+      if (redraw) render_line(ed, RenderMode::Show);
       ed.CurrentNode = next_node(ed, ed.CurrentNode);
       ed.WordOffset = 0;
       new_screen_line(ed);
       page_check_down(ed);
-      show_status(ed, 2);
+      show_status(ed, true);
       return;
     }
   } else if (ed.WordOffset < text_length(ed, n) - 1) {
     ed.WordOffset += 1;
     step_right_on_screen(ed);
-    show_status(ed, 0);
+    show_status(ed, false);
   } else if (next_node(ed, n) != NoNode) {
     ed.CurrentNode = next_node(ed, n);
     ed.WordOffset = 0;
@@ -105,19 +105,19 @@ void cursor_right(Editor& ed, int redraw) {
     } else {
       step_right_on_screen(ed);
     }
-    show_status(ed, 0);
+    show_status(ed, false);
   }
   // A run of Right presses re-flows the line once, at its first press.
-  if (redraw != 0 && ed.PreviousKey != scan::Right) render_line(ed, ShowLine);
+  if (redraw && ed.PreviousKey != scan::Right) render_line(ed, RenderMode::Show);
 }
 
 void cursor_up(Editor& ed) {
   if (at_document_top(ed)) return;
   NodeRef from = ed.CurrentNode;
   int offset = ed.WordOffset;
-  ed.Status = go_to_previous_line(ed);
-  if (is_page_break(ed, ed.CurrentNode)) ed.Status = go_to_previous_line(ed);
-  if (ed.Status != 0) {
+  bool moved = go_to_previous_line(ed);
+  if (is_page_break(ed, ed.CurrentNode)) moved = go_to_previous_line(ed);
+  if (!moved) {
     // Only a page break that begins the document lies above: stay.
     ed.CurrentNode = from;
     ed.WordOffset = offset;
@@ -127,12 +127,12 @@ void cursor_up(Editor& ed) {
   ed.LineNumber -= 1;
   ed.CursorRow -= 1;
   page_check_up(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
-void cursor_down(Editor& ed, int redraw) {
-  if (redraw != 0) render_line(ed, ShowLine);
-  ed.Status = go_to_next_line(ed);
+void cursor_down(Editor& ed, bool redraw) {
+  if (redraw) render_line(ed, RenderMode::Show);
+  bool moved = go_to_next_line(ed);
   if (is_page_break(ed, ed.CurrentNode)) {
     // A lone page-break line is the separator row; the cursor goes past it.
     ed.CursorRow += 1;
@@ -140,28 +140,28 @@ void cursor_down(Editor& ed, int redraw) {
     ed.CursorRow -= 1;
     ed.LineNumber = 0;
   }
-  if (ed.Status != 0) return;
+  if (!moved) return;
   ed.LineNumber += 1;
   ed.CursorRow += 1;
-  render_line(ed, ShowLine);
+  render_line(ed, RenderMode::Show);
   page_check_down(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void line_start(Editor& ed) {
   go_to_line_start(ed);
   ed.CursorCol = ed.LeftMargin;
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void line_end(Editor& ed) {
   if (is_end_mark(ed, ed.CurrentNode)) return;
-  render_line(ed, ShowLine);
+  render_line(ed, RenderMode::Show);
   ed.CursorCol = line_end_column(ed);
   go_to_line_end(ed);
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace quillora

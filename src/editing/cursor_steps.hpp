@@ -8,9 +8,9 @@ namespace quillora {
 
 void tab_move(Editor& ed, int direction);
 void cursor_left(Editor& ed);
-void cursor_right(Editor& ed, int redraw);
+void cursor_right(Editor& ed, bool redraw);
 void cursor_up(Editor& ed);
-void cursor_down(Editor& ed, int redraw);
+void cursor_down(Editor& ed, bool redraw);
 void line_start(Editor& ed);
 void line_end(Editor& ed);
 

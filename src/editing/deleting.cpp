@@ -57,8 +57,8 @@ void backspace_at_line_start(Editor& ed) {
   ed.CursorCol = line_end_column(ed);
   page_check(ed);
   ed.EditLine.clear();
-  render_line(ed, ShowLine);
-  show_status(ed, 0);
+  render_line(ed, RenderMode::Show);
+  show_status(ed, false);
 }
 
 // The cursor stands right after the previous node: that node loses its
@@ -116,8 +116,8 @@ void backspace_key(Editor& ed, int offset, int /*ch*/) {
     ed.WordOffset = kept;
     ed.CursorCol -= 1;
   }
-  render_line(ed, ShowLine);
-  show_status(ed, 0);
+  render_line(ed, RenderMode::Show);
+  show_status(ed, false);
 }
 
 void join_across_separator(Editor& ed) {
@@ -144,7 +144,7 @@ void delete_key(Editor& ed, int position) {
         ed.WordOffset = 0;
       }
     }
-    render_line(ed, ShowLine);
+    render_line(ed, RenderMode::Show);
   } else if (is_line_break(ed, n) && is_page_break(ed, next_node(ed, n))) {
     return;
   } else {
@@ -156,10 +156,10 @@ void delete_key(Editor& ed, int position) {
       redisplay(ed);
     } else {
       join_across_separator(ed);
-      render_line(ed, ShowLine);
+      render_line(ed, RenderMode::Show);
     }
   }
-  show_status(ed, 0);
+  show_status(ed, false);
 }
 
 }  // namespace quillora

@@ -60,15 +60,15 @@ void enter_tab(Editor& ed) {
     return;
   }
   insert_node(ed, TabMark);
-  show_status(ed, 0);
+  show_status(ed, false);
 }
 
 void enter_return(Editor& ed) {
   open_row_below(ed);
   insert_node(ed, HardReturn);
-  render_line(ed, ShowLine);
+  render_line(ed, RenderMode::Show);
   new_screen_line(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace quillora

@@ -32,8 +32,8 @@ struct EditSession {
 // The key as LastKey keeps it: extended keys by their scan codes.
 int last_key_value(KeyCode k) { return is_extended(k) ? -k : k; }
 
-int store(Editor& ed, const EditSession& s) {
-  return store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);
+void store(Editor& ed, const EditSession& s) {
+  store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);
 }
 
 // The cursor after a break at the right margin stands after the typed part
@@ -74,8 +74,8 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   } else {
     store(ed, s);
   }
-  render_line(ed, ShowLine);
-  show_status(ed, 0);
+  render_line(ed, RenderMode::Show);
+  show_status(ed, false);
   place_after_break(ed);
 }
 
@@ -99,7 +99,7 @@ Outcome type_character(Editor& ed, EditSession& s) {
   ed.CursorCol += 1;
   ed.WordOffset += 1;
   if (ed.CursorCol <= ed.RightMargin) {
-    show_status(ed, 0);
+    show_status(ed, false);
     return Outcome::Continue;
   }
   break_at_right_margin(ed, s);
@@ -115,7 +115,7 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     ed.screen.cursor.visible = false;
     delete_cell(ed.screen, ed.TextWindow);
     ed.CursorCol -= 1;
-    show_status(ed, 0);
+    show_status(ed, false);
     return Outcome::Continue;
   }
   if (k == extended_key(scan::Del)) {
@@ -164,8 +164,8 @@ EditEnd end_editing(Editor& ed, EditSession& s) {
 }  // namespace
 
 void finish_editing(Editor& ed) {
-  render_line(ed, ShowLine);
-  show_status(ed, 0);
+  render_line(ed, RenderMode::Show);
+  show_status(ed, false);
 }
 
 EditEnd insert_editor(Editor& ed, int started_by_character) {

@@ -157,8 +157,8 @@ void overtype(Editor& ed, int ch) {
   } else {
     overtype_at_break(ed, ch);
   }
-  render_line(ed, ShowLine);
-  show_status(ed, 0);
+  render_line(ed, RenderMode::Show);
+  show_status(ed, false);
 }
 
 }  // namespace quillora

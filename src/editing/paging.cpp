@@ -38,7 +38,7 @@ void walk_up_to_page_top(Editor& ed) {
     if (before == NoNode || is_head(ed, before) || is_page_break(ed, ed.CurrentNode) || n <= 1) {
       return;
     }
-    if (go_to_previous_line(ed) != 0) return;
+    if (!go_to_previous_line(ed)) return;
     n -= 1;
     if (follows_page_break(ed)) return;
   }
@@ -62,11 +62,11 @@ void show_page_from(Editor& ed, int line) {
 void show_last_page_end(Editor& ed, int last) {
   int line = last;
   while (line > 1 && line > last - LinesAboveLast && !on_first_element(ed)) {
-    if (go_to_previous_line(ed) != 0) break;
+    if (!go_to_previous_line(ed)) break;
     line -= 1;
   }
   show_page_from(ed, line);
-  for (int i = line; i < last && go_to_next_line(ed) == 0; ++i) ed.CursorRow += 1;
+  for (int i = line; i < last && go_to_next_line(ed); ++i) ed.CursorRow += 1;
   ed.LineNumber = last;
 }
 
@@ -85,7 +85,7 @@ void page_up(Editor& ed) {
   ed.CursorCol = ed.LeftMargin;
   show_page_from(ed, 1);
   ed.PageNumber = page;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void page_down(Editor& ed) {
@@ -98,7 +98,7 @@ void page_down(Editor& ed) {
     n = 0;
   }
   for (;;) {
-    if (go_to_next_line(ed) != 0) {
+    if (!go_to_next_line(ed)) {
       show_last_page_end(ed, n);
       break;
     }
@@ -116,7 +116,7 @@ void page_down(Editor& ed) {
     }
   }
   fit_cursor_to_line(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace quillora

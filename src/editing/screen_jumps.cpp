@@ -25,7 +25,7 @@ void draw_line_or_separator(Editor& ed) {
     page_check(ed);
     ed.LineNumber -= 1;
   } else {
-    render_line(ed, ShowLine);
+    render_line(ed, RenderMode::Show);
     ed.CursorRow += 1;
   }
 }
@@ -34,7 +34,7 @@ void draw_line_or_separator(Editor& ed) {
 void walk_up_a_screen(Editor& ed) {
   int rows = 0;
   while (rows < TextRows && !is_head(ed, ed.CurrentNode)) {
-    if (go_to_previous_line(ed) != 0 || is_head(ed, ed.CurrentNode)) break;
+    if (!go_to_previous_line(ed) || is_head(ed, ed.CurrentNode)) break;
     rows += 1;
     ed.LineNumber -= 1;
     bool page_end = ed.LineNumber < 1;
@@ -47,13 +47,12 @@ void walk_up_a_screen(Editor& ed) {
 }
 
 // screen_bottom: re-render each line down to the bottom row.
-void walk_to_bottom_row(Editor& ed, int redraw) {
+void walk_to_bottom_row(Editor& ed, bool redraw) {
   bool first = true;
   while (ed.CursorRow < LastTextRow) {
-    if (redraw != 0 || !first) render_line(ed, ShowLine);
+    if (redraw || !first) render_line(ed, RenderMode::Show);
     first = false;
-    ed.Status = go_to_next_line(ed);
-    if (ed.Status != 0) break;
+    if (!go_to_next_line(ed)) break;
     if (is_page_break(ed, ed.CurrentNode)) {
       ed.CursorRow += 1;
       page_check_down(ed);
@@ -68,7 +67,7 @@ void walk_to_bottom_row(Editor& ed, int redraw) {
 bool is_last_line(Editor& ed) {
   NodeRef from = ed.CurrentNode;
   int offset = ed.WordOffset;
-  bool last = go_to_next_line(ed) != 0;
+  bool last = !go_to_next_line(ed);
   ed.CurrentNode = from;
   ed.WordOffset = offset;
   return last;
@@ -76,7 +75,7 @@ bool is_last_line(Editor& ed) {
 
 // document_end: the walk to the last line, counting lines and pages.
 void walk_to_last_line(Editor& ed) {
-  while (!is_end_mark(ed, ed.CurrentNode) && go_to_next_line(ed) == 0) {
+  while (!is_end_mark(ed, ed.CurrentNode) && go_to_next_line(ed)) {
     // A page break right after a full page starts one page, not two.
     if (follows_page_break(ed)) {
       ed.LineNumber = 0;
@@ -99,7 +98,7 @@ void walk_to_last_line(Editor& ed) {
 void walk_up_above_last_line(Editor& ed) {
   int rows = 0;
   while (rows < 15) {
-    if (go_to_previous_line(ed) != 0) break;
+    if (!go_to_previous_line(ed)) break;
     if (is_head(ed, ed.CurrentNode)) {
       ed.LineNumber += 1;
       ed.CurrentNode = next_node(ed, ed.HeadNode);
@@ -141,7 +140,7 @@ void home_prefix(Editor& ed) {
         doubled ? document_top(ed) : screen_top(ed);
         return;
       case scan::Down:
-        doubled ? document_end(ed) : screen_bottom(ed, 1);
+        doubled ? document_end(ed) : screen_bottom(ed, true);
         return;
       default:
         return;
@@ -162,7 +161,7 @@ void screen_top(Editor& ed) {
   ed.WordOffset = 0;
   ed.CursorCol = ed.LeftMargin;
   page_check_up(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void previous_screen(Editor& ed) {
@@ -176,7 +175,7 @@ void previous_screen(Editor& ed) {
   ed.CursorRow = 0;
   draw_line_or_separator(ed);
   top = start_of_drawn_line(ed, top);
-  while (ed.CursorRow <= LastTextRow && go_to_next_line(ed) == 0) {
+  while (ed.CursorRow <= LastTextRow && go_to_next_line(ed)) {
     ed.LineNumber += 1;
     draw_line_or_separator(ed);
   }
@@ -194,10 +193,10 @@ void document_top(Editor& ed) {
   ed.LineNumber = 1;
   draw_lines_down(ed);
   go_to_top(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
-void screen_bottom(Editor& ed, int redraw) {
+void screen_bottom(Editor& ed, bool redraw) {
   if (is_last_line(ed)) return;
   ed.screen.cursor.visible = false;
   if (ed.CursorRow >= LastTextRow) {
@@ -206,21 +205,21 @@ void screen_bottom(Editor& ed, int redraw) {
     walk_to_bottom_row(ed, redraw);
   }
   go_to_line_start(ed);
-  render_line(ed, ShowLine);
+  render_line(ed, RenderMode::Show);
   if (is_page_break(ed, ed.CurrentNode) && is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
     ed.CurrentNode = ed.EndMark;
   }
   ed.WordOffset = 0;
   ed.CursorCol = ed.LeftMargin;
   ed.screen.cursor.visible = true;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void next_screen(Editor& ed) {
   blank_text_rows(ed);
   ed.CursorRow = 0;
   bool drawn = false;
-  while (ed.CursorRow <= LastTextRow && go_to_next_line(ed) == 0) {
+  while (ed.CursorRow <= LastTextRow && go_to_next_line(ed)) {
     ed.LineNumber += 1;
     drawn = drawn || !is_page_break(ed, ed.CurrentNode);
     draw_line_or_separator(ed);
@@ -248,7 +247,7 @@ void document_end(Editor& ed) {
   draw_lines_down(ed);
   ed.WordOffset = 0;
   ed.PageNumber = page;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace quillora

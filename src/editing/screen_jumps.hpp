@@ -10,7 +10,7 @@ void home_prefix(Editor& ed);
 void screen_top(Editor& ed);
 void previous_screen(Editor& ed);
 void document_top(Editor& ed);
-void screen_bottom(Editor& ed, int redraw);
+void screen_bottom(Editor& ed, bool redraw);
 void next_screen(Editor& ed);
 void document_end(Editor& ed);
 

@@ -34,7 +34,7 @@ void remove_current(Editor& ed) {
 
 // The cursor was inside a word: the word is replaced, and split at the
 // cursor when a separator ended the editing.
-int store_inside_word(Editor& ed, int position, KeyCode k) {
+void store_inside_word(Editor& ed, int position, KeyCode k) {
   LineBuffer edited = ed.EditLine;
   ed.EditLine.clear();
   remove_current(ed);
@@ -52,12 +52,11 @@ int store_inside_word(Editor& ed, int position, KeyCode k) {
     insert_node(ed, Word);
     ed.WordOffset = 0;
   }
-  return position;
 }
 
 // The cursor was on the separator after a word: what was typed joins that
 // word.
-int store_after_word(Editor& ed, int position, KeyCode k) {
+void store_after_word(Editor& ed, int position, KeyCode k) {
   ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   if (position > 0) {
     std::string_view before = node_text(ed, ed.CurrentNode);
@@ -75,13 +74,12 @@ int store_after_word(Editor& ed, int position, KeyCode k) {
   apply_separator_key(ed, k);
   step_forward_unless_at_end(ed);
   ed.WordOffset = 0;
-  return position;
 }
 
 // The cursor was at the start of a word (or a line) with no word before
 // it: what was typed goes in front, or joins the word when no separator
 // was typed.
-int store_at_word_start(Editor& ed, int position, KeyCode k) {
+void store_at_word_start(Editor& ed, int position, KeyCode k) {
   NodeRef n = ed.CurrentNode;
   if (splits_word(k)) {
     ed.CurrentNode = prev_node(ed, n);
@@ -92,7 +90,7 @@ int store_at_word_start(Editor& ed, int position, KeyCode k) {
     apply_separator_key(ed, k);
     step_forward_unless_at_end(ed);
     ed.WordOffset = 0;
-    return position;
+    return;
   }
   std::string_view word = node_text(ed, n);
   if (is_word(ed, n) && word.size() + ed.EditLine.length() <= MaxWordLength) {
@@ -102,16 +100,19 @@ int store_at_word_start(Editor& ed, int position, KeyCode k) {
     ed.CurrentNode = prev_node(ed, n);
     insert_node(ed, Word);
   }
-  return position;
 }
 
 }  // namespace
 
-int store_edited_word(Editor& ed, int position, int at_start, int after_word,
-                      KeyCode ending_key) {
-  if (!at_start) return store_inside_word(ed, position, ending_key);
-  if (after_word) return store_after_word(ed, position, ending_key);
-  return store_at_word_start(ed, position, ending_key);
+void store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
+                       KeyCode ending_key) {
+  if (!at_start) {
+    store_inside_word(ed, position, ending_key);
+  } else if (after_word) {
+    store_after_word(ed, position, ending_key);
+  } else {
+    store_at_word_start(ed, position, ending_key);
+  }
 }
 
 }  // namespace quillora

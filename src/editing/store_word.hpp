@@ -10,7 +10,7 @@ namespace quillora {
 // Put EditLine back into the chain and apply the separator key that ended
 // the editing. An extended key (a negative KeyCode) is left for the caller
 // to run.
-int store_edited_word(Editor& ed, int position, int at_start, int after_word,
-                      KeyCode ending_key);
+void store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
+                       KeyCode ending_key);
 
 }  // namespace quillora

@@ -11,7 +11,7 @@ int append_typed_character(Editor& ed, int count, int ch) {
   count += 1;
   char text[2] = {static_cast<char>(ch), 0};
   write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol - 1, text, Rest::Keep);
-  show_status(ed, 0);
+  show_status(ed, false);
   return count;
 }
 
@@ -26,7 +26,7 @@ int take_back_character(Editor& ed, int count) {
   ed.screen.cursor.visible = false;
   delete_cell(ed.screen, w);
   ed.CursorCol -= 1;
-  show_status(ed, 0);
+  show_status(ed, false);
   return count;
 }
 

@@ -28,25 +28,24 @@ void word_right_on_line(Editor& ed, int target) {
     ed.CursorCol += 1;
   }
   ed.WordOffset = 0;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void word_right_to_next_line(Editor& ed, int target, int end) {
   ed.CursorCol = ed.LeftMargin + target - end - (is_line_break(ed, ed.CurrentNode) ? 1 : 0);
-  ed.Status = go_to_next_line(ed);
-  if (ed.Status == 0) {
+  if (go_to_next_line(ed)) {
     ed.WordOffset = 0;
     ed.LineNumber += 1;
     ed.CursorRow += 1;
     page_check_down(ed);
   }
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void land_at_document_start(Editor& ed) {
   ed.WordOffset = 0;
   ed.CursorCol = ed.LeftMargin;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 // From a gap or a line's end, back onto the last character of the word
@@ -88,7 +87,7 @@ void word_left_to_previous_line(Editor& ed) {
   }
   ed.CursorCol = line_end_column(ed);
   page_check_up(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace
@@ -97,14 +96,14 @@ void word_right(Editor& ed) {
   int end = line_end_column(ed);
   int target = column_after_element(ed);
   if (!is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
-    render_line(ed, ShowLine);
+    render_line(ed, RenderMode::Show);
     if (target >= end) {
       word_right_to_next_line(ed, target, end);
     } else {
       word_right_on_line(ed, target);
     }
   }
-  render_line(ed, ShowLine);
+  render_line(ed, RenderMode::Show);
 }
 
 void word_left(Editor& ed) {
@@ -138,7 +137,7 @@ void word_left(Editor& ed) {
   ed.CursorCol = start;
   bool before_tab = is_tab(ed, next_node(ed, ed.CurrentNode)) && !is_blank(ed, ed.CurrentNode);
   ed.WordOffset = before_tab ? text_length(ed, ed.CurrentNode) - 1 : 0;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 }  // namespace quillora

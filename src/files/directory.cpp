@@ -134,7 +134,7 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   table.release();
   set_colour(ed.TextWindow, ed.TextColour);
   open_window(ed.screen, ed.TextWindow);
-  load_file(ed, 1);
+  load_file(ed, LoadMode::StartUp);
   return true;
 }
 

@@ -34,7 +34,7 @@ int separator_kind(std::string_view piece, std::size_t i) {
 // False once memory has run out.
 bool insert(Editor& ed, int kind) {
   insert_node(ed, kind);
-  return ed.Status == 0;
+  return !ed.OutOfMemory;
 }
 
 // The word being collected, from `start` for n bytes, as a Word.
@@ -72,7 +72,7 @@ bool insert_piece(Editor& ed, std::string_view piece) {
 ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
   char piece[PieceLength + 1];
   std::size_t length = 0;
-  while (ed.Status == 0) {
+  while (!ed.OutOfMemory) {
     ReadResult read = file.read_piece(piece, PieceLength, length);
     if (read == ReadResult::End) return ReadEnd::EndOfFile;
     if (read == ReadResult::Failed) return ReadEnd::ReadFailed;

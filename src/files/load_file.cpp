@@ -26,16 +26,16 @@ struct Anchor {
 
 // Opens the file to load, asking again after a failed open. Nothing when
 // it is open; else the command's result, the menu already redrawn.
-std::optional<int> open_file_to_load(Editor& ed, int mode, TextReader& file) {
-  int answer = mode == 0 ? prompt_file_name(ed, LoadPrompt) : 1;
+std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, TextReader& file) {
+  int answer = mode == LoadMode::Prompt ? prompt_file_name(ed, LoadPrompt) : 1;
   for (;;) {
     if (answer == 0) {
       redraw_menu(ed);
-      return 0;
+      return false;
     }
-    if (mode == 1 && (ed.DocumentName.empty() || ed.DocumentName.at(0) == ' ')) {
+    if (mode == LoadMode::StartUp && (ed.DocumentName.empty() || ed.DocumentName.at(0) == ' ')) {
       redraw_menu(ed);
-      return 1;
+      return true;
     }
     std::string name = answer == 2 ? DefaultBlockFile : ed.DocumentName.str();
     OpenResult opened = ed.disk.open_reader(ed.disk.resolve(name), file);
@@ -48,10 +48,10 @@ std::optional<int> open_file_to_load(Editor& ed, int mode, TextReader& file) {
     if (!wait_enter_or_esc(ed)) {
       redisplay(ed);
       redraw_menu(ed);
-      return 1;
+      return true;
     }
     answer = prompt_file_name(ed, LoadPrompt);
-    mode = 0;
+    mode = LoadMode::Prompt;
   }
 }
 
@@ -102,7 +102,7 @@ Anchor choose_insertion_point(Editor& ed) {
 void finish_load(Editor& ed, Anchor anchor) {
   ed.EditLine.clear();
   NodeRef last = ed.CurrentNode;
-  if (!is_end_mark(ed, last) && ed.Status == 0) {
+  if (!is_end_mark(ed, last) && !ed.OutOfMemory) {
     // A file that ended inside a word stays apart from what follows.
     NodeRef after = next_node(ed, last);
     if ((is_word(ed, after) || is_end_mark(ed, after)) && is_word(ed, last)) {
@@ -118,17 +118,17 @@ void finish_load(Editor& ed, Anchor anchor) {
 
 }  // namespace
 
-int load_file(Editor& ed, int mode) {
+bool load_file(Editor& ed, LoadMode mode) {
   clear_window(ed.screen, ed.MenuWindow);
-  ed.LoadingFlag = 1;
+  ed.LoadingFlag = true;
   TextReader file;
-  if (std::optional<int> ended = open_file_to_load(ed, mode, file)) {
-    ed.LoadingFlag = 0;
+  if (std::optional<bool> ended = open_file_to_load(ed, mode, file)) {
+    ed.LoadingFlag = false;
     return *ended;
   }
   open_prompt(ed);
   show_message(ed, "Loading...");
-  ed.Status = 0;
+  ed.OutOfMemory = false;
 
   Anchor anchor = choose_insertion_point(ed);
   if (insert_file_elements(ed, file) == ReadEnd::ReadFailed) {
@@ -138,13 +138,13 @@ int load_file(Editor& ed, int mode) {
   }
   finish_load(ed, anchor);
 
-  ed.LoadingFlag = 0;
+  ed.LoadingFlag = false;
   show_free_memory(ed);
   file.close();
   redisplay(ed);
   redraw_menu(ed);
   ed.LastKey = 0;
-  return 0;
+  return false;
 }
 
 }  // namespace quillora

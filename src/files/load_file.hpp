@@ -8,9 +8,13 @@ namespace quillora {
 // The block file that Enter alone at the load prompt brings back.
 inline constexpr const char* DefaultBlockFile = "!BLOCK.TXT";
 
-// mode 0: prompt for the name (Alt-L); 1: load DocumentName (start-up).
-// 1 when the start-up form found no name or the user gave up at the
-// not-found message; 0 otherwise.
-int load_file(Editor& ed, int mode);
+enum class LoadMode {
+  Prompt,   // Alt-L: ask for the name
+  StartUp,  // load DocumentName
+};
+
+// True when the start-up form found no name or the user gave up at the
+// not-found message.
+bool load_file(Editor& ed, LoadMode mode);
 
 }  // namespace quillora

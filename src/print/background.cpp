@@ -3,6 +3,6 @@
 namespace quillora {
 
 // Until printing is built there is never a job to advance.
-void print_step(Editor& ed) { ed.PrintJobActive = 0; }
+void print_step(Editor& ed) { ed.PrintJobActive = false; }
 
 }  // namespace quillora

@@ -14,7 +14,7 @@ void print_step(Editor& ed);
 class PrintBackground : public BackgroundWork {
  public:
   explicit PrintBackground(Editor& ed) : ed_(ed) {}
-  bool busy() const override { return ed_.PrintJobActive != 0; }
+  bool busy() const override { return ed_.PrintJobActive; }
   void step() override { print_step(ed_); }
 
  private:

@@ -40,15 +40,15 @@ void enter_at_end(Editor& ed, int count) {
   store_pending(ed, count);
   insert_node(ed, HardReturn);
   new_screen_line(ed);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 void tab_at_end(Editor& ed, int count) {
   store_pending(ed, count);
   enter_tab(ed);
   if (ed.WrapColumn > ed.CursorCol) tab_move(ed, 1);
-  render_line(ed, ShowLine);
-  show_status(ed, 1);
+  render_line(ed, RenderMode::Show);
+  show_status(ed, true);
 }
 
 bool at_document_start(const Editor& ed) {
@@ -70,7 +70,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
   switch (scan_code) {
     case scan::Left: cursor_left(ed); break;
     case scan::Right:
-      if (!on_end_mark(ed) && !is_head(ed, n)) cursor_right(ed, 1);
+      if (!on_end_mark(ed) && !is_head(ed, n)) cursor_right(ed, true);
       break;
     case scan::Ins: toggle_insert_mode(ed); break;
     case scan::Del:
@@ -79,7 +79,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
       if (!on_end_mark(ed)) edit_word(ed, 0);
       break;
     case scan::Up: cursor_up(ed); break;
-    case scan::Down: cursor_down(ed, 1); break;
+    case scan::Down: cursor_down(ed, true); break;
     case scan::CtrlLeft: word_left(ed); break;
     case scan::CtrlRight:
       if (!on_end_mark(ed) && !node_text(ed, n).empty()) word_right(ed);
@@ -93,7 +93,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::F1: show_help(ed); break;
     case scan::PgUp: page_up(ed); break;
     case scan::PgDn: page_down(ed); break;
-    case scan::AltL: load_file(ed, 0); break;
+    case scan::AltL: load_file(ed, LoadMode::Prompt); break;
     case scan::AltS:
       save_file(ed);
       redraw_menu(ed);
@@ -112,7 +112,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
 
 int handle_character(Editor& ed, int count, int ch) {
   bool at_end = on_end_mark(ed);
-  bool insert = ed.InsertMode == 1;
+  bool insert = ed.InsertMode;
   if (insert && ch == key::Backspace && ed.CursorCol > ed.LeftMargin && count > 0 && at_end) {
     count = take_back_character(ed, count);
   } else if (ch == key::Backspace) {
@@ -126,7 +126,7 @@ int handle_character(Editor& ed, int count, int ch) {
   } else if (ch == key::Space && at_end) {
     if (insert) {
       ed.CursorCol += 1;
-      show_status(ed, 0);
+      show_status(ed, false);
     } else {
       overtype(ed, ch);
       count = ed.WordOffset;
@@ -145,7 +145,7 @@ int handle_character(Editor& ed, int count, int ch) {
     count = ed.WordOffset;
     ch = 0;
   }
-  if (ed.InsertMode == 1 && ch != key::Space && ed.CursorCol > ed.RightMargin) {
+  if (ed.InsertMode && ch != key::Space && ed.CursorCol > ed.RightMargin) {
     count = hyphenate_typed_word(ed, count);
   }
   return count;

@@ -40,7 +40,7 @@ void store_word_before_blank(Editor& ed) {
   }
   ed.WordOffset = 0;
   ed.PendingCount = 0;
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
 bool at_end(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
@@ -55,7 +55,6 @@ void store_pending_word(Editor& ed) {
 }
 
 void main_loop(Editor& ed, std::string_view command_tail) {
-  ed.WrapColumn = ed.RightMargin - 7;
   make_empty_document(ed);
   ed.PendingCount = 0;
 
@@ -70,8 +69,8 @@ void main_loop(Editor& ed, std::string_view command_tail) {
   show_title_screen(ed);
   if (n > 0) {
     ed.LastKey = 0;
-    ed.Status = load_file(ed, 1);
-    if (ed.Status != 0 || ed.LastKey == key::Esc) open_text_window(ed);
+    bool not_loaded = load_file(ed, LoadMode::StartUp);
+    if (not_loaded || ed.LastKey == key::Esc) open_text_window(ed);
     ed.PendingCount = 0;
   } else {
     ed.platform.wait_key();
@@ -86,7 +85,7 @@ void main_loop(Editor& ed, std::string_view command_tail) {
 }
 
 bool main_loop_turn(Editor& ed) {
-  bool blank_typed = ed.LastKey == key::Space && ed.InsertMode == 1;
+  bool blank_typed = ed.LastKey == key::Space && ed.InsertMode;
   if ((blank_typed || ed.PendingCount > word_limit(ed)) && at_end(ed)) store_word_before_blank(ed);
   ed.PreviousKey = ed.LastKey;
 
@@ -98,9 +97,9 @@ bool main_loop_turn(Editor& ed) {
     ed.LastKey = scan_code;
     if (ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
     if (scan_code == scan::AltQ) {
-      int result = quit_command(ed);
-      if (result == 1) return false;
-      if (result == 2) {
+      QuitAnswer answer = quit_command(ed);
+      if (answer == QuitAnswer::EndProgram) return false;
+      if (answer == QuitAnswer::NewDocument) {
         ed.WordOffset = 0;
         ed.PendingCount = 0;
       }

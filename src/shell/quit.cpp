@@ -51,11 +51,10 @@ void delete_block_file(Editor& ed) {
 }
 
 void start_new_document(Editor& ed) {
-  bool printing = ed.PrintJobActive != 0;
+  bool printing = ed.PrintJobActive;
   if (printing) suspend_print_job_for_reset(ed);
   ed.pool.reset();
   if (printing) resume_print_job_after_reset(ed);
-  ed.ScratchNode = NoNode;
   new_head_node(ed);
   ed.DocumentName.clear();
   forget_search_texts(ed);
@@ -67,11 +66,11 @@ void start_new_document(Editor& ed) {
   ed.LineNumber = 1;
   ed.PageNumber = 1;
   clear_window(ed.screen, ed.TextWindow);
-  show_status(ed, 2);
+  show_status(ed, true);
 }
 
-// With a print job running: 0 to go on editing, 1 to end.
-int end_with_print_job(Editor& ed) {
+// With a print job running: go on editing, or end.
+QuitAnswer end_with_print_job(Editor& ed) {
   open_prompt(ed);
   ask(ed, "Cancel print job (Y/N)?  N");
   switch (read_answer(ed, Answer::No)) {
@@ -81,18 +80,18 @@ int end_with_print_job(Editor& ed) {
     case Answer::No:
     case Answer::Escape:
       redraw_menu(ed);
-      return 0;
+      return QuitAnswer::Stay;
     case Answer::Other:
       break;  // the program ends and the job's spool file stays
   }
   delete_block_file(ed);
-  return 1;
+  return QuitAnswer::EndProgram;
 }
 
 }  // namespace
 
-int quit_command(Editor& ed) {
-  if (next_node(ed, ed.HeadNode) == ed.EndMark) return 1;
+QuitAnswer quit_command(Editor& ed) {
+  if (next_node(ed, ed.HeadNode) == ed.EndMark) return QuitAnswer::EndProgram;
 
   open_prompt(ed);
   set_colour(ed.MenuWindow, ed.TextColour);
@@ -103,7 +102,7 @@ int quit_command(Editor& ed) {
   Answer save = wait_answer(ed, Answer::Yes);
   if (save == Answer::Escape) {
     redraw_menu(ed);
-    return 0;
+    return QuitAnswer::Stay;
   }
   if (save == Answer::Yes) save_file(ed);
 
@@ -114,16 +113,16 @@ int quit_command(Editor& ed) {
   switch (wait_answer(ed, Answer::No)) {
     case Answer::Yes:
       start_new_document(ed);
-      return 2;
+      return QuitAnswer::NewDocument;
     case Answer::Escape:
       redraw_menu(ed);
-      return 0;
+      return QuitAnswer::Stay;
     default:
       break;
   }
-  if (ed.PrintJobActive != 0) return end_with_print_job(ed);
+  if (ed.PrintJobActive) return end_with_print_job(ed);
   delete_block_file(ed);
-  return 1;
+  return QuitAnswer::EndProgram;
 }
 
 }  // namespace quillora

@@ -5,8 +5,12 @@
 
 namespace quillora {
 
-// 0: stay with the present document; 1: end the program; 2: a new empty
-// document has been made.
-int quit_command(Editor& ed);
+enum class QuitAnswer {
+  Stay = 0,         // stay with the present document
+  EndProgram = 1,   // end the program
+  NewDocument = 2,  // a new empty document has been made
+};
+
+QuitAnswer quit_command(Editor& ed);
 
 }  // namespace quillora

@@ -99,8 +99,6 @@ int run_program(Editor& ed, std::string_view command_tail) {
   attach_menu_area(ed);
   choose_colours(ed);
   if (!new_head_node(ed)) return 1;
-  ed.SavedTextColour = ed.TextColour;
-  ed.StartingPageNumber = 1;
   ed.DirectoryPattern.assign("*.*");
 
   main_loop(ed, command_tail);

@@ -59,7 +59,7 @@ PoolRef store_text(Editor& ed, std::string_view text) {
 
 void out_of_memory(Editor& ed, const char* message) {
   if (ed.reports != nullptr) ed.reports->out_of_memory(ed, message);
-  ed.Status = 1;
+  ed.OutOfMemory = true;
 }
 
 void report_free_memory(Editor& ed) {
@@ -166,7 +166,6 @@ void insert_node(Editor& ed, int kind) {
     out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
     return;
   }
-  ed.ScratchNode = node;
   set(ed, node, TextField, block);
   NodeRef after = next_node(ed, ed.CurrentNode);
   link(ed, node, after);
@@ -181,7 +180,6 @@ void insert_node(Editor& ed, int kind) {
 void delete_node(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   if (n == NoNode || is_end_mark(ed, n) || is_head(ed, n)) return;
-  ed.ScratchNode = n;
   NodeRef before = prev_node(ed, n);
   NodeRef after = next_node(ed, n);
   for (NodeRef* watched : ed.node_watches) {

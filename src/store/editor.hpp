@@ -60,7 +60,6 @@ struct Editor {
   NodeRef HeadNode = NoNode;
   NodeRef EndMark = NoNode;
   NodeRef CurrentNode = NoNode;
-  NodeRef ScratchNode = NoNode;
   int WordOffset = 0;
   int CursorRow = 0;
   int CursorCol = 9;
@@ -68,17 +67,20 @@ struct Editor {
   int PageNumber = 1;
 
   // Layout, fixed while the program runs.
-  int LeftMargin = 9;
-  int RightMargin = 74;
-  int WrapColumn = 67;
-  int LinesPerPage = 52;
+  static constexpr int LeftMargin = 9;
+  static constexpr int RightMargin = 74;
+  static constexpr int WrapColumn = RightMargin - 7;
+  static constexpr int LinesPerPage = 52;
 
-  int InsertMode = 1;
+  bool InsertMode = true;  // false: replace mode
   int LastKey = 0;
   int PreviousKey = 0;
-  int Status = 0;
-  int LoadingFlag = 0;
-  int PrintJobActive = 0;
+  // A change to the chain failed for want of memory (cleared when a load
+  // starts, which watches it).
+  bool OutOfMemory = false;
+  // A file is being loaded: the free memory is shown once at the end.
+  bool LoadingFlag = false;
+  bool PrintJobActive = false;
   // Characters typed at the end of the document and not yet stored (main loop).
   int PendingCount = 0;
 
@@ -87,9 +89,7 @@ struct Editor {
 
   int TextColour = 3;
   int HighlightColour = 4;
-  int SavedTextColour = 3;
   int BorderColour = 3;
-  int StartingPageNumber = 1;
 
   LineBuffer EditLine;
   LineBuffer WorkLine;

@@ -33,7 +33,6 @@ int advance(int count, int breaks, int lines_per_page) {
 
 void PageIndex::build(const Editor& ed) {
   counts_.clear();
-  lines_per_page_ = ed.LinesPerPage;
   int count = 1;
   long seen = 0;
   for (NodeRef n = next_node(ed, ed.HeadNode); n != NoNode; n = next_node(ed, n)) {
@@ -51,7 +50,7 @@ void PageIndex::build(const Editor& ed) {
 int PageIndex::line_in_page(const Editor& ed, PoolRef target) {
   if (target == NoNode) target = ed.EndMark;
   if (is_head(ed, target) || is_page_break(ed, target)) return 1;
-  if (!built_ || lines_per_page_ != ed.LinesPerPage) build(ed);
+  if (!built_) build(ed);
   int breaks = 0;
   for (NodeRef n = prev_node(ed, target);; n = prev_node(ed, n)) {
     if (n == NoNode || is_head(ed, n)) return advance(1, breaks, lines_per_page_);

@@ -14,9 +14,10 @@ struct Editor;
 
 class PageIndex {
  public:
+  explicit PageIndex(int lines_per_page) : lines_per_page_(lines_per_page) {}
   // The chain changed: the remembered counts no longer hold.
   void forget() { built_ = false; }
-  // The line of `target` within its page (1..LinesPerPage), counted as a
+  // The line of `target` within its page (1..lines per page), counted as a
   // walk from the head of the document counts it.
   int line_in_page(const Editor& ed, PoolRef target);
 
@@ -24,7 +25,7 @@ class PageIndex {
   void build(const Editor& ed);
 
   bool built_ = false;
-  int lines_per_page_ = 0;
+  int lines_per_page_;
   // The count just after every Spacing-th element.
   std::unordered_map<PoolRef, int> counts_;
 };

@@ -28,7 +28,7 @@ TEST(RenderLine, DrawsTheLineBetweenTheMargins) {
   Harness h;
   h.start_editing();
   h.load_chain("hello [_] world");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.row(0), "         hello world");
   EXPECT_EQ(h.ed.screen.cursor.row, 0);
   EXPECT_EQ(h.ed.screen.cursor.col, 9);
@@ -39,7 +39,7 @@ TEST(RenderLine, SoftBreakStaysWhenTheLineReachesColumn66) {
   h.start_editing();
   // 9 + 57 = 66: the line before the break is long enough.
   h.load_chain(words({27, 29}) + " [soft] next");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.chain(), words({27, 29}) + " [soft] next");
 }
 
@@ -47,7 +47,7 @@ TEST(RenderLine, ShortLinePullsUpTheNextWordWithOneBlank) {
   Harness h;
   h.start_editing();
   h.load_chain(words({27, 28}) + " [soft] next [_] more");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   // 65 + 1 + 4 reaches the wrap column after "next": the line breaks there.
   EXPECT_EQ(h.chain(), words({27, 28}) + " [_] next [soft] more");
   EXPECT_EQ(h.row(0), "         " + std::string(27, 'a') + " " + std::string(28, 'b') + " next");
@@ -57,7 +57,7 @@ TEST(RenderLine, BreaksAfterTheWordReachingColumn67AndDropsTwoBlanks) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 29}) + " [_] [_] [_] tail");  // the second word ends at column 67
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.chain(), words({28, 29}) + " [soft] [_] tail");
 }
 
@@ -75,7 +75,7 @@ TEST(RenderLine, TabWidthsFollowTheTabStops) {
     Harness h;
     h.start_editing();
     h.load_chain(c.picture);
-    render_line(h.ed, ShowLine);
+    render_line(h.ed, RenderMode::Show);
     EXPECT_EQ(h.row(0), c.row) << c.picture;
   }
 }
@@ -84,11 +84,11 @@ TEST(RenderLine, HyphenBreakShowsADashAndJoinsWhenThereIsRoom) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 29}) + " [_] hyph [hyph] enated [_] rest");
-  render_line(h.ed, ShowLine);  // the first line reaches column 67: no change
+  render_line(h.ed, RenderMode::Show);  // the first line reaches column 67: no change
   EXPECT_EQ(h.chain(), words({28, 29}) + " [soft] hyph [hyph] enated [_] rest");
 
   h.load_chain("short [_] hyph [hyph] enated [_] rest");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.chain(), "short [_] hyphenated [_] rest");
   EXPECT_EQ(h.row(0), "         short hyphenated rest");
 }
@@ -97,7 +97,7 @@ TEST(RenderLine, DashIsShownAfterALongLinesFirstPart) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 30}) + " [hyph] end");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.row(0), "         " + std::string(28, 'a') + " " + std::string(30, 'b') + "-");
 }
 
@@ -111,7 +111,7 @@ TEST(RenderLine, HyphenJoinKeepsTheCursorInTheJoinedWord) {
     h.start_editing();
     h.load_chain("hyph [hyph] enated");
     h.put_cursor(c.element, c.offset, 9 + c.joined_offset);
-    render_line(h.ed, ShowLine);
+    render_line(h.ed, RenderMode::Show);
     EXPECT_EQ(h.current(), "hyphenated");
     EXPECT_EQ(h.ed.WordOffset, c.joined_offset);
   }
@@ -121,7 +121,7 @@ TEST(RenderLine, HyphenBreakBeforeASeparatorIsRemovedWithoutJoining) {
   Harness h;
   h.start_editing();
   h.load_chain("hyph [hyph] [_] next");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.chain(), "hyph [_] next");
 }
 
@@ -131,7 +131,7 @@ TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
   // The ten-letter word starts at column 68 and would end at column 78.
   h.load_chain(words({28, 28}) + " [_] [_] abcdefghij");
   h.keys("<Esc>");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   EXPECT_EQ(h.chain(), words({28, 28}) + " [_] [_] abcdef [hyph] ghij");
   EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{0, 0}}));
 }
@@ -140,7 +140,7 @@ TEST(RenderLine, QuietModeLeavesAnOverlongWordAlone) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 28}) + " [_] [_] abcdefghij");
-  render_line(h.ed, QuietLine);
+  render_line(h.ed, RenderMode::Quiet);
   EXPECT_TRUE(h.platform.sounds().empty());
   EXPECT_EQ(h.row(0), "");
 }
@@ -150,7 +150,7 @@ TEST(RenderLine, LongestWordNeverOverrunsTheRowImage) {
   h.start_editing();
   h.load_chain("x [_] " + std::string(135, 'w'));
   h.keys("<Esc>");
-  render_line(h.ed, ShowLine);
+  render_line(h.ed, RenderMode::Show);
   // The hyphen sits at column 74: 63 characters stay on the line.
   EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [hyph] " + std::string(72, 'w'));
 }

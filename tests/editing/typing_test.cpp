@@ -279,7 +279,7 @@ TEST(ReplaceMode, TypedCharactersTakeThePlaceOfWhatIsUnderTheCursor) {
   for (const Case& c : cases) {
     Harness h;
     h.start_editing();
-    h.ed.InsertMode = 0;
+    h.ed.InsertMode = false;
     h.load_chain(c.picture);
     h.put_cursor(c.element, c.offset, c.col);
     h.run(c.keys);
@@ -291,7 +291,7 @@ TEST(ReplaceMode, TypedCharactersTakeThePlaceOfWhatIsUnderTheCursor) {
 TEST(ReplaceMode, AppendingPastTheRightMarginHyphenates) {
   Harness h;
   h.start_editing();
-  h.ed.InsertMode = 0;
+  h.ed.InsertMode = false;
   h.run(std::string(50, 'a') + " " + std::string(15, 'b') + "<Esc>cc");
   EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(14, 'b') + " [hyph] bcc");
   EXPECT_EQ(h.ed.CursorRow, 1);

@@ -14,10 +14,10 @@ using test::Harness;
 using test::TempDir;
 
 // Loads the bytes as IN.TXT into the harness's document at its cursor.
-int load(Harness& h, const TempDir& dir, const std::string& bytes) {
+bool load(Harness& h, const TempDir& dir, const std::string& bytes) {
   dir.write("in.txt", bytes);
   h.ed.DocumentName.assign("IN.TXT");
-  return load_file(h.ed, 1);
+  return load_file(h.ed, LoadMode::StartUp);
 }
 
 TEST(LoadFile, LoadedTextNeverRunsIntoAWord) {
@@ -97,18 +97,18 @@ TEST(LoadFile, PromptedNamesAndTheDefaultBlockFile) {
   Harness h;
   h.start_editing();
   h.keys("<Enter>");
-  EXPECT_EQ(load_file(h.ed, 0), 0);
+  EXPECT_FALSE(load_file(h.ed, LoadMode::Prompt));
   EXPECT_EQ(h.chain(), "block [ret]");
   EXPECT_TRUE(h.ed.DocumentName.empty());
 
   h.keys("LETTER.TXT<Enter>");
-  load_file(h.ed, 0);
+  load_file(h.ed, LoadMode::Prompt);
   EXPECT_EQ(h.ed.DocumentName.str(), "LETTER.TXT");
   EXPECT_EQ(h.chain(), "block [ret] dear [ret]");
 
   h.keys("<Esc>");
-  EXPECT_EQ(load_file(h.ed, 0), 0);
-  EXPECT_EQ(h.ed.LoadingFlag, 0);
+  EXPECT_FALSE(load_file(h.ed, LoadMode::Prompt));
+  EXPECT_FALSE(h.ed.LoadingFlag);
   EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos);
 }
 
@@ -119,20 +119,20 @@ TEST(LoadFile, AMissingFileCanBeRenamedOrGivenUp) {
   h.start_editing();
   h.ed.DocumentName.assign("GONE.TXT");
   h.keys("x<Esc>");
-  EXPECT_EQ(load_file(h.ed, 1), 1);
+  EXPECT_TRUE(load_file(h.ed, LoadMode::StartUp));
   EXPECT_EQ(h.ed.LastKey, key::Esc);
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(h.ed.LoadingFlag, 0);
+  EXPECT_FALSE(h.ed.LoadingFlag);
 
   h.keys("<Enter>THERE.TXT<Enter>");
-  EXPECT_EQ(load_file(h.ed, 1), 0);
+  EXPECT_FALSE(load_file(h.ed, LoadMode::StartUp));
   EXPECT_EQ(h.chain(), "here [ret]");
   EXPECT_EQ(h.ed.DocumentName.str(), "THERE.TXT");
 
   // Enter alone when there is no block file: not found either.
   h.keys("<Enter><Esc>");
   h.ed.DocumentName.clear();
-  EXPECT_EQ(load_file(h.ed, 0), 1);
+  EXPECT_TRUE(load_file(h.ed, LoadMode::Prompt));
 }
 
 TEST(LoadFile, MessagesOfFailedLoads) {
@@ -152,7 +152,7 @@ TEST(LoadFile, MessagesOfFailedLoads) {
     h.ed.DocumentName.assign(c.name);
     // The message waits for Enter or Esc; the screen is read at the wait.
     h.keys("q");
-    EXPECT_THROW(load_file(h.ed, 1), RunEnded);
+    EXPECT_THROW(load_file(h.ed, LoadMode::StartUp), RunEnded);
     EXPECT_EQ(h.menu_row(1), std::string(10, ' ') + c.message) << c.name;
   }
 }
@@ -161,8 +161,8 @@ TEST(LoadFile, StartUpFormWithoutANameLoadsNothing) {
   Harness h;
   for (const char* name : {"", " X"}) {
     h.ed.DocumentName.assign(name);
-    EXPECT_EQ(load_file(h.ed, 1), 1);
-    EXPECT_EQ(h.ed.LoadingFlag, 0);
+    EXPECT_TRUE(load_file(h.ed, LoadMode::StartUp));
+    EXPECT_FALSE(h.ed.LoadingFlag);
   }
 }
 
@@ -170,15 +170,15 @@ TEST(LoadFile, AReadFailureIsReportedAndEndsTheLoad) {
   Harness h;
   h.start_editing();
   h.ed.DocumentName.assign("/proc/self/mem");  // its reads fail
-  EXPECT_THROW(load_file(h.ed, 1), RunEnded);  // waiting for a key
+  EXPECT_THROW(load_file(h.ed, LoadMode::StartUp), RunEnded);  // waiting for a key
   EXPECT_EQ(h.menu_row(1), "          ERROR in loading...press any key to continue");
 
   Harness after_key;
   after_key.ed.DocumentName.assign("/proc/self/mem");
   after_key.keys("<Space>");
-  EXPECT_EQ(load_file(after_key.ed, 1), 0);
+  EXPECT_FALSE(load_file(after_key.ed, LoadMode::StartUp));
   EXPECT_EQ(after_key.chain(), "");
-  EXPECT_EQ(after_key.ed.LoadingFlag, 0);
+  EXPECT_FALSE(after_key.ed.LoadingFlag);
 }
 
 TEST(LoadFile, RunningOutOfMemoryStopsCleanly) {
@@ -188,8 +188,8 @@ TEST(LoadFile, RunningOutOfMemoryStopsCleanly) {
   std::string bytes;
   for (int i = 0; i < 200; ++i) bytes += "word" + std::to_string(i) + "\n";
   h.keys("<Space>");  // the store's out-of-memory message
-  EXPECT_EQ(load(h, dir, bytes), 0);
-  EXPECT_EQ(h.ed.LoadingFlag, 0);
+  EXPECT_FALSE(load(h, dir, bytes));
+  EXPECT_FALSE(h.ed.LoadingFlag);
   // What was read stays, in order, and the chain holds together.
   std::string chain = h.chain();
   EXPECT_EQ(chain.rfind("word0 [ret] word1 [ret] word2", 0), 0u) << chain;

@@ -19,7 +19,7 @@ struct QuitTest : ::testing::Test {
   }
   int quit(const char* keys) {
     h.keys(keys);
-    return quit_command(h.ed);
+    return static_cast<int>(quit_command(h.ed));
   }
   TempDir dir;
   Harness h;
@@ -27,8 +27,8 @@ struct QuitTest : ::testing::Test {
 
 TEST_F(QuitTest, AnEmptyDocumentEndsAtOnce) {
   Harness empty;
-  empty.ed.PrintJobActive = 1;
-  EXPECT_EQ(quit_command(empty.ed), 1);  // no key is read
+  empty.ed.PrintJobActive = true;
+  EXPECT_EQ(quit_command(empty.ed), QuitAnswer::EndProgram);  // no key is read
 }
 
 TEST_F(QuitTest, TheQuestionsAndTheirAnswers) {
@@ -98,9 +98,9 @@ TEST_F(QuitTest, ARunningPrintJob) {
   for (const Case& c : cases) {
     dir.write("!block.txt", "block");
     h.load_chain("some [_] text");
-    h.ed.PrintJobActive = 1;
+    h.ed.PrintJobActive = true;
     EXPECT_EQ(quit(c.keys), c.result) << c.keys;
-    EXPECT_EQ(h.ed.PrintJobActive != 0, c.still_printing) << c.keys;
+    EXPECT_EQ(h.ed.PrintJobActive, c.still_printing) << c.keys;
     EXPECT_EQ(dir.exists("!block.txt"), c.block_file_left) << c.keys;
   }
 }

@@ -176,10 +176,10 @@ TEST(Chain, OutOfMemoryIsReportedAndNothingIsInserted) {
   h.start_editing();
   h.ed.EditLine.assign("a");
   insert_node(h.ed, Word);
-  EXPECT_EQ(h.ed.Status, 0);
+  EXPECT_FALSE(h.ed.OutOfMemory);
   h.keys("x");
   insert_node(h.ed, Blank);
-  EXPECT_EQ(h.ed.Status, 1);
+  EXPECT_TRUE(h.ed.OutOfMemory);
   EXPECT_EQ(h.chain(), "a");
   EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
 }
@@ -189,7 +189,7 @@ TEST(Chain, OutOfMemoryForTheTextLeavesNoTextlessNode) {
   h.start_editing();
   h.keys("x");
   insert_node(h.ed, Blank);
-  EXPECT_EQ(h.ed.Status, 1);
+  EXPECT_TRUE(h.ed.OutOfMemory);
   EXPECT_EQ(h.chain(), "");
   EXPECT_EQ(h.ed.pool.free_bytes(), 13u);
 }

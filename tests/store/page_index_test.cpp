@@ -14,14 +14,14 @@ using test::Harness;
 
 // The line of CurrentNode within its page, walking from the head of the
 // document: a page ends at a page break or after LinesPerPage lines.
-int line_by_walk(const Editor& ed) {
+int line_by_walk(const Editor& ed, int lines_per_page) {
   NodeRef target = ed.CurrentNode;
   int count = 1;
   for (NodeRef n = ed.HeadNode; n != target && n != NoNode;) {
     n = next_node(ed, n);
     if (n == NoNode) break;
     if (n != target && is_line_break(ed, n)) ++count;
-    if (is_page_break(ed, n) || count > ed.LinesPerPage) count = 1;
+    if (is_page_break(ed, n) || count > lines_per_page) count = 1;
   }
   return count;
 }
@@ -41,12 +41,12 @@ std::string mixed_document(int elements) {
   return out;
 }
 
-void expect_every_line_as_walked(Harness& h, const char* what) {
+void expect_every_line_as_walked(Harness& h, int lines_per_page, const char* what) {
   Editor& ed = h.ed;
   int checked = 0;
   for (NodeRef n = ed.HeadNode; n != NoNode; n = next_node(ed, n)) {
     ed.CurrentNode = n;
-    int walked = line_by_walk(ed);
+    int walked = line_by_walk(ed, lines_per_page);
     ASSERT_EQ(line_in_page(ed), walked) << what << ", element " << checked << " " << h.current();
     ++checked;
   }
@@ -55,19 +55,19 @@ void expect_every_line_as_walked(Harness& h, const char* what) {
 TEST(PageIndex, CountsLinesAsAWalkFromTheHead) {
   for (int lines_per_page : {52, 3}) {
     Harness h;
-    h.ed.LinesPerPage = lines_per_page;
+    h.ed.page_index = PageIndex(lines_per_page);
     h.load_chain(mixed_document(1500));
-    expect_every_line_as_walked(h, "as loaded");
+    expect_every_line_as_walked(h, lines_per_page, "as loaded");
 
     // The chain changes: what was remembered goes.
     h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.HeadNode));
     insert_node(h.ed, HardReturn);
-    expect_every_line_as_walked(h, "after a return was added");
+    expect_every_line_as_walked(h, lines_per_page, "after a return was added");
     for (int i = 0; i < 5; ++i) {
       h.ed.CurrentNode = next_node(h.ed, h.ed.HeadNode);
       delete_node(h.ed);
     }
-    expect_every_line_as_walked(h, "after the first elements went");
+    expect_every_line_as_walked(h, lines_per_page, "after the first elements went");
   }
 }
 
