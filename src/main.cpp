@@ -44,8 +44,7 @@ std::optional<std::string> read_file(const std::string& path) {
 
 bool colour_wanted(const Options& o) {
   if (o.display != DisplayChoice::Auto) return o.display == DisplayChoice::Colour;
-  const char* no_colour = std::getenv("NO_COLOR");
-  return !(no_colour && *no_colour);
+  return !no_colour_set();
 }
 
 bool write_dump(const Options& o, const Platform& platform, const std::vector<Sound>& sounds) {

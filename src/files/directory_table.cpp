@@ -24,14 +24,6 @@ T get(const std::uint8_t* record, std::size_t at) {
   return value;
 }
 
-PoolRef store_text(MemoryPool& pool, std::string_view text) {
-  PoolRef block = pool.allocate(text.size() + 1);
-  if (block == NoBlock) return NoBlock;
-  std::memcpy(pool.data(block), text.data(), text.size());
-  pool.data(block)[text.size()] = 0;
-  return block;
-}
-
 std::string_view text_at(const std::uint8_t* p) {
   return reinterpret_cast<const char*>(p);
 }
@@ -72,7 +64,7 @@ bool DirectoryTable::make_date_texts() {
     char text[24];
     std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", (date >> 5) & 0x0F, date & 0x1F,
                   80 + (date >> 9), time >> 11, (time >> 5) & 0x3F);
-    dates_[i] = store_text(ed_.pool, text);
+    dates_[i] = ed_.pool.store_text(text);
     if (dates_[i] == NoBlock) return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace quillora {
 namespace {
@@ -11,34 +12,6 @@ namespace {
 unsigned char fold(char c) {
   auto u = static_cast<unsigned char>(c);
   return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
-
-// Decodes one UTF-8 character at s[i] and steps past it; false (one byte
-// passed over) for a byte that starts no well-formed character.
-bool decode_utf8(std::string_view s, std::size_t& i, char32_t& ch) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  if (lead < 0x80) {
-    ch = lead;
-    ++i;
-    return true;
-  }
-  std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-  if (lead < 0xC2 || lead >= 0xF5 || i + extra >= s.size()) {
-    ++i;
-    return false;
-  }
-  char32_t value = lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= extra; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return false;
-    }
-    value = (value << 6) | (byte(i + k) & 0x3F);
-  }
-  i += extra + 1;
-  ch = value;
-  return true;
 }
 
 bool match_from(std::string_view p, std::string_view n) {
@@ -87,11 +60,15 @@ std::string dos_to_host(std::string_view dos_component) {
 std::string host_to_dos(std::string_view host_component) {
   std::string out;
   for (std::size_t i = 0; i < host_component.size();) {
-    char32_t ch = 0;
-    if (!decode_utf8(host_component, i, ch)) {
+    Utf8Char c = decode_utf8(host_component.substr(i));
+    if (c.result != Utf8Char::Result::Char) {
+      // A byte that starts no well-formed character is passed over alone.
       out.push_back('?');
+      ++i;
       continue;
     }
+    i += c.length;
+    char32_t ch = c.ch;
     auto b = ch < 0x80 ? std::optional<std::uint8_t>(static_cast<std::uint8_t>(ch))
                        : unicode_to_cp437(ch);
     out.push_back(b ? static_cast<char>(*b) : '?');

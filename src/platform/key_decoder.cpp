@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace quillora {
 namespace {
@@ -226,33 +227,15 @@ DecodedKey decode_escape(std::string_view in, bool more_may_follow) {
   return alt_key(in);
 }
 
-// How many bytes a UTF-8 character with this first byte has, 0 if none.
-std::size_t utf8_length(unsigned char lead) {
-  if (lead >= 0xc2 && lead <= 0xdf) return 2;
-  if (lead >= 0xe0 && lead <= 0xef) return 3;
-  if (lead >= 0xf0 && lead <= 0xf4) return 4;
-  return 0;
-}
-
-DecodedKey decode_utf8(std::string_view in, bool more_may_follow) {
-  auto lead = static_cast<unsigned char>(in[0]);
-  std::size_t length = utf8_length(lead);
-  if (length == 0) return refused(1);
-  char32_t ch = lead & (0x7f >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= in.size()) return more_may_follow ? partial() : refused(i);
-    auto next = static_cast<unsigned char>(in[i]);
-    if ((next & 0xc0) != 0x80) return refused(i);
-    ch = (ch << 6) | (next & 0x3f);
-  }
-  static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  bool surrogate = ch >= 0xd800 && ch <= 0xdfff;
-  if (ch < Smallest[length] || surrogate || ch > 0x10ffff) return refused(length);
-  auto byte = unicode_to_cp437(ch);
+DecodedKey typed_character(std::string_view in, bool more_may_follow) {
+  Utf8Char c = decode_utf8(in);
+  if (c.result == Utf8Char::Result::Cut) return more_may_follow ? partial() : refused(c.length);
+  if (c.result == Utf8Char::Result::Invalid) return refused(c.length);
+  auto byte = unicode_to_cp437(c.ch);
   // 0xC4 and 0xF9 mark hyphen breaks and soft breaks in a document file: a
   // word beginning with one would read back as a break, so they can't be typed.
-  if (!byte || *byte == 0xc4 || *byte == 0xf9) return refused(length);
-  return found(*byte, length);
+  if (!byte || *byte == 0xc4 || *byte == 0xf9) return refused(c.length);
+  return found(*byte, c.length);
 }
 
 KeyCode plain_byte(unsigned char b) {
@@ -274,7 +257,7 @@ DecodedKey decode_key(std::string_view bytes, bool more_may_follow) {
   if (bytes.empty()) return more_may_follow ? partial() : no_match(0);
   auto first = static_cast<unsigned char>(bytes[0]);
   if (first == Esc) return decode_escape(bytes, more_may_follow);
-  if (first >= 0x80) return decode_utf8(bytes, more_may_follow);
+  if (first >= 0x80) return typed_character(bytes, more_may_follow);
   return found(plain_byte(first), 1);
 }
 

@@ -1,6 +1,13 @@
 #include "platform/platform.hpp"
 
+#include <cstdlib>
+
 namespace quillora {
+
+bool no_colour_set() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != 0;
+}
 
 void Platform::set_video_mode(int mode) {
   mode_ = mode;

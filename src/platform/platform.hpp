@@ -30,6 +30,9 @@ struct Sound {
 // What the command line asks of the display type.
 enum class DisplayChoice { Auto, Mono, Colour };
 
+// NO_COLOR is set (and not empty): the user asks for no colour.
+bool no_colour_set();
+
 struct DateTime {
   int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };

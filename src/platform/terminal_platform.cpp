@@ -16,6 +16,7 @@
 #include "platform/key_reader.hpp"
 #include "platform/terminal_restore.hpp"
 #include "platform/terminal_signals.hpp"
+#include "platform/write_all.hpp"
 
 namespace quillora {
 namespace {
@@ -26,18 +27,7 @@ constexpr double TicksPerSecond = 18.2;
 // fewer than eight colours; --color insists on colour.
 bool colour_wanted(DisplayChoice choice, int terminal_colours) {
   if (choice != DisplayChoice::Auto) return choice == DisplayChoice::Colour;
-  const char* no_colour = std::getenv("NO_COLOR");
-  if (no_colour && *no_colour) return false;
-  return terminal_colours >= 8;
-}
-
-void write_all(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
+  return !no_colour_set() && terminal_colours >= 8;
 }
 
 }  // namespace
@@ -91,7 +81,8 @@ void TerminalPlatform::present() {
 
 void TerminalPlatform::mark_idle() {
   if (!idle_marks_ || (!drawn_since_mark_ && marked_keys_ == keys_read_)) return;
-  write_all("\x1b]2;idle-" + std::to_string(keys_read_) + "\x07");
+  std::string title = "\x1b]2;idle-" + std::to_string(keys_read_) + "\x07";
+  write_all(STDOUT_FILENO, title.data(), title.size());
   drawn_since_mark_ = false;
   marked_keys_ = keys_read_;
 }

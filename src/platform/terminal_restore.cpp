@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <csignal>
 
+#include "platform/write_all.hpp"
+
 namespace quillora::terminal_restore {
 namespace {
 
@@ -14,15 +16,6 @@ struct termios saved_settings;
 int saved_fd = -1;
 char restore_bytes[256];
 volatile std::sig_atomic_t restore_length = 0;
-
-void write_all(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = ::write(fd, bytes, length);
-    if (n <= 0) return;
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
 
 }  // namespace
 

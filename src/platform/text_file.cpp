@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/write_all.hpp"
+
 namespace quillora {
 namespace {
 
@@ -106,15 +108,7 @@ void TextWriter::discard() {
 }
 
 bool TextWriter::flush() {
-  std::size_t done = 0;
-  while (!failed_ && done < used_) {
-    ssize_t put = ::write(fd_, buffer_.get() + done, used_ - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0)
-      failed_ = true;
-    else
-      done += static_cast<std::size_t>(put);
-  }
+  if (!failed_ && !write_all(fd_, buffer_.get(), used_)) failed_ = true;
   used_ = 0;
   return !failed_;
 }

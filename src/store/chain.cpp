@@ -49,14 +49,6 @@ void release_node(Editor& ed, NodeRef n) {
   ed.pool.release(n, NodeBytes);
 }
 
-PoolRef store_text(Editor& ed, std::string_view text) {
-  PoolRef block = ed.pool.allocate(text.size() + 1);
-  if (block == NoBlock) return NoBlock;
-  std::memcpy(ed.pool.data(block), text.data(), text.size());
-  ed.pool.data(block)[text.size()] = 0;
-  return block;
-}
-
 void out_of_memory(Editor& ed, const char* message) {
   if (ed.reports != nullptr) ed.reports->out_of_memory(ed, message);
   ed.OutOfMemory = true;
@@ -79,7 +71,7 @@ Join join_at_end(Editor& ed, NodeRef word) {
   ed.WorkLine.append(ed.EditLine.view());
   ed.EditLine.assign(ed.WorkLine.view());
   ed.WorkLine.clear();
-  PoolRef text = store_text(ed, ed.EditLine.view());
+  PoolRef text = ed.pool.store_text(ed.EditLine.view());
   if (text == NoBlock) {
     out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
     return Join::Failed;
@@ -158,7 +150,7 @@ void insert_node(Editor& ed, int kind) {
     out_of_memory(ed, "OUT OF MEMORY...press key to continue.");
     return;
   }
-  PoolRef block = store_text(ed, kind == Word ? word : separator_text(kind));
+  PoolRef block = ed.pool.store_text(kind == Word ? word : separator_text(kind));
   if (block == NoBlock) {
     // The node is given back at once: every linked node keeps a text.
     ed.pool.release(node, NodeBytes);

@@ -1,5 +1,6 @@
 #include "store/memory_pool.hpp"
 
+#include <cstring>
 #include <new>
 
 namespace quillora {
@@ -20,6 +21,14 @@ PoolRef MemoryPool::allocate(std::size_t size) {
   }
   if (block == NoBlock) block = split_larger(size);
   if (block != NoBlock) taken_ += size;
+  return block;
+}
+
+PoolRef MemoryPool::store_text(std::string_view text) {
+  PoolRef block = allocate(text.size() + 1);
+  if (block == NoBlock) return NoBlock;
+  std::memcpy(data(block), text.data(), text.size());
+  data(block)[text.size()] = 0;
   return block;
 }
 

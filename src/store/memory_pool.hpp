@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/memory_block.hpp"
@@ -26,6 +27,9 @@ class MemoryPool {
   // A block of exactly `size` bytes, or NoBlock when there is none.
   PoolRef allocate(std::size_t size);
   void release(PoolRef block, std::size_t size);
+  // A block holding `text` and a NUL (released with text.size() + 1), or
+  // NoBlock when there is none.
+  PoolRef store_text(std::string_view text);
   // Discard everything at once.
   void reset();
 

@@ -57,6 +57,9 @@ TEST(DosPath, NamesConvertBetweenCodePage437AndUtf8) {
   // No CP437 character, and a byte that is no UTF-8: both "?".
   EXPECT_EQ(host_to_dos("a\xE2\x82\xACz"), "a?z");  // €
   EXPECT_EQ(host_to_dos("a\xFFz"), "a?z");
+  // An overlong form is no character: each of its bytes is passed over.
+  EXPECT_EQ(host_to_dos("a\xE0\x81\x81z"), "a???z");
+  EXPECT_EQ(host_to_dos("a\xC3"), "a?");  // cut short at the end
   EXPECT_TRUE(same_name_ignoring_case("!BLOCK.TXT", "!block.txt"));
   EXPECT_FALSE(same_name_ignoring_case("BLOCK.TXT", "BLOCK.TX"));
 }
