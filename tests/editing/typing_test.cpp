@@ -74,13 +74,28 @@ TEST(TypingAtTheEnd, AWordLongerThan58IsStoredAtOnceAndEndsTheLine) {
   EXPECT_EQ(h.ed.CursorCol, 9);
 }
 
-TEST(TypingAtTheEnd, BlankPastTheWrapColumnEndsTheLine) {
-  Harness h;
-  h.start_editing();
-  h.run(std::string(29, 'a') + " " + std::string(29, 'b') + " next");
-  EXPECT_EQ(h.chain(), std::string(29, 'a') + " [_] " + std::string(29, 'b') + " [soft]");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.row(1), "         next");
+// The second word ends at column 39 + its length; a blank typed on the wrap
+// column (67) or past it ends the line, one typed before it stays.
+TEST(TypingAtTheEnd, BlankFromTheWrapColumnOnEndsTheLine) {
+  struct Case {
+    int length;
+    bool ends_line;
+  } cases[] = {{27, false}, {28, true}, {29, true}};
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    std::string first(29, 'a'), second(static_cast<std::size_t>(c.length), 'b');
+    h.run(first + " " + second + " next");
+    if (c.ends_line) {
+      EXPECT_EQ(h.chain(), first + " [_] " + second + " [soft]") << c.length;
+      EXPECT_EQ(h.ed.CursorRow, 1) << c.length;
+      EXPECT_EQ(h.row(1), "         next") << c.length;
+    } else {
+      EXPECT_EQ(h.chain(), first + " [_] " + second + " [_]") << c.length;
+      EXPECT_EQ(h.ed.CursorRow, 0) << c.length;
+      EXPECT_EQ(h.row(0), "         " + first + " " + second + " next") << c.length;
+    }
+  }
 }
 
 TEST(TypingAtTheEnd, WordPastTheRightMarginIsHyphenatedAndTypingGoesOn) {

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "files/directory_table.hpp"
 #include "files/directory_view.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -263,6 +265,22 @@ TEST_F(DirectoryTest, NotEnoughMemoryForTheTable) {
     EXPECT_EQ(h->ed.pool.free_bytes(), free_before);
     EXPECT_EQ(h->platform.sounds(), std::vector<Sound>{Sound{}});
   }
+}
+
+// Whatever order the file system lists the files in: here the reverse one.
+TEST(DirectoryTable, SortsByNameByteByByte) {
+  Harness h;
+  DirectoryTable table(h.ed);
+  for (const char* name : {"c.txt", "b.txt", "a.txt", "B.TXT", "A.TXT", "!BLOCK.TXT"}) {
+    FoundFile file;
+    file.name = file.full_name = name;
+    ASSERT_TRUE(table.add(file));
+  }
+  table.sort_by_name();
+  std::vector<std::string> names;
+  for (int i = 0; i < table.size(); ++i) names.emplace_back(table.name(i));
+  EXPECT_EQ(names, (std::vector<std::string>{"!BLOCK.TXT", "A.TXT", "B.TXT", "a.txt", "b.txt",
+                                             "c.txt"}));
 }
 
 TEST(DirectoryNumbers, LargeNumbersFitNineColumns) {

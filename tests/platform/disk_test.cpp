@@ -48,6 +48,14 @@ TEST(Disk, NamesResolveIgnoringCaseComponentByComponent) {
               std::filesystem::path(c.host))
         << c.dos;
   }
+  // Two names that differ only in case: the one typed when it is there,
+  // else the first in byte order.
+  dir.make_directory("twins");
+  dir.write("twins/readme", "x");
+  dir.write("twins/README", "x");
+  EXPECT_EQ(std::filesystem::path(disk.resolve("TWINS\\readme").path).lexically_normal(), "twins/readme");
+  EXPECT_EQ(std::filesystem::path(disk.resolve("TWINS\\README").path).lexically_normal(), "twins/README");
+  EXPECT_EQ(std::filesystem::path(disk.resolve("TWINS\\ReadMe").path).lexically_normal(), "twins/README");
   EXPECT_FALSE(disk.resolve("").valid());
   EXPECT_FALSE(disk.resolve("DOCS\\").valid());
   EXPECT_FALSE(disk.resolve("D:X.TXT").valid());  // no drive D:

@@ -57,6 +57,8 @@ const Case Cases[] = {
     {"esc alone once settled", "\x1b", Settled, k(key::Esc, 1)},
     {"alt-q", "\x1bq", More, x(scan::AltQ, 2)},
     {"alt-Q (either case)", "\x1bQ", More, x(scan::AltQ, 2)},
+    {"alt-A, upper case", "\x1b" "A", More, x(scan::AltA, 2)},
+    {"alt-Z, upper case", "\x1bZ", More, x(scan::AltZ, 2)},
     {"alt-l", "\x1bl", More, x(scan::AltL, 2)},
     {"alt-1",
      "\x1b"
