@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/data_directories.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
 
   Disk disk;
   for (const auto& [letter, directory] : options->drives) disk.map_drive(letter, directory);
+  for (std::string& directory : installed_data_directories()) disk.add_data_directory(directory);
   // A file too large for the process's limit makes a write fail (and the
   // save report it) instead of ending the program with the document.
   std::signal(SIGXFSZ, SIG_IGN);

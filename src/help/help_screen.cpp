@@ -1,8 +1,144 @@
 #include "help/help_screen.hpp"
 
-namespace quillora {
+#include <string>
 
-// Not built yet: the key reaches this command and nothing happens.
-void show_help(Editor&) {}
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "help/help_file_layout.hpp"
+#include "platform/disk.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr int BeepHz = 524;
+constexpr int BeepTicks = 2;
+
+void beep(Editor& ed) {
+  ed.platform.tone(BeepHz, BeepTicks);
+}
+
+// The next line of the help file in EditLine, its last character (the LF)
+// removed; false at the end of the file or when a read fails.
+bool read_line(Editor& ed, TextReader& file) {
+  char buffer[HelpLineBytes];
+  std::size_t length = 0;
+  if (file.read_piece(buffer, HelpLineBytes - 1, length) != ReadResult::Piece) return false;
+  ed.EditLine.assign(std::string_view(buffer, length - 1));
+  return true;
+}
+
+// Shows a page from the read position on the cleared screen: its title in
+// the highlight colour with the "{" as a blank, then its lines up to the
+// next line that begins with "{", one per row as far as the screen goes.
+void show_page(Editor& ed, TextReader& file, int first_row, int column) {
+  Window& w = ed.ScreenWindow;
+  for (int row = first_row; row <= HelpLastRow && read_line(ed, file); ++row) {
+    bool title = row == first_row;
+    if (!title && ed.EditLine.at(0) == HelpPageMark) break;
+    std::string line = ed.EditLine.str();
+    if (title && !line.empty()) line[0] = ' ';
+    set_colour(w, title ? ed.HighlightColour : ed.TextColour);
+    write_at(ed.screen, w, row, column, line);
+  }
+  set_colour(w, ed.TextColour);
+}
+
+// The whole screen cleared in the text colour.
+void clear_screen(Editor& ed) {
+  set_colour(ed.ScreenWindow, ed.TextColour);
+  open_window(ed.screen, ed.ScreenWindow);
+}
+
+void show_index(Editor& ed, TextReader& file) {
+  clear_screen(ed);
+  if (file.seek(0)) show_page(ed, file, HelpIndexRow, HelpIndexColumn);
+}
+
+// The number typed so far, with the cursor after it.
+void show_number(Editor& ed, int n) {
+  write_at(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn, std::to_string(n));
+  sync_cursor(ed.screen, ed.ScreenWindow);
+}
+
+void clear_number(Editor& ed) {
+  write_at(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn, "  ");
+  place_cursor(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn);
+}
+
+// Reads the topic number on the index screen: the number chosen, or 0 to
+// leave help.
+int read_topic_number(Editor& ed) {
+  place_cursor(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn);
+  ed.screen.cursor.visible = true;
+  set_colour(ed.ScreenWindow, ed.HighlightColour);
+  int n = 0;
+  for (;;) {
+    KeyCode k = ed.platform.wait_key();
+    if (k >= '0' && k <= '9') {
+      n = n * 10 + (k - '0');
+      if (n > HelpTopicCount) {
+        beep(ed);
+        n = 0;
+        clear_number(ed);
+      } else {
+        show_number(ed, n);
+      }
+    } else if (k == key::Backspace) {
+      n = 0;
+      clear_number(ed);
+    } else if (k == key::Enter) {
+      return n;
+    } else if (k == key::Esc) {
+      return 0;
+    } else {
+      beep(ed);
+    }
+  }
+}
+
+void report_open_failure(Editor& ed, OpenResult failure) {
+  open_prompt(ed);
+  beep(ed);
+  write(ed.screen, ed.MenuWindow,
+        failure == OpenResult::Missing ? "Help file not found" : "Error in reading disk");
+  sync_cursor(ed.screen, ed.MenuWindow);
+  ed.platform.wait_key();
+  redraw_menu(ed);
+}
+
+}  // namespace
+
+void show_help_topic(Editor& ed, TextReader& help_file) {
+  // The cursor goes below the screen, where it is not shown.
+  place_cursor(ed.screen, ed.ScreenWindow, Screen::Rows, 0);
+  clear_screen(ed);
+  int topic = ed.LastKey;
+  if (topic >= 1 && topic <= HelpTopicCount &&
+      help_file.seek(HelpTopicOffsets[static_cast<std::size_t>(topic - 1)])) {
+    show_page(ed, help_file, HelpTopicRow, HelpTopicColumn);
+  }
+  ed.platform.wait_key();
+}
+
+void show_help(Editor& ed) {
+  TextReader file;
+  OpenResult opened = ed.disk.open_reader(ed.disk.find_data_file(HelpFileName), file);
+  if (opened != OpenResult::Opened) {
+    report_open_failure(ed, opened);
+    return;
+  }
+  for (;;) {
+    show_index(ed, file);
+    int topic = read_topic_number(ed);
+    if (topic == 0) break;
+    ed.LastKey = topic;
+    show_help_topic(ed, file);
+  }
+  clear_screen(ed);
+  redisplay(ed);
+  redraw_menu(ed);
+  ed.EditLine.clear();
+  file.close();
+}
 
 }  // namespace quillora

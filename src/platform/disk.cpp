@@ -60,6 +60,11 @@ std::string directory_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+bool exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
 bool is_missing(int error) {
   return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
 }
@@ -122,6 +127,20 @@ HostPath Disk::resolve(std::string_view dos_name) const {
     base = *dir;
   }
   return HostPath{join(base, match_component(base, dos_name.substr(name_start)))};
+}
+
+void Disk::add_data_directory(std::string directory) {
+  data_directories_.push_back(std::move(directory));
+}
+
+HostPath Disk::find_data_file(std::string_view name) const {
+  HostPath here = resolve(name);
+  if (!here.valid() || exists(here.path)) return here;
+  for (const std::string& dir : data_directories_) {
+    HostPath there{join(dir, match_component(dir, name))};
+    if (exists(there.path)) return there;
+  }
+  return here;
 }
 
 OpenResult Disk::open_reader(const HostPath& file, TextReader& reader) const {

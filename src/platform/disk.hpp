@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_file.hpp"
 
@@ -39,6 +40,14 @@ class Disk {
   std::optional<std::string> drive_directory(char letter) const;
 
   HostPath resolve(std::string_view dos_name) const;
+
+  // Directories searched in order, after the current directory, for the
+  // program's data files.
+  void add_data_directory(std::string directory);
+  // A data file (the help file): the current directory's when it is there,
+  // else the first data directory's that is there; the current directory's
+  // name when none has it.
+  HostPath find_data_file(std::string_view name) const;
   // The host directory of a DOS directory name ("", "B:", "..\DOCS\"),
   // or nothing for a drive that is not there.
   std::optional<std::string> resolve_directory(std::string_view dos_directory) const;
@@ -67,6 +76,7 @@ class Disk {
 
  private:
   std::map<char, std::string> drives_;
+  std::vector<std::string> data_directories_;
 };
 
 }  // namespace quillora

@@ -48,6 +48,13 @@ void TextReader::close() {
   close_fd(fd_);
 }
 
+bool TextReader::seek(std::uint64_t offset) {
+  if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
+  pos_ = end_ = 0;
+  at_end_ = false;
+  return true;
+}
+
 bool TextReader::fill() {
   ssize_t got;
   do {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class TextReader {
   // an LF. End at the end of the file (or its 0x1A); Failed when the
   // system refuses a read.
   ReadResult read_piece(char* piece, std::size_t limit, std::size_t& length);
+  // Reading goes on at a byte of the file counted from its start (CRs and
+  // a 0x1A included); false when the system refuses.
+  bool seek(std::uint64_t offset);
   void close();
 
  private:

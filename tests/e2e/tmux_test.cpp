@@ -136,9 +136,10 @@ TEST_P(TmuxKeys, EachKeyArrivesAsOneKey) {
   EXPECT_TRUE(contains(pane.rows(true)[21], "\x1b[31mMAIN MENU:")) << pane.rows(true)[21];
 
   long keys = 1;
-  for (const char* key :
-       {"Up", "Down", "Left",   "Right",   "Home",  "End",    "PPage", "NPage", "IC",  "DC", "F1",
-        "F5", "F10",  "C-Left", "C-Right", "C-End", "BSpace", "Tab",   "C-s",   "C-q", "é"}) {
+  // F1 opens help and Escape leaves it.
+  for (const char* key : {"Up",    "Down",   "Left", "Right",  "Home", "End", "PPage",  "NPage",
+                          "IC",    "DC",     "F1",   "Escape", "F5",   "F10", "C-Left", "C-Right",
+                          "C-End", "BSpace", "Tab",  "C-s",    "C-q",  "é"}) {
     pane.send_key(key);
     ASSERT_TRUE(pane.wait_idle(++keys)) << key << ": " << pane.format("#{pane_title}");
   }

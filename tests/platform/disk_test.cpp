@@ -108,6 +108,43 @@ TEST(Disk, TextStreamsDropCarriageReturnsAndEndAtControlZ) {
   EXPECT_FALSE(disk.read_first_line("missing", 99));
 }
 
+TEST(Disk, ReadingGoesOnFromAByteOffset) {
+  TempDir dir;
+  dir.write("a.txt", "one\r\ntwo\x1A\nthree\n");
+  Disk disk;
+  TextReader reader;
+  ASSERT_EQ(disk.open_reader(disk.resolve("a.txt"), reader), OpenResult::Opened);
+  char piece[16];
+  std::size_t length = 0;
+  auto next = [&] {
+    reader.read_piece(piece, sizeof piece, length);
+    return std::string(piece, length);
+  };
+  // Offsets count the CR, and a seek past the 0x1A reads what follows it.
+  ASSERT_TRUE(reader.seek(5));
+  EXPECT_EQ(next(), "two");
+  ASSERT_TRUE(reader.seek(9));
+  EXPECT_EQ(next(), "\n");
+  ASSERT_TRUE(reader.seek(0));
+  EXPECT_EQ(next(), "one\n");
+  EXPECT_FALSE(TextReader().seek(0));
+}
+
+TEST(Disk, DataFilesComeFromTheCurrentDirectoryFirst) {
+  TempDir dir;
+  dir.make_directory("empty");
+  dir.make_directory("share");
+  dir.make_directory("later");
+  dir.write("share/QX.HLP", "x");
+  dir.write("later/qx.hlp", "x");
+  Disk disk;
+  EXPECT_EQ(disk.find_data_file("qx.hlp"), disk.resolve("qx.hlp"));  // none anywhere
+  for (const char* sub : {"/empty", "/share", "/later"}) disk.add_data_directory(dir.path() + sub);
+  EXPECT_EQ(disk.find_data_file("qx.hlp").path, dir.path() + "/share/QX.HLP");
+  dir.write("Qx.Hlp", "x");
+  EXPECT_EQ(disk.find_data_file("qx.hlp").path, "Qx.Hlp");
+}
+
 TEST(Disk, ReadFailuresAreReported) {
   Disk disk;
   TextReader reader;
