@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos_path.hpp"
+#include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
 
 namespace quillora {
 namespace {
@@ -18,13 +19,19 @@ struct Page {
   std::string bytes;
 };
 
-// The source text in code page 437, or nothing when a character has no
-// CP437 byte, the text is not UTF-8, or it holds a control character.
+// The source text in code page 437, or nothing when it is not UTF-8 or a
+// character has no CP437 byte or is a control character (in a text file
+// those bytes end lines, end the file or are dropped).
 std::optional<std::string> to_cp437(std::string_view utf8) {
-  std::string bytes = host_to_dos(utf8);
-  if (dos_to_host(bytes) != utf8) return std::nullopt;
-  auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
-  if (std::any_of(bytes.begin(), bytes.end(), control)) return std::nullopt;
+  std::string bytes;
+  while (!utf8.empty()) {
+    Utf8Char c = decode_utf8(utf8);
+    if (c.result != Utf8Char::Result::Char) return std::nullopt;
+    auto byte = unicode_to_cp437(c.ch);
+    if (!byte || *byte < 0x20) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+    utf8.remove_prefix(c.length);
+  }
   return bytes;
 }
 

@@ -21,7 +21,11 @@ std::string executable_directory() {
 
 std::vector<std::string> installed_data_directories() {
   std::vector<std::string> directories;
-  if (std::string exe = executable_directory(); !exe.empty()) directories.push_back(exe);
+  if (std::string exe = executable_directory(); !exe.empty()) {
+    directories.push_back(exe);
+    // An installed tree moved as a whole: PREFIX/bin beside PREFIX/share.
+    directories.push_back(exe + "/../share/quillora");
+  }
   if (const char* named = std::getenv("QUILLORA_DATA_DIR"); named && *named) {
     directories.emplace_back(named);
   }

@@ -8,7 +8,8 @@
 namespace quillora {
 
 // In order: the directory of the running executable (so a build tree
-// finds the files built beside the program), the directory named by the
+// finds the files built beside the program), ../share/quillora from there
+// (an installed tree, wherever it was put), the directory named by the
 // environment variable QUILLORA_DATA_DIR, and the directory the program
 // was installed to.
 std::vector<std::string> installed_data_directories();
