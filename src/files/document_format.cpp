@@ -93,6 +93,13 @@ bool FileLoader::insert(int kind) {
   return !ed_.OutOfMemory;
 }
 
+// A word that ends in 0xC4 or 0xF9 right before a hard return would read
+// back as a hyphen or soft break: a blank after it keeps it text.
+void keep_last_byte_text(std::string& line) {
+  unsigned char last = line.empty() ? 0 : static_cast<unsigned char>(line.back());
+  if (last == HyphenBreakChar || last == SoftBreakChar) line += ' ';
+}
+
 }  // namespace
 
 ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
@@ -118,6 +125,7 @@ WriteFailure write_document(const Editor& ed, TextWriter& file) {
       if (is_line_break(ed, n)) break;
     }
     if (at_end && line.empty()) return WriteFailure::None;
+    if (at_end || is_hard_return(ed, n)) keep_last_byte_text(line);
     if (!file.write(line)) return WriteFailure::LineText;
     if (!file.write("\n")) return WriteFailure::LineEnd;
     if (at_end) return WriteFailure::None;

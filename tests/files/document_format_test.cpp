@@ -113,6 +113,10 @@ TEST(DocumentFormat, ElementsBecomeLinesEndingInCrLf) {
       {"a [page] b", "a\x0C\r\nb\r\n"},
       {"a [hyph] b [tab] c", "a\xC4\r\nb\tc\r\n"},
       {"a [_]", "a \r\n"},
+      // A cut inside a long word is no text.
+      {"ab [cut] cd [ret]", "abcd\r\n"},
+      // A line whose text ends in a break byte keeps it text with a blank.
+      {"x\xF9 [ret] \xC4", "x\xF9 \r\n\xC4 \r\n"},
       // A line longer than the edit buffer is written whole.
       {long_line + "end",
        [] {
