@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     if (!steps) return fail(*options->keys_file + ": " + error, 2);
     script = std::move(*steps);
   }
-  if (options->memory < SmallestPool) {
-    return fail("a memory pool of " + std::to_string(options->memory) +
+  if (options->memory && *options->memory < SmallestPool) {
+    return fail("a memory pool of " + std::to_string(*options->memory) +
                     " bytes can't hold a document (at least " + std::to_string(SmallestPool) +
                     " are needed)",
                 1);
@@ -105,10 +105,18 @@ int main(int argc, char** argv) {
   // save report it) instead of ending the program with the document.
   std::signal(SIGXFSZ, SIG_IGN);
   std::unique_ptr<Editor> editor;
-  try {
-    editor = std::make_unique<Editor>(*platform, disk, options->memory);
-  } catch (const std::bad_alloc&) {
-    return fail("cannot claim " + std::to_string(options->memory) + " bytes of memory", 1);
+  std::size_t pool = options->memory.value_or(default_pool_bytes());
+  while (!editor) {
+    try {
+      editor = std::make_unique<Editor>(*platform, disk, pool);
+    } catch (const std::bad_alloc&) {
+      // A system that won't reserve the default gets a smaller pool; a
+      // size the user asked for is not cut.
+      if (options->memory || pool <= FallbackPoolBytes) {
+        return fail("cannot claim " + std::to_string(pool) + " bytes of memory", 1);
+      }
+      pool /= 2;
+    }
   }
 
   PrintBackground printing(*editor);

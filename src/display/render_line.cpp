@@ -1,6 +1,9 @@
 // Re-flowing and drawing the screen line that holds the cursor.
 #include "display/render_line.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "display/hyphen_prompt.hpp"
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
@@ -30,6 +33,9 @@ class LineRenderer {
   Step scan();
   Step join_soft_break();
   Step join_hyphen_break();
+  Step join_word_cut();
+  bool is_long_word_piece(NodeRef e) const;
+  bool cut_at_margin();
   Step add_current();
   Step check_width();
   Step decide_line_end();
@@ -75,6 +81,7 @@ LineRenderer::Step LineRenderer::scan() {
   bool soft = is_soft_break(ed_, e), hyphen = is_hyphen_break(ed_, e);
   // A soft or hyphen break stays where its line is long enough.
   if ((soft || hyphen) && col_ + 1 >= ed_.WrapColumn) return Step::End;
+  if (is_word_cut(ed_, e)) return join_word_cut();
   if (soft) return join_soft_break();
   if (hyphen) return join_hyphen_break();
   return add_current();
@@ -98,6 +105,20 @@ LineRenderer::Step LineRenderer::join_soft_break() {
   }
   if (was_anchor) {
     anchor_ = ed_.CurrentNode;
+    offset_ = 0;
+  }
+  return add_current();
+}
+
+// The line became short: a cut inside a word goes, and the word's pieces
+// meet again without a blank.
+LineRenderer::Step LineRenderer::join_word_cut() {
+  NodeRef after = next_node(ed_, ed_.CurrentNode);
+  bool was_anchor = ed_.CurrentNode == anchor_;
+  delete_node(ed_);
+  ed_.CurrentNode = after;
+  if (was_anchor) {
+    anchor_ = after;
     offset_ = 0;
   }
   return add_current();
@@ -156,6 +177,7 @@ LineRenderer::Step LineRenderer::check_width() {
   // Only a word can pass the right margin: a blank or tab never stands past
   // the wrap column without a line break before it.
   if (col_ > ed_.RightMargin && mode_ != RenderMode::Quiet && is_word(ed_, ed_.CurrentNode)) {
+    if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
     return prompt_for_hyphen();
   }
   if (col_ < ed_.WrapColumn) {
@@ -183,9 +205,11 @@ LineRenderer::Step LineRenderer::decide_line_end() {
 }
 
 // A soft break after the current element; at most two blanks (or soft
-// breaks) after it are dropped.
+// breaks) after it are dropped. Between two Words that are one word in
+// the text the break is a cut, which stays no text.
 void LineRenderer::break_line() {
-  insert_node(ed_, SoftBreak);
+  bool inside_word = is_word(ed_, next_node(ed_, ed_.CurrentNode));
+  insert_node(ed_, inside_word ? WordCut : SoftBreak);
   for (int i = 0; i < 2; ++i) {
     NodeRef after = next_node(ed_, ed_.CurrentNode);
     if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
@@ -197,6 +221,58 @@ void LineRenderer::break_line() {
       offset_ = 0;
     }
   }
+}
+
+// A piece of a word longer than a line (next to another piece or a cut),
+// or a word that no line could hold.
+bool LineRenderer::is_long_word_piece(NodeRef e) const {
+  auto piece_or_cut = [&](NodeRef n) { return is_word(ed_, n) || is_word_cut(ed_, n); };
+  return piece_or_cut(prev_node(ed_, e)) || piece_or_cut(next_node(ed_, e)) ||
+         text_length(ed_, e) > ed_.RightMargin - ed_.LeftMargin;
+}
+
+// Such a piece passes the right margin: the screen line ends at the margin
+// with a cut, which is no text, instead of asking for a hyphen. The new
+// nodes are made before the old piece goes, so running out of memory
+// leaves the piece whole (and the hyphen prompt asks). False then.
+bool LineRenderer::cut_at_margin() {
+  NodeRef piece = ed_.CurrentNode;
+  std::string text(node_text(ed_, piece));
+  int start = col_ - static_cast<int>(text.size());
+  std::size_t fits = static_cast<std::size_t>(std::max(ed_.RightMargin - start, 0));
+  if (fits == 0) {
+    // Nothing of it fits: the cut goes before it.
+    ed_.CurrentNode = prev_node(ed_, piece);
+    insert_node(ed_, WordCut);
+    if (ed_.OutOfMemory) {
+      ed_.CurrentNode = piece;
+      return false;
+    }
+    image_.truncate(static_cast<std::size_t>(start));
+    return true;
+  }
+  insert_node(ed_, WordCut);
+  if (ed_.OutOfMemory) return false;
+  NodeRef cut = ed_.CurrentNode;
+  ed_.EditLine.assign(std::string_view(text).substr(fits));
+  insert_node(ed_, Word);
+  if (ed_.OutOfMemory) {
+    ed_.EditLine.clear();
+    remove_node(ed_, cut, piece);
+    return false;
+  }
+  // The first part takes no more memory than the piece gave back.
+  ed_.CurrentNode = piece;
+  ed_.EditLine.assign(std::string_view(text).substr(0, fits));
+  commit_edit_line(ed_);
+  if (anchor_ == piece) {
+    anchor_ = ed_.CurrentNode;
+    offset_ = std::min(offset_, static_cast<int>(fits) - 1);
+    ed_.CursorCol = std::min(ed_.CursorCol, ed_.RightMargin - 1);
+  }
+  image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
+  ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);  // the cut ends the line
+  return true;
 }
 
 // A word that can't fit between the margins: the user places a hyphen.

@@ -1,85 +1,109 @@
 #include "files/document_format.hpp"
 
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "files/file_bytes.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
 namespace {
 
-// A byte with the element kind it stands for; 0 for an ordinary byte.
-int separator_kind(std::string_view piece, std::size_t i) {
-  switch (static_cast<unsigned char>(piece[i])) {
-    case BlankChar:
-      return Blank;
-    case TabChar:
-      return TabMark;
-    case '\n':
-      return HardReturn;
-    case PageBreakChar:
-      return PageBreak;
-    case SoftBreakChar:
-      return SoftBreak;
-    case HyphenBreakChar:
-      return HyphenBreak;
-    case 0xF8:
-      return i + 1 < piece.size() && piece[i + 1] == '\n' ? SoftBreak : 0;
-    default:
-      return 0;
+// Reads the file's bytes into elements, collecting a word at a time.
+class FileLoader {
+ public:
+  FileLoader(Editor& ed, TextReader& file)
+      : ed_(ed),
+        bytes_(file),
+        cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)) {}
+  ReadEnd run();
+
+ private:
+  bool take_byte(unsigned char c);
+  // The break that a byte at the end of a line stands for, or 0.
+  int break_before_line_end(unsigned char c);
+  bool end_word();
+  bool insert(int kind);
+
+  Editor& ed_;
+  FileBytes bytes_;
+  std::size_t cut_length_;
+  std::string word_;
+};
+
+ReadEnd FileLoader::run() {
+  for (;;) {
+    FileItem item = bytes_.next();
+    bool room = true;
+    switch (item.kind) {
+      case FileItem::Kind::End:
+        return end_word() ? ReadEnd::EndOfFile : ReadEnd::OutOfMemory;
+      case FileItem::Kind::Failed:
+        return end_word() ? ReadEnd::ReadFailed : ReadEnd::OutOfMemory;
+      case FileItem::Kind::LineEnd:
+        room = end_word() && insert(HardReturn);
+        break;
+      case FileItem::Kind::Byte:
+        room = take_byte(item.byte);
+        break;
+    }
+    if (!room) return ReadEnd::OutOfMemory;
   }
+}
+
+int FileLoader::break_before_line_end(unsigned char c) {
+  const FileItem& after = bytes_.peek();
+  if (after.kind != FileItem::Kind::LineEnd) return 0;
+  if (c == SoftBreakChar) return SoftBreak;
+  if (c == HyphenBreakChar) return HyphenBreak;
+  // Old files end a soft line with 0xF8 and a bare LF.
+  if (c == 0xF8 && after.bare_lf) return SoftBreak;
+  return 0;
+}
+
+bool FileLoader::take_byte(unsigned char c) {
+  if (c == BlankChar) return end_word() && insert(Blank);
+  if (c == TabChar) return end_word() && insert(TabMark);
+  if (c == PageBreakChar) {
+    // The line end the writer puts after a page break is part of it; text
+    // after it on the same line begins the new page.
+    if (bytes_.peek().kind == FileItem::Kind::LineEnd) bytes_.next();
+    return end_word() && insert(PageBreak);
+  }
+  if (int kind = break_before_line_end(c)) {
+    bytes_.next();
+    return end_word() && insert(kind);
+  }
+  // A word longer than a line goes on past a cut that only the screen shows.
+  if (word_.size() == cut_length_ && !(end_word() && insert(WordCut))) return false;
+  word_ += static_cast<char>(c);
+  return true;
+}
+
+bool FileLoader::end_word() {
+  if (word_.empty()) return true;
+  ed_.EditLine.assign(word_);
+  word_.clear();
+  return insert(Word);
 }
 
 // False once memory has run out.
-bool insert(Editor& ed, int kind) {
-  insert_node(ed, kind);
-  return !ed.OutOfMemory;
+bool FileLoader::insert(int kind) {
+  insert_node(ed_, kind);
+  return !ed_.OutOfMemory;
 }
 
-// The word being collected, from `start` for n bytes, as a Word.
-bool insert_word(Editor& ed, std::string_view piece, std::size_t start, std::size_t n) {
-  ed.EditLine.assign(piece.substr(start, n));
-  return insert(ed, Word);
-}
-
-// One piece of the file; false when memory ran out.
-bool insert_piece(Editor& ed, std::string_view piece) {
-  const std::size_t cut = static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin);
-  std::size_t start = 0, n = 0;
-  for (std::size_t i = 0; i < piece.size(); ++i) {
-    int kind = separator_kind(piece, i);
-    if (kind == 0) {
-      if (n++ == 0) start = i;
-      if (i + 1 == piece.size()) return insert_word(ed, piece, start, n);
-      if (n > cut) {
-        if (!insert_word(ed, piece, start, n) || !insert(ed, SoftBreak)) return false;
-        n = 0;
-      }
-      continue;
-    }
-    if (n > 0 && !insert_word(ed, piece, start, n)) return false;
-    n = 0;
-    if (!insert(ed, kind)) return false;
-    // After a line break the rest of the piece is passed over.
-    if (kind != Blank && kind != TabMark) return true;
-  }
-  return true;
+// A word that ends in 0xC4 or 0xF9 right before a hard return would read
+// back as a hyphen or soft break: a blank after it keeps it text.
+void keep_last_byte_text(std::string& line) {
+  unsigned char last = line.empty() ? 0 : static_cast<unsigned char>(line.back());
+  if (last == HyphenBreakChar || last == SoftBreakChar) line += ' ';
 }
 
 }  // namespace
 
 ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
-  char piece[PieceLength + 1];
-  std::size_t length = 0;
-  while (!ed.OutOfMemory) {
-    ReadResult read = file.read_piece(piece, PieceLength, length);
-    if (read == ReadResult::End) return ReadEnd::EndOfFile;
-    if (read == ReadResult::Failed) return ReadEnd::ReadFailed;
-    // A 0x00 ends the piece, as it ends the text of a line.
-    if (!insert_piece(ed, std::string_view(piece, strnlen(piece, length)))) break;
-  }
-  return ReadEnd::OutOfMemory;
+  return FileLoader(ed, file).run();
 }
 
 WriteFailure write_document(const Editor& ed, TextWriter& file) {
@@ -94,13 +118,14 @@ WriteFailure write_document(const Editor& ed, TextWriter& file) {
         at_end = true;
         break;
       }
-      std::string_view text = node_text(ed, n);
-      unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-      if (first == HardReturnChar) break;
-      line += text;
-      if (first == PageBreakChar || first == SoftBreakChar || first == HyphenBreakChar) break;
+      if (is_hard_return(ed, n)) break;
+      // A cut inside a long word is no text: the word goes on.
+      if (is_word_cut(ed, n)) continue;
+      line += node_text(ed, n);
+      if (is_line_break(ed, n)) break;
     }
     if (at_end && line.empty()) return WriteFailure::None;
+    if (at_end || is_hard_return(ed, n)) keep_last_byte_text(line);
     if (!file.write(line)) return WriteFailure::LineText;
     if (!file.write("\n")) return WriteFailure::LineEnd;
     if (at_end) return WriteFailure::None;

@@ -1,6 +1,7 @@
-// The document file: lines of text ending in CR LF, where 0x0C, 0xF9 (or
-// 0xF8 before the LF) and 0xC4 end a line at a page break, a soft break
-// and a hyphen break. How its bytes become elements, and elements bytes.
+// The document file: lines of text ending in CR LF. A 0x0C is a page
+// break; 0xF9 (or 0xF8 before a bare LF) and 0xC4 at the very end of a
+// line end it at a soft break and a hyphen break; anywhere else they are
+// text. How its bytes become elements, and elements bytes.
 #pragma once
 
 #include "platform/text_file.hpp"
@@ -8,14 +9,13 @@
 
 namespace quillora {
 
-// A file is read in pieces of at most this many characters.
-inline constexpr std::size_t PieceLength = 253;
-
 enum class ReadEnd { EndOfFile, ReadFailed, OutOfMemory };
 
 // Inserts the file's elements one after another with insert_node, from
 // CurrentNode on; stops at the end of the file, a read failure, or when
-// memory runs out (Status set by the store).
+// memory runs out (OutOfMemory set by the store). A word longer than a line
+// is cut into Words with a WordCut between them. The file must hold no
+// 0x00 byte: no text of the document can hold one.
 ReadEnd insert_file_elements(Editor& ed, TextReader& file);
 
 enum class WriteFailure { None, LineText, LineEnd };

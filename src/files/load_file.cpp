@@ -24,9 +24,24 @@ struct Anchor {
   bool start_after;
 };
 
+// Why an opened (or not) file can't be loaded; nothing when it can.
+const char* load_refusal(OpenResult opened, const TextReader& file) {
+  // A file that is there but can't be read ends the attempt the same way.
+  if (opened == OpenResult::Missing) {
+    return "ERROR...file not found.  ESC to cancel, ENTER to try again";
+  }
+  std::optional<bool> nul = opened == OpenResult::Opened ? file.holds('\0') : std::nullopt;
+  if (!nul) return "ERROR...could not load.  ESC to cancel, ENTER to try again";
+  // No text of the document can hold a 0x00: the file is refused whole
+  // rather than loaded with bytes missing.
+  if (*nul) return "ERROR...file holds NUL bytes.  ESC to cancel, ENTER to try again";
+  return nullptr;
+}
+
 // Opens the file to load, asking again after a failed open. Nothing when
 // it is open; else the command's result, the menu already redrawn.
-std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, TextReader& file) {
+std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, TextReader& file,
+                                      HostPath& path) {
   int answer = mode == LoadMode::Prompt ? prompt_file_name(ed, LoadPrompt) : 1;
   for (;;) {
     if (answer == 0) {
@@ -38,13 +53,13 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, TextReader& fil
       return true;
     }
     std::string name = answer == 2 ? DefaultBlockFile : ed.DocumentName.str();
-    OpenResult opened = ed.disk.open_reader(ed.disk.resolve(name), file);
+    path = ed.disk.resolve(name);
+    OpenResult opened = ed.disk.open_reader(path, file);
     open_prompt(ed);
-    if (opened == OpenResult::Opened) return std::nullopt;
-    // A file that is there but can't be read ends the attempt the same way.
-    show_message(ed, opened == OpenResult::Missing
-                         ? "ERROR...file not found.  ESC to cancel, ENTER to try again"
-                         : "ERROR...could not load.  ESC to cancel, ENTER to try again");
+    const char* refusal = load_refusal(opened, file);
+    if (!refusal) return std::nullopt;
+    file.close();
+    show_message(ed, refusal);
     if (!wait_enter_or_esc(ed)) {
       redisplay(ed);
       redraw_menu(ed);
@@ -99,6 +114,10 @@ Anchor choose_insertion_point(Editor& ed) {
   return {current, start_after};
 }
 
+void remember_incomplete_load(Editor& ed, const HostPath& path) {
+  if (std::optional<FileId> id = ed.disk.identity(path)) ed.incomplete_loads.push_back(*id);
+}
+
 void finish_load(Editor& ed, Anchor anchor) {
   ed.EditLine.clear();
   NodeRef last = ed.CurrentNode;
@@ -122,7 +141,8 @@ bool load_file(Editor& ed, LoadMode mode) {
   clear_window(ed.screen, ed.MenuWindow);
   ed.LoadingFlag = true;
   TextReader file;
-  if (std::optional<bool> ended = open_file_to_load(ed, mode, file)) {
+  HostPath path;
+  if (std::optional<bool> ended = open_file_to_load(ed, mode, file, path)) {
     ed.LoadingFlag = false;
     return *ended;
   }
@@ -131,11 +151,14 @@ bool load_file(Editor& ed, LoadMode mode) {
   ed.OutOfMemory = false;
 
   Anchor anchor = choose_insertion_point(ed);
-  if (insert_file_elements(ed, file) == ReadEnd::ReadFailed) {
+  ReadEnd end = insert_file_elements(ed, file);
+  if (end == ReadEnd::ReadFailed) {
     go_to(ed.MenuWindow, 1, 10);
     write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
     ed.platform.wait_key();
   }
+  // Saving over this file now would lose what was not read.
+  if (end != ReadEnd::EndOfFile) remember_incomplete_load(ed, path);
   finish_load(ed, anchor);
 
   ed.LoadingFlag = false;

@@ -1,9 +1,10 @@
 // Saving: the name, the question before an existing file is replaced, and
-// the write with the old file kept as a backup until the new one is safe.
+// the write, which replaces the old file only once the new one is whole.
 #include "files/save_file.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "display/menu_area.hpp"
 #include "files/document_format.hpp"
@@ -14,30 +15,21 @@
 namespace quillora {
 namespace {
 
-enum class Choice { Cancel, Create, Replace };
 enum class Answer { Yes, No, Cancel };
 
-// The document's name up to the first "." of its file name, then ".bak"
-// (LETTER.TXT: LETTER.bak). A leading dot belongs to the name.
-std::string backup_name(std::string_view name) {
-  std::size_t start = name.find_last_of("\\/:");
-  start = start == std::string_view::npos ? 0 : start + 1;
-  std::size_t dot = name.find('.', start + 1);
-  return std::string(name.substr(0, dot)) + ".bak";
+bool holds_only_part_of(const Editor& ed, const HostPath& file) {
+  std::optional<FileId> id = ed.disk.identity(file);
+  return id && std::find(ed.incomplete_loads.begin(), ed.incomplete_loads.end(), *id) !=
+                   ed.incomplete_loads.end();
 }
 
-// A document that is itself named *.BAK keeps its whole name in its
-// backup's, so that the backup is never the document.
-HostPath backup_path(const Editor& ed, const HostPath& document) {
-  std::string_view name = ed.DocumentName.view();
-  HostPath backup = ed.disk.resolve(backup_name(name));
-  if (backup == document) backup = ed.disk.resolve(std::string(name) + ".bak");
-  return backup;
-}
-
-Answer ask_replace(Editor& ed) {
+Answer ask_replace(Editor& ed, bool incomplete) {
   Window& w = ed.MenuWindow;
   set_colour(w, ed.HighlightColour);
+  if (incomplete) {
+    write_at(ed.screen, w, 0, 10, "Only part of this file was loaded; replacing it loses the rest.");
+    go_to(w, 1, 10);
+  }
   std::string question = "Replace " + ed.DocumentName.str() + " (Y/N)  N";
   write(ed.screen, w, question);
   window_cursor_left(ed.screen, w);
@@ -60,27 +52,28 @@ Answer ask_replace(Editor& ed) {
   }
 }
 
-// Asks until the file to write is settled.
-Choice choose_file_to_save(Editor& ed) {
-  if (prompt_file_name(ed, SavePrompt) == 0) return Choice::Cancel;
+// Asks until the file to write is settled; false when the user gave up.
+bool choose_file_to_save(Editor& ed) {
+  if (prompt_file_name(ed, SavePrompt) == 0) return false;
   for (;;) {
-    TextReader probe;
-    OpenResult found = ed.disk.open_reader(ed.disk.resolve(ed.DocumentName.view()), probe);
-    probe.close();
+    HostPath file = ed.disk.resolve(ed.DocumentName.view());
+    OpenResult found = ed.disk.check_writable(file);
     open_prompt(ed);
-    if (found == OpenResult::Missing) return Choice::Create;
+    if (found == OpenResult::Missing) return true;
     if (found == OpenResult::Refused) {
+      // A file the user may not write is not written, whatever the
+      // directory allows.
       show_message(ed, "ERROR...could not save.  ESC to cancel, ENTER to try again");
       if (!wait_enter_or_esc(ed)) {
         redraw_menu(ed);
-        return Choice::Cancel;
+        return false;
       }
     } else {
-      Answer answer = ask_replace(ed);
-      if (answer == Answer::Yes) return Choice::Replace;
-      if (answer == Answer::Cancel) return Choice::Cancel;
+      Answer answer = ask_replace(ed, holds_only_part_of(ed, file));
+      if (answer == Answer::Yes) return true;
+      if (answer == Answer::Cancel) return false;
     }
-    if (prompt_file_name(ed, SavePrompt) == 0) return Choice::Cancel;
+    if (prompt_file_name(ed, SavePrompt) == 0) return false;
   }
 }
 
@@ -91,37 +84,31 @@ void report_failure(Editor& ed, WriteFailure failure) {
   ed.platform.wait_key();
 }
 
-void write_file(Editor& ed, bool replacing) {
+// The new file is written beside the old one and takes its place only when
+// complete: a failure leaves the old file as it was, before the message.
+void write_file(Editor& ed) {
   HostPath document = ed.disk.resolve(ed.DocumentName.view());
-  HostPath backup;
-  if (replacing) {
-    backup = backup_path(ed, document);
-    // Without its backup the old file is never written over.
-    if (!ed.disk.rename(document, backup)) {
-      report_failure(ed, WriteFailure::LineText);
-      return;
-    }
-  }
-  TextWriter file = ed.disk.open_writer(document, replacing ? &backup : nullptr);
+  std::optional<FileId> replaced = ed.disk.identity(document);
+  FileReplacement file = ed.disk.open_replacement(document);
   open_prompt(ed);
   show_message(ed, "Saving...");
-  WriteFailure failure = file.is_open() ? write_document(ed, file) : WriteFailure::LineText;
-  if (failure == WriteFailure::None && !file.finish()) failure = WriteFailure::LineText;
+  WriteFailure failure =
+      file.is_open() ? write_document(ed, file.writer()) : WriteFailure::LineText;
+  if (failure == WriteFailure::None && !file.commit()) failure = WriteFailure::LineText;
   ed.EditLine.clear();
   if (failure != WriteFailure::None) {
+    file.abandon();
     report_failure(ed, failure);
-    file.discard();
-    if (replacing) ed.disk.rename(backup, document);
     return;
   }
-  if (replacing) ed.disk.remove(backup);
+  // The file now holds the document as it is, no more a part of itself.
+  if (replaced) std::erase(ed.incomplete_loads, *replaced);
 }
 
 }  // namespace
 
 void save_file(Editor& ed) {
-  Choice choice = choose_file_to_save(ed);
-  if (choice != Choice::Cancel) write_file(ed, choice == Choice::Replace);
+  if (choose_file_to_save(ed)) write_file(ed);
 }
 
 }  // namespace quillora

@@ -5,8 +5,8 @@
 
 namespace quillora {
 
-// Writes the document to DocumentName, keeping the old file as a backup
-// until the new one is complete. The document and cursor stay as they are.
+// Writes the document to DocumentName; an existing file is replaced only
+// by the complete new one. The document and cursor stay as they are.
 void save_file(Editor& ed);
 
 }  // namespace quillora

@@ -54,12 +54,6 @@ std::string walk(std::string dir, std::string_view path) {
   return dir;
 }
 
-std::string directory_of(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool exists(const std::string& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
@@ -151,23 +145,36 @@ OpenResult Disk::open_reader(const HostPath& file, TextReader& reader) const {
   return OpenResult::Opened;
 }
 
-TextWriter Disk::open_writer(const HostPath& file, const HostPath* permissions_from) const {
+TextWriter Disk::open_writer(const HostPath& file) const {
   if (!file.valid()) return {};
   int fd = open_regular(file.path, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return {};
-  struct stat st;
-  if (permissions_from && ::stat(permissions_from->path.c_str(), &st) == 0) {
-    ::fchmod(fd, st.st_mode & 07777);
-  }
   return TextWriter(fd, directory_of(file.path));
+}
+
+OpenResult Disk::check_writable(const HostPath& file) const {
+  struct stat st;
+  if (!file.valid() || ::stat(file.path.c_str(), &st) != 0) {
+    return is_missing(errno) || !file.valid() ? OpenResult::Missing : OpenResult::Refused;
+  }
+  if (!S_ISREG(st.st_mode) || ::faccessat(AT_FDCWD, file.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    return OpenResult::Refused;
+  }
+  return OpenResult::Opened;
+}
+
+FileReplacement Disk::open_replacement(const HostPath& file) const {
+  return file.valid() ? FileReplacement(file.path) : FileReplacement();
 }
 
 bool Disk::remove(const HostPath& file) const {
   return file.valid() && ::unlink(file.path.c_str()) == 0;
 }
 
-bool Disk::rename(const HostPath& from, const HostPath& to) const {
-  return from.valid() && to.valid() && ::rename(from.path.c_str(), to.path.c_str()) == 0;
+std::optional<FileId> Disk::identity(const HostPath& file) const {
+  struct stat st;
+  if (!file.valid() || ::stat(file.path.c_str(), &st) != 0) return std::nullopt;
+  return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool Disk::drive_ready(int drive) const {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_replacement.hpp"
 #include "platform/text_file.hpp"
 
 namespace quillora {
@@ -30,6 +31,13 @@ struct HostPath {
 };
 
 enum class OpenResult { Opened, Missing, Refused };
+
+// Which file a name stands for, whatever name it is reached by.
+struct FileId {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileId&) const = default;
+};
 
 class Disk {
  public:
@@ -55,12 +63,17 @@ class Disk {
   // Missing: no such file (or directory on its way); Refused: it is there
   // but can't be read as a file (a directory, a device, no permission).
   OpenResult open_reader(const HostPath& file, TextReader& reader) const;
-  // Create or empty the file for writing. With `permissions_from`, the
-  // file takes that file's permission bits. Not open when it can't be had.
-  TextWriter open_writer(const HostPath& file, const HostPath* permissions_from = nullptr) const;
+  // Create or empty the file for writing. Not open when it can't be had.
+  TextWriter open_writer(const HostPath& file) const;
+  // Whether the file may be written: Opened when it exists and may,
+  // Missing when there is none, Refused when it is there but the user may
+  // not write it or it is no regular file.
+  OpenResult check_writable(const HostPath& file) const;
+  // A new content for the file, to take its place when committed.
+  FileReplacement open_replacement(const HostPath& file) const;
   bool remove(const HostPath& file) const;
-  // Replaces a file of the new name.
-  bool rename(const HostPath& from, const HostPath& to) const;
+  // The file a name stands for (links followed); nothing when there is none.
+  std::optional<FileId> identity(const HostPath& file) const;
 
   // Drive 0 is A, 1 is B: ready when mapped to an existing, writable
   // directory.

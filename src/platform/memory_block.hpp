@@ -16,5 +16,7 @@ using MemoryBlock = std::unique_ptr<std::uint8_t[], MemoryRelease>;
 // A block of `size` bytes whose pages are only touched when first used;
 // throws std::bad_alloc when the system refuses.
 MemoryBlock claim_memory(std::size_t size);
+// The machine's physical memory in bytes (0 when the system won't say).
+std::size_t physical_memory_bytes();
 
 }  // namespace quillora

@@ -86,6 +86,28 @@ ReadResult TextReader::read_piece(char* piece, std::size_t limit, std::size_t& l
   return length > 0 ? ReadResult::Piece : ReadResult::End;
 }
 
+ReadResult TextReader::read_raw(std::string_view& chunk) {
+  if (fd_ < 0) return ReadResult::Failed;
+  if (pos_ == end_ && !at_end_ && !fill()) return ReadResult::Failed;
+  if (pos_ == end_) return ReadResult::End;
+  chunk = std::string_view(buffer_.get() + pos_, end_ - pos_);
+  pos_ = end_;
+  return ReadResult::Piece;
+}
+
+std::optional<bool> TextReader::holds(char byte) const {
+  if (fd_ < 0) return std::nullopt;
+  std::unique_ptr<char[]> block(new char[BufferBytes]);
+  for (off_t at = 0;;) {
+    ssize_t got = ::pread(fd_, block.get(), BufferBytes, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return false;
+    if (std::memchr(block.get(), byte, static_cast<std::size_t>(got))) return true;
+    at += got;
+  }
+}
+
 TextWriter::TextWriter(int fd, std::string directory)
     : fd_(fd), directory_(std::move(directory)), buffer_(new char[BufferBytes]) {}
 
@@ -138,7 +160,7 @@ bool TextWriter::finish() {
   fd_ = -1;
   // The new name in its directory reaches the disk too; a directory that
   // can't be synced (some file systems) is no failure of the file.
-  int dir = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = directory_.empty() ? -1 : ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,13 @@ class TextReader {
   // Reading goes on at a byte of the file counted from its start (CRs and
   // a 0x1A included); false when the system refuses.
   bool seek(std::uint64_t offset);
+  // The next bytes of the file as they stand (no CR dropped, no 0x1A
+  // taken as the end): Piece with `chunk` set, End at the end of the file,
+  // Failed when the system refuses a read.
+  ReadResult read_raw(std::string_view& chunk);
+  // Whether `byte` stands anywhere in the file; nothing when the file
+  // can't be read. The reading position stays where it is.
+  std::optional<bool> holds(char byte) const;
   void close();
 
  private:
@@ -44,7 +52,8 @@ class TextReader {
 class TextWriter {
  public:
   TextWriter() = default;
-  // `directory` is where the file's name lives; it is synced with the file.
+  // `directory` is where the file's name lives; it is synced with the
+  // file (none: not synced).
   TextWriter(int fd, std::string directory);
   TextWriter(TextWriter&& other) noexcept;
   TextWriter& operator=(TextWriter&& other) noexcept;

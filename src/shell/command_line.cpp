@@ -1,8 +1,10 @@
 #include "shell/command_line.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
+#include "platform/memory_block.hpp"
 #include "store/memory_pool.hpp"
 
 namespace quillora {
@@ -12,7 +14,8 @@ const char* const UsageText =
     "  --mono            monochrome display\n"
     "  --color           colour display, whatever the terminal reports\n"
     "  --printer DEST    printer device, file, or |COMMAND\n"
-    "  --memory SIZE     memory pool size, e.g. 640K, 64M (default 64M)\n"
+    "  --memory SIZE     memory pool size, e.g. 640K, 64M (default: the physical\n"
+    "                    memory, at most 3840M)\n"
     "  --drive X=DIR     map drive letter X to directory DIR (repeatable)\n"
     "  --keys FILE       play the keys of FILE before reading the keyboard\n"
     "  --headless        run without a terminal; keys come from --keys only\n"
@@ -39,6 +42,12 @@ std::optional<std::size_t> parse_memory_size(std::string_view text) {
   }
   if (value == 0 || value > MemoryPool::MaxCapacity / scale) return std::nullopt;
   return value * scale;
+}
+
+std::size_t default_pool_bytes() {
+  std::size_t physical = physical_memory_bytes();
+  if (physical == 0) return FallbackPoolBytes;
+  return std::min(physical, MemoryPool::MaxCapacity);
 }
 
 namespace {

@@ -12,12 +12,15 @@
 
 namespace quillora {
 
-inline constexpr std::size_t DefaultPoolBytes = 64u << 20;
+// The pool when the system can't say how much memory it has, and the
+// least that a default pool is cut down to when the system won't give more.
+inline constexpr std::size_t FallbackPoolBytes = 64u << 20;
 
 struct Options {
   DisplayChoice display = DisplayChoice::Auto;
   std::optional<std::string> printer;
-  std::size_t memory = DefaultPoolBytes;
+  // Nothing: the default pool (see default_pool_bytes).
+  std::optional<std::size_t> memory;
   std::vector<std::pair<char, std::string>> drives;  // drive letter (upper case), directory
   std::optional<std::string> keys_file;
   bool headless = false;
@@ -32,6 +35,10 @@ struct Options {
 std::optional<Options> parse_command_line(const std::vector<std::string>& args, std::string& error);
 // "640K", "64M", "1G", "100000": bytes; nothing for a bad or zero size.
 std::optional<std::size_t> parse_memory_size(std::string_view text);
+// As large as the pool's offsets allow or the machine's physical memory,
+// whichever is smaller: it is reserved, not touched, so a large default
+// costs nothing until text fills it.
+std::size_t default_pool_bytes();
 // The text typed after the program's name, as the program reads it.
 std::string command_tail(const Options& options);
 extern const char* const UsageText;

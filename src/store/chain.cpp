@@ -26,7 +26,8 @@ void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
 std::string_view separator_text(int kind) {
   switch (kind) {
     case PageBreak: return "\x0C";
-    case SoftBreak: return "\xF9";
+    case SoftBreak:
+    case WordCut: return "\xF9";
     case HardReturn: return "\x0D";
     case HyphenBreak: return "\xC4";
     case TabMark: return "\x09";
@@ -34,8 +35,14 @@ std::string_view separator_text(int kind) {
   }
 }
 
+// A separator's text is its one byte; a Word may begin with the same byte
+// ("ć" in UTF-8 starts with 0xC4) or even be that byte alone.
 bool starts_with(const Editor& ed, NodeRef n, unsigned char c) {
-  return n != NoNode && n != ed.EndMark && first_char(ed, n) == c;
+  if (n == NoNode || n == ed.EndMark) return false;
+  PoolRef text = get(ed, n, TextField);
+  if (text == NoBlock) return false;
+  const std::uint8_t* bytes = ed.pool.data(text);
+  return bytes[0] == c && bytes[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText);
 }
 
 void link(Editor& ed, NodeRef before, NodeRef after) {
@@ -47,11 +54,24 @@ void release_node(Editor& ed, NodeRef n) {
   PoolRef text = get(ed, n, TextField);
   if (text != NoBlock) ed.pool.release(text, node_text(ed, n).size() + 1);
   ed.pool.release(n, NodeBytes);
+  ed.node_marks.forget(n);
 }
 
 void out_of_memory(Editor& ed, const char* message) {
   if (ed.reports != nullptr) ed.reports->out_of_memory(ed, message);
   ed.OutOfMemory = true;
+}
+
+bool is_separator_byte(unsigned char c) {
+  return c == PageBreakChar || c == SoftBreakChar || c == HardReturnChar ||
+         c == HyphenBreakChar || c == TabChar || c == BlankChar;
+}
+
+void mark_new_node(Editor& ed, NodeRef node, int kind, std::string_view word) {
+  if (kind == WordCut) ed.node_marks.set(node, NodeMark::WordCut);
+  if (kind == Word && word.size() == 1 && is_separator_byte(static_cast<unsigned char>(word[0]))) {
+    ed.node_marks.set(node, NodeMark::LiteralText);
+  }
 }
 
 void report_free_memory(Editor& ed) {
@@ -78,6 +98,7 @@ Join join_at_end(Editor& ed, NodeRef word) {
   }
   ed.pool.release(get(ed, word, TextField), old.size() + 1);
   set(ed, word, TextField, text);
+  ed.node_marks.forget(word);  // its text is no longer one byte
   ed.EditLine.clear();
   return Join::Joined;
 }
@@ -108,6 +129,9 @@ bool is_hard_return(const Editor& ed, NodeRef n) { return starts_with(ed, n, Har
 bool is_hyphen_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, HyphenBreakChar); }
 bool is_tab(const Editor& ed, NodeRef n) { return starts_with(ed, n, TabChar); }
 bool is_blank(const Editor& ed, NodeRef n) { return starts_with(ed, n, BlankChar); }
+bool is_word_cut(const Editor& ed, NodeRef n) {
+  return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
+}
 
 bool is_line_break(const Editor& ed, NodeRef n) {
   return is_hard_return(ed, n) || is_page_break(ed, n) || is_soft_break(ed, n) ||
@@ -159,6 +183,7 @@ void insert_node(Editor& ed, int kind) {
     return;
   }
   set(ed, node, TextField, block);
+  mark_new_node(ed, node, kind, word);
   NodeRef after = next_node(ed, ed.CurrentNode);
   link(ed, node, after);
   link(ed, ed.CurrentNode, node);
@@ -244,6 +269,8 @@ bool new_head_node(Editor& ed) {
   set(ed, head, PrevField, NoNode);
   ed.HeadNode = head;
   ed.EndMark = NoNode;
+  ed.node_marks.clear();
+  ed.incomplete_loads.clear();  // a new document holds nothing of any file
   ed.CurrentNode = head;
   return true;
 }

@@ -43,6 +43,9 @@ bool is_hard_return(const Editor& ed, NodeRef n);
 bool is_hyphen_break(const Editor& ed, NodeRef n);
 bool is_tab(const Editor& ed, NodeRef n);
 bool is_blank(const Editor& ed, NodeRef n);
+// A SoftBreak made only because a word is longer than a line: it ends the
+// screen line, but the word goes on in the text.
+bool is_word_cut(const Editor& ed, NodeRef n);
 // HardReturn, PageBreak, SoftBreak or HyphenBreak.
 bool is_line_break(const Editor& ed, NodeRef n);
 // One of the six one-byte separators.

@@ -5,17 +5,17 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/disk.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
 #include "store/background_work.hpp"
 #include "store/fixed_text.hpp"
 #include "store/memory_pool.hpp"
+#include "store/node_marks.hpp"
 #include "store/page_index.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
-
-class Disk;
 
 using NodeRef = PoolRef;
 inline constexpr NodeRef NoNode = NoBlock;
@@ -29,6 +29,9 @@ enum NodeKind : int {
   TabMark = 5,
   Blank = 6,
   Word = 9,
+  // A soft break inside a word longer than a line: a line end on screen,
+  // nothing in the file.
+  WordCut = 10,
 };
 
 struct Editor {
@@ -50,6 +53,11 @@ struct Editor {
   StoreReports* reports = nullptr;
   // Remembered nodes that a deletion moves on (see NodeWatch).
   std::vector<NodeRef*> node_watches;
+  // Literal one-byte Words and word cuts (see NodeMarks).
+  NodeMarks node_marks;
+  // Files whose load was cut short (memory ran out, a read failed): the
+  // document holds only part of them.
+  std::vector<FileId> incomplete_loads;
 
   Window ScreenWindow;
   Window TextWindow;

@@ -11,16 +11,8 @@ constexpr long Spacing = 256;
 enum class Break { None, Line, Page };
 
 Break break_kind(const Editor& ed, NodeRef n) {
-  switch (first_char(ed, n)) {
-    case PageBreakChar:
-      return Break::Page;
-    case HardReturnChar:
-    case SoftBreakChar:
-    case HyphenBreakChar:
-      return Break::Line;
-    default:
-      return Break::None;
-  }
+  if (is_page_break(ed, n)) return Break::Page;
+  return is_line_break(ed, n) ? Break::Line : Break::None;
 }
 
 // The count after `breaks` more line breaks, starting from `count`: a page

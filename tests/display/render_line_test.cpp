@@ -149,10 +149,11 @@ TEST(RenderLine, LongestWordNeverOverrunsTheRowImage) {
   Harness h;
   h.start_editing();
   h.load_chain("x [_] " + std::string(135, 'w'));
-  h.keys("<Esc>");
   render_line(h.ed, RenderMode::Show);
-  // The hyphen sits at column 74: 63 characters stay on the line.
-  EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [hyph] " + std::string(72, 'w'));
+  // No line could hold the word: it is cut at column 74, with no hyphen
+  // asked for; 63 characters stay on the line.
+  EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [cut] " + std::string(72, 'w'));
+  EXPECT_EQ(h.text_row(0), "         x " + std::string(63, 'w'));
 }
 
 TEST(LineEndColumn, TabBeforeTheEndMarkCountsOneColumn) {

@@ -42,31 +42,48 @@ TEST(DocumentFormat, FileBytesBecomeElements) {
       {"  a\n", "[_] [_] a [ret]"},
       {"last", "last"},
       {"", ""},
+      // Line ends: CRs before an LF are dropped; a CR before anything else
+      // ends a line by itself, one line for each CR.
+      {"a\r\r\nb", "a [ret] b"},
+      {"a\rb\r\rc\r", "a [ret] b [ret] [ret] c [ret]"},
+      // A page break takes the line end after it; text after it on its
+      // line starts the new page.
+      {"A\x0C\r\nB\r\n", "A [page] B [ret]"},
       {"A\x0C"
        "B\r\n",
-       "A [page]"},  // the rest of the line after 0x0C is passed over
+       "A [page] B [ret]"},
+      {"\x0C\x0C\r\n", "[page] [page]"},
+      // 0xF9 and 0xC4 are breaks only at the end of a line.
       {"x\xF9\r\ny\r\n", "x [soft] y [ret]"},
+      {"x\xF9\ry", "x [soft] y"},
+      {"x\xC4\r\ny\r\n", "x [hyph] y [ret]"},
+      {"x\xC4y \xF9z\r\n", "x\xC4y [_] \xF9z [ret]"},
+      {"x\xC4 \xF9 \xC4", "x\xC4 [_] \xF9 [_] \xC4"},
+      {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85\n",
+       "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 [_] g\xC4\x99\xC5\x9Bl\xC4\x85 [ret]"},
+      // 0xF8 is a soft break only before a bare LF: Quillora's own CR LF
+      // files keep a degree sign at a paragraph's end.
       {"x\xF8\ny\n", "x [soft] y [ret]"},
+      {"20\xF8\r\nnext\r\n", "20\xF8 [ret] next [ret]"},
       {"x\xF8y\xF8\n", "x\xF8y [soft]"},
       {"x\xF8", "x\xF8"},
-      {"x\xC4\r\ny\r\n", "x [hyph] y [ret]"},
+      // 0x1A ends the file only as padding at its end.
+      {"ab\x1A\x1A", "ab"},
+      {"ab\r\n\x1A", "ab [ret]"},
       {"ab\x1A"
        "cd\n",
-       "ab"},
-      {std::string("ab\0cd\nef\n", 9), "ab ef [ret]"},  // 0x00 ends its piece
-      // Words are cut after 59 characters, with a soft break.
-      {x(70) + "\n", x(59) + " [soft] " + x(11) + " [ret]"},
-      {x(58) + "\n", x(58) + " [ret]"},
-      {x(59) + "\n", x(59) + " [soft] [ret]"},
+       "ab\x1A"
+       "cd [ret]"},
+      {"a\x1A\rb", "a\x1A [ret] b"},
+      // A word longer than a line is cut after 59 characters; the cut is
+      // no text. A word of exactly 59 characters is not cut.
+      {x(70) + "\n", x(59) + " [cut] " + x(11) + " [ret]"},
+      {x(59) + "\n", x(59) + " [ret]"},
       {x(59), x(59)},
-      // A 300-character line is read as pieces of 253 and 47 characters; the
-      // word on the boundary ends there without a separator.
-      {x(300) + "\n", x(59) + " [soft] " + x(59) + " [soft] " + x(59) + " [soft] " + x(59) +
-                          " [soft] " + x(17) + " " + x(47) + " [ret]"},
-      // A cut that falls on the end of a piece adds no soft break.
-      {x(193, 'b') + " " + x(59, 'c') + "\n", x(59, 'b') + " [soft] " + x(59, 'b') + " [soft] " +
-                                                  x(59, 'b') + " [soft] " + x(16, 'b') + " [_] " +
-                                                  x(59, 'c') + " [ret]"},
+      {x(300) + "\n", x(59) + " [cut] " + x(59) + " [cut] " + x(59) + " [cut] " + x(59) +
+                          " [cut] " + x(59) + " [cut] " + x(5) + " [ret]"},
+      // What Quillora wrote after a 59-character word reads back as it was.
+      {x(59) + "\xF9\r\n" + x(21) + "\r\n", x(59) + " [soft] " + x(21) + " [ret]"},
   };
   for (const Case& c : cases) EXPECT_EQ(elements_of(c.bytes), c.chain) << c.bytes;
 }
@@ -96,6 +113,10 @@ TEST(DocumentFormat, ElementsBecomeLinesEndingInCrLf) {
       {"a [page] b", "a\x0C\r\nb\r\n"},
       {"a [hyph] b [tab] c", "a\xC4\r\nb\tc\r\n"},
       {"a [_]", "a \r\n"},
+      // A cut inside a long word is no text.
+      {"ab [cut] cd [ret]", "abcd\r\n"},
+      // A line whose text ends in a break byte keeps it text with a blank.
+      {"x\xF9 [ret] \xC4", "x\xF9 \r\n\xC4 \r\n"},
       // A line longer than the edit buffer is written whole.
       {long_line + "end",
        [] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/load_file.hpp"
+#include "files/save_file.hpp"
 #include "store/chain.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -143,10 +144,13 @@ TEST(LoadFile, MessagesOfFailedLoads) {
       {"GONE.TXT", "ERROR...file not found.  ESC to cancel, ENTER to try again"},
       {"NODIR\\X.TXT", "ERROR...file not found.  ESC to cancel, ENTER to try again"},
       {"FOLDER", "ERROR...could not load.  ESC to cancel, ENTER to try again"},
+      // No text can hold a 0x00: the file is refused, not cut.
+      {"NUL.TXT", "ERROR...file holds NUL bytes.  ESC to cancel, ENTER to try again"},
   };
   for (const Case& c : cases) {
     TempDir dir;
     dir.make_directory("folder");
+    dir.write("nul.txt", std::string("ab\0cd\n", 6));
     Harness h;
     h.start_editing();
     h.ed.DocumentName.assign(c.name);
@@ -166,19 +170,17 @@ TEST(LoadFile, StartUpFormWithoutANameLoadsNothing) {
   }
 }
 
-TEST(LoadFile, AReadFailureIsReportedAndEndsTheLoad) {
+// The file is read through once for NUL bytes before anything is
+// inserted, so a file whose reads fail is refused whole.
+TEST(LoadFile, AFileThatCantBeReadIsRefusedBeforeAnythingChanges) {
   Harness h;
   h.start_editing();
+  h.load_chain("kept");
   h.ed.DocumentName.assign("/proc/self/mem");  // its reads fail
-  EXPECT_THROW(load_file(h.ed, LoadMode::StartUp), RunEnded);  // waiting for a key
-  EXPECT_EQ(h.menu_row(1), "          ERROR in loading...press any key to continue");
-
-  Harness after_key;
-  after_key.ed.DocumentName.assign("/proc/self/mem");
-  after_key.keys("<Space>");
-  EXPECT_FALSE(load_file(after_key.ed, LoadMode::StartUp));
-  EXPECT_EQ(after_key.chain(), "");
-  EXPECT_FALSE(after_key.ed.LoadingFlag);
+  h.keys("<Esc>");
+  EXPECT_TRUE(load_file(h.ed, LoadMode::StartUp));
+  EXPECT_EQ(h.chain(), "kept");
+  EXPECT_FALSE(h.ed.LoadingFlag);
 }
 
 TEST(LoadFile, RunningOutOfMemoryStopsCleanly) {
@@ -200,6 +202,42 @@ TEST(LoadFile, RunningOutOfMemoryStopsCleanly) {
     n = next_node(h.ed, n);
   }
   EXPECT_EQ(n, h.ed.EndMark);
+}
+
+// What a file becomes after a load into an empty document and a save
+// over it, as a user does it: the start-up load draws the window (which
+// re-flows its lines), then Alt-S, Enter, Y.
+std::string load_and_save(const std::string& bytes) {
+  TempDir dir;
+  Harness h;
+  h.start_editing();
+  load(h, dir, bytes);
+  h.keys("<Enter>y");
+  save_file(h.ed);
+  return dir.read("in.txt").value_or("(none)");
+}
+
+// Files that Quillora writes come back byte for byte through a load and a
+// save, however long their words and wherever they stand.
+TEST(LoadAndSave, AreStable) {
+  std::string url = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/";
+  std::string blank_lines;
+  for (int i = 0; i < 19; ++i) blank_lines += "\r\n";
+  const std::string files[] = {
+      blank_lines + std::string(80, 'x') + "\r\n",
+      "Format: " + url + "\r\nUpstream-Name: quillora\r\n",
+      url + url + url + "\r\n",
+      std::string(59, 'y') + "\r\n" + std::string(60, 'z') + "\r\n",
+      "It is 20\xF8\r\nand sunny.\r\n",
+      "P\xC5\x99\xC3\xADli\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88 "
+      "\xC3\xBAp\xC4\x9Bl \xC4\x8F\xC3\xA1" "belsk\xC3\xA9 \xC3\xB3" "dy.\r\n",
+      "a \xC4 b \xF9 c\r\n\xC4\xC4\xC4\xC4 box\r\n",
+  };
+  for (const std::string& file : files) {
+    std::string once = load_and_save(file);
+    EXPECT_EQ(once, file);
+    EXPECT_EQ(load_and_save(once), once);
+  }
 }
 
 }  // namespace

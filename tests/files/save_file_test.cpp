@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
+#include "files/load_file.hpp"
 #include "files/save_file.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -126,41 +129,125 @@ TEST_F(SaveTest, AFailedCreateIsReported) {
   EXPECT_EQ(dir.names(), Names{"file"});
 }
 
-// The old file is back when the new one can't be completed.
-TEST_F(SaveTest, AFailedWriteRestoresTheOldFile) {
+// A write that fails leaves the old file as it was, and no temporary file,
+// already while the message waits for its key.
+TEST_F(SaveTest, AFailedWriteLeavesTheOldFileUntouchedBeforeTheMessage) {
   std::string big;
   for (int i = 0; i < 2000; ++i) big += "word [_] ";
   h.load_chain(big + "end");
   dir.write("NOTES.TXT", "old");
-
   {
     FileSizeLimit limit(1000);
-    save("NOTES.TXT", "<Enter>y<Space>");
+    h.ed.DocumentName.assign("NOTES.TXT");
+    h.keys("<Enter>y");
+    EXPECT_THROW(save_file(h.ed), RunEnded);  // waiting at the message
   }
-
+  EXPECT_EQ(h.menu_row(1), "          ERROR in saving...press any key to continue");
   EXPECT_EQ(dir.read("NOTES.TXT"), "old");
   EXPECT_EQ(dir.names(), Names{"NOTES.TXT"});
 }
 
-TEST_F(SaveTest, WithoutItsBackupTheOldFileIsNotWrittenOver) {
+TEST_F(SaveTest, NoBackupIsMadeAndAnOwnBackupIsLeftAlone) {
   dir.write("NOTES.TXT", "old");
-  dir.make_directory("NOTES.bak/inside");  // the backup's name is taken
-  save("NOTES.TXT", "<Enter>y<Space>");
-  EXPECT_EQ(dir.read("NOTES.TXT"), "old");
-  EXPECT_TRUE(dir.exists("NOTES.bak/inside"));
+  dir.write("NOTES.bak", "the user's own");
+  save("NOTES.TXT", "<Enter>y");
+  EXPECT_EQ(dir.read("NOTES.TXT"), Saved);
+  EXPECT_EQ(dir.read("NOTES.bak"), "the user's own");
+  EXPECT_EQ(dir.names(), (Names{"NOTES.TXT", "NOTES.bak"}));
 }
 
-TEST_F(SaveTest, TheBackupNameUsesTheFileNamesFirstDot) {
-  dir.make_directory("my.docs");
-  dir.write("my.docs/report.v2.txt", "old");
-  dir.write("my.docs/report.bak", "an older backup");
-  {
-    FileSizeLimit nothing_written(0);  // the backup is seen restored
-    save("MY.DOCS\\REPORT.V2.TXT", "<Enter>y<Space>");
+TEST_F(SaveTest, PermissionsOwnerAndGroupAreKept) {
+  dir.write("NOTES", "old");
+  std::string path = dir.path() + "/NOTES";
+  chmod(path.c_str(), 0640);
+  struct stat before;
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  // Root can give the file away: then the owner and group are not the
+  // ones a new file would get.
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
   }
-  EXPECT_EQ(dir.read("my.docs/report.v2.txt"), "old");
-  EXPECT_FALSE(dir.exists("my.docs/report.bak"));  // it was the backup's name
-  EXPECT_FALSE(dir.exists("my.bak"));
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  save("NOTES", "<Enter>y");
+  EXPECT_EQ(dir.read("NOTES"), Saved);
+  struct stat after;
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+}
+
+TEST_F(SaveTest, ALinkKeepsPointingAtTheFileItNames) {
+  dir.make_directory("real");
+  dir.write("real/target.txt", "old");
+  ASSERT_EQ(symlink("real/target.txt", (dir.path() + "/link.txt").c_str()), 0);
+  ASSERT_EQ(symlink("real/new.txt", (dir.path() + "/dangling.txt").c_str()), 0);
+  save("LINK.TXT", "<Enter>y");
+  save("DANGLING.TXT", "<Enter>");
+  struct stat st;
+  ASSERT_EQ(lstat((dir.path() + "/link.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(lstat((dir.path() + "/dangling.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(dir.read("real/target.txt"), Saved);
+  EXPECT_EQ(dir.read("real/new.txt"), Saved);
+  EXPECT_EQ(dir.names(), (Names{"dangling.txt", "link.txt", "real"}));
+}
+
+// While it lives, the process acts as a user without special rights (root
+// may write any file).
+struct AsOrdinaryUser {
+  AsOrdinaryUser() {
+    if (geteuid() == 0) changed = seteuid(65534) == 0;
+  }
+  ~AsOrdinaryUser() {
+    if (changed && seteuid(0) != 0) std::abort();
+  }
+  bool changed = false;
+};
+
+TEST_F(SaveTest, AFileTheUserMayNotWriteIsNotWritten) {
+  dir.write("READONLY.TXT", "old");
+  chmod(dir.path().c_str(), 0777);  // the directory would allow a new file
+  chmod((dir.path() + "/READONLY.TXT").c_str(), 0444);
+  {
+    AsOrdinaryUser user;
+    h.ed.DocumentName.assign("READONLY.TXT");
+    h.keys("<Enter>");
+    EXPECT_THROW(save_file(h.ed), RunEnded);  // waiting at the message
+  }
+  EXPECT_EQ(h.menu_row(1), "          ERROR...could not save.  ESC to cancel, ENTER to try again");
+  EXPECT_EQ(dir.read("READONLY.TXT"), "old");
+  EXPECT_EQ(dir.names(), Names{"READONLY.TXT"});
+}
+
+// A load cut short by the pool's end leaves a document that holds only
+// part of its file: saving over that file says so before it asks.
+TEST(SaveIncomplete, ReplacingTheFileAPartCameFromWarns) {
+  TempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 200; ++i) bytes += "word" + std::to_string(i) + "\r\n";
+  dir.write("NOTES.TXT", bytes);
+  dir.write("OTHER.TXT", "other");
+  Harness h(2000);
+  h.start_editing();
+  h.ed.DocumentName.assign("NOTES.TXT");
+  h.keys("<Space>");  // the store's out-of-memory message
+  load_file(h.ed, LoadMode::StartUp);
+
+  h.keys("<Enter><Esc>");
+  save_file(h.ed);
+  EXPECT_EQ(h.menu_row(0),
+            "          Only part of this file was loaded; replacing it loses the rest.");
+  EXPECT_EQ(h.menu_row(1), "          Replace NOTES.TXT (Y/N)  N");
+  EXPECT_EQ(dir.read("NOTES.TXT"), bytes);
+
+  // Another file gets the plain question.
+  h.ed.DocumentName.assign("OTHER.TXT");
+  h.keys("<Enter><Esc>");
+  save_file(h.ed);
+  EXPECT_EQ(h.menu_row(0), "");
+  EXPECT_EQ(h.menu_row(1), "          Replace OTHER.TXT (Y/N)  N");
 }
 
 }  // namespace

@@ -169,13 +169,10 @@ TEST(Disk, WritingPutsOutLineFeedsAsCrLfAndKeepsTheExistingCase) {
   EXPECT_FALSE(disk.open_writer(disk.resolve("Report.TXT\\x")).is_open());
 }
 
-TEST(Disk, RenameAndRemove) {
+TEST(Disk, Remove) {
   TempDir dir;
-  dir.write("a.txt", "A");
   dir.write("b.txt", "B");
   Disk disk;
-  EXPECT_TRUE(disk.rename(disk.resolve("A.TXT"), disk.resolve("B.TXT")));
-  EXPECT_EQ(dir.read("b.txt"), "A");
   EXPECT_TRUE(disk.remove(disk.resolve("B.TXT")));
   EXPECT_FALSE(disk.remove(disk.resolve("B.TXT")));
   EXPECT_TRUE(dir.names().empty());

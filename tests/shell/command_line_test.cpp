@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/memory_block.hpp"
+#include "store/memory_pool.hpp"
+
 namespace quillora {
 namespace {
 
@@ -23,6 +28,18 @@ TEST(CommandLine, OptionsAndTheFile) {
   EXPECT_TRUE(o->dump_attrs);
   EXPECT_EQ(o->printer, "|lp -o raw");
   EXPECT_EQ(command_tail(*o), " LETTER.TXT");
+}
+
+// A 30 MB text file needs about 160 MB of pool: the default reserves the
+// machine's memory (untouched until used) rather than a fixed 64M.
+TEST(CommandLine, TheDefaultPoolIsThePhysicalMemoryUpToWhatThePoolReaches) {
+  std::string error;
+  EXPECT_EQ(parse_command_line({"FILE"}, error)->memory, std::nullopt);
+  std::size_t physical = physical_memory_bytes();
+  EXPECT_EQ(default_pool_bytes(), std::min(physical, MemoryPool::MaxCapacity));
+  if (physical > (1u << 30)) {
+    EXPECT_GE(default_pool_bytes(), std::size_t{1} << 30);
+  }
 }
 
 TEST(CommandLine, BadInputIsRefusedWithAReason) {

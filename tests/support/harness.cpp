@@ -23,11 +23,14 @@ constexpr Tag Tags[] = {{"[_]", Blank, BlankChar},
                         {"[ret]", HardReturn, HardReturnChar},
                         {"[soft]", SoftBreak, SoftBreakChar},
                         {"[hyph]", HyphenBreak, HyphenBreakChar},
-                        {"[page]", PageBreak, PageBreakChar}};
+                        {"[page]", PageBreak, PageBreakChar},
+                        {"[cut]", WordCut, SoftBreakChar}};
 
 std::string tag_of(const Editor& ed, NodeRef n) {
   if (is_end_mark(ed, n)) return "<end>";
   if (is_head(ed, n)) return "<head>";
+  if (is_word_cut(ed, n)) return "[cut]";
+  if (is_word(ed, n)) return std::string(node_text(ed, n));
   for (const Tag& t : Tags) {
     if (first_char(ed, n) == t.byte) return t.text;
   }

@@ -14,7 +14,7 @@ namespace quillora::test {
 
 // Element tags in chain pictures: words stand as themselves.
 //   [_] Blank   [tab] TabMark   [ret] HardReturn   [soft] SoftBreak
-//   [hyph] HyphenBreak   [page] PageBreak
+//   [hyph] HyphenBreak   [page] PageBreak   [cut] WordCut
 struct Harness {
   explicit Harness(std::size_t pool_bytes = 1 << 20, bool colour = true);
 

@@ -1,0 +1,56 @@
+// The bytes of a document file with its line ends made one kind of item.
+// LF ends a line, and so does CR LF (every CR directly before an LF is
+// dropped); a CR followed by anything else ends a line by itself, one line
+// for each CR, as in files from systems that end lines with CR alone.
+// 0x1A bytes that only pad the end of the file are no text; a 0x1A with
+// anything else after it is an ordinary byte.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "platform/text_file.hpp"
+
+namespace quillora {
+
+struct FileItem {
+  enum class Kind { Byte, LineEnd, End, Failed };
+  Kind kind = Kind::End;
+  unsigned char byte = 0;
+  // A line end that was an LF with no CR before it.
+  bool bare_lf = false;
+};
+
+class FileBytes {
+ public:
+  explicit FileBytes(TextReader& file) : file_(file) {}
+  FileItem next();
+  const FileItem& peek();
+
+ private:
+  static constexpr int EndOfFile = -1;
+  static constexpr int ReadFailure = -2;
+
+  FileItem read();
+  // The next raw byte, EndOfFile or ReadFailure.
+  int take();
+  // A byte ended a run of CRs or 0x1A bytes: the run goes out first.
+  void hold(int byte);
+
+  TextReader& file_;
+  std::string_view chunk_;
+  std::size_t at_ = 0;
+  int held_ = EndOfFile;
+  bool holding_ = false;
+  // CRs seen and not yet known to stand before an LF.
+  std::size_t crs_ = 0;
+  // 0x1A bytes seen and not yet known to be padding.
+  std::size_t pads_ = 0;
+  // Runs known to be line ends or ordinary bytes, still to go out.
+  std::size_t line_ends_out_ = 0;
+  std::size_t pads_out_ = 0;
+  std::optional<FileItem> peeked_;
+};
+
+}  // namespace quillora

@@ -1,0 +1,119 @@
+#include "platform/file_replacement.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+namespace quillora {
+namespace {
+
+constexpr int MaxLinks = 40;
+// Long enough for any name, short enough to leave room for the suffix.
+constexpr std::size_t TemporaryNameChars = 200;
+
+std::string name_of(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a name finally stands for: symbolic links followed, even to a
+// file that is not there yet.
+std::string final_path(std::string path) {
+  for (int i = 0; i < MaxLinks; ++i) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) break;
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    path = next.front() == '/' ? next : directory_of(path) + "/" + next;
+  }
+  return path;
+}
+
+mode_t creation_mode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The new file looks like the old one: permissions, owner and group.
+// Where the owner can't be given (another user's file), the group still
+// is when it can.
+void take_attributes(int fd, const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) {
+    ::fchmod(fd, creation_mode());
+    return;
+  }
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid)) {
+    // Neither could be given; the file is still written with its mode.
+  }
+  ::fchmod(fd, st.st_mode & 07777);
+}
+
+void sync_directory(const std::string& directory) {
+  // A directory that can't be synced (some file systems) is no failure.
+  int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  ::fsync(dir);
+  ::close(dir);
+}
+
+}  // namespace
+
+std::string directory_of(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+FileReplacement::FileReplacement(const std::string& path) : target_(final_path(path)) {
+  std::string name = "." + name_of(target_).substr(0, TemporaryNameChars) + ".save-XXXXXX";
+  std::string pattern = directory_of(target_) + "/" + name;
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return;
+  temporary_ = pattern;
+  take_attributes(fd, target_);
+  writer_ = TextWriter(fd, "");
+}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept {
+  *this = std::move(other);
+}
+
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
+  if (this != &other) {
+    abandon();
+    target_ = std::move(other.target_);
+    temporary_ = std::exchange(other.temporary_, std::string());
+    writer_ = std::move(other.writer_);
+  }
+  return *this;
+}
+
+FileReplacement::~FileReplacement() {
+  abandon();
+}
+
+bool FileReplacement::commit() {
+  if (temporary_.empty()) return false;
+  if (!writer_.finish() || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    abandon();
+    return false;
+  }
+  temporary_.clear();
+  sync_directory(directory_of(target_));
+  return true;
+}
+
+void FileReplacement::abandon() {
+  writer_.discard();
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+}  // namespace quillora

@@ -1,0 +1,41 @@
+// A new content for a file, written to a temporary file beside it and put
+// in its place with one rename, so that the name always stands for either
+// the whole old or the whole new content. A name that is a symbolic link
+// keeps the link: the file it points to is the one replaced.
+#pragma once
+
+#include <string>
+
+#include "platform/text_file.hpp"
+
+namespace quillora {
+
+// The directory part of a host path ("." for a bare name).
+std::string directory_of(const std::string& path);
+
+class FileReplacement {
+ public:
+  FileReplacement() = default;
+  // Creates the temporary file; not open when that can't be done.
+  explicit FileReplacement(const std::string& path);
+  FileReplacement(FileReplacement&& other) noexcept;
+  FileReplacement& operator=(FileReplacement&& other) noexcept;
+  // A replacement never committed is abandoned.
+  ~FileReplacement();
+
+  bool is_open() const { return writer_.is_open(); }
+  TextWriter& writer() { return writer_; }
+  // Everything written reaches the disk, then takes the file's place
+  // with the old file's permissions, owner and group. False when any of
+  // it failed: the old file is as it was and the temporary file is gone.
+  bool commit();
+  // Removes the temporary file; the old file stays as it was.
+  void abandon();
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  TextWriter writer_;
+};
+
+}  // namespace quillora
