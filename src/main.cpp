@@ -17,7 +17,9 @@
 #include "platform/screen_dump.hpp"
 #include "platform/terminal_platform.hpp"
 #include "print/background.hpp"
+#include "print/job_control.hpp"
 #include "shell/command_line.hpp"
+#include "shell/print_mode.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
 #include "store/editor.hpp"
@@ -48,6 +50,14 @@ bool colour_wanted(const Options& o) {
   return !no_colour_set();
 }
 
+// --printer, else QUILLORA_PRINTER, else the system's default queue.
+std::string printer_destination(const Options& o) {
+  if (o.printer) return *o.printer;
+  const char* from_environment = std::getenv("QUILLORA_PRINTER");
+  if (from_environment && *from_environment) return from_environment;
+  return PrinterPort::system_default();
+}
+
 bool write_dump(const Options& o, const Platform& platform, const std::vector<Sound>& sounds) {
   std::string text = screen_dump(const_cast<Platform&>(platform).screen(), sounds, o.dump_attrs);
   if (!o.dump_file) return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
@@ -70,6 +80,7 @@ int main(int argc, char** argv) {
     std::printf("quillora %s\n", QUILLORA_VERSION);
     return 0;
   }
+  if (options->print_file) return print_mode(*options);
 
   std::vector<ScriptStep> script;
   if (options->keys_file) {
@@ -119,6 +130,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  editor->Printer.set_destination(printer_destination(*options));
   PrintBackground printing(*editor);
   editor->background = &printing;
   platform->set_background_probe([&printing] { return printing.busy(); });
@@ -134,6 +146,7 @@ int main(int argc, char** argv) {
     return fail(e.what(), 1);
   }
   if (terminal) terminal->stop();
+  if (auto why = end_printing(*editor)) fail(*why, 0);
   if (options->dump_file || headless) {
     std::vector<Sound> sounds = headless ? headless->sounds() : std::vector<Sound>{};
     if (!write_dump(*options, *platform, sounds)) return fail("cannot write the screen dump", 1);

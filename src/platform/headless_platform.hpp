@@ -2,6 +2,8 @@
 // do not sleep), sounds recorded, and the screen left for a dump.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/platform.hpp"
@@ -18,6 +20,12 @@ class HeadlessPlatform : public Platform {
   void tone(int hz, int ticks) override;
   void bell() override { sounds_.push_back(Sound{0, 0}); }
 
+  // From now on every key asked for after the script is `k` instead of the
+  // end of the run, and the words of the screen's row 22, where questions
+  // are asked, are kept: how a run answers its questions unattended.
+  void answer_with(KeyCode k) { answer_ = k; }
+  const std::string& last_question() const { return last_question_; }
+
   const std::vector<Sound>& sounds() const { return sounds_; }
   void clear_sounds() { sounds_.clear(); }
   long long ticks() const { return ticks_; }
@@ -25,12 +33,16 @@ class HeadlessPlatform : public Platform {
  protected:
   KeyCode read_key() override;
   bool poll_key() override;
+  // Real time passes: what is waited for is outside the program.
+  void pause_for_key(int max_ms) override;
 
  private:
   bool colour_;
   DateTime start_;
   long long ticks_ = 0;
   std::vector<Sound> sounds_;
+  std::optional<KeyCode> answer_;
+  std::string last_question_;
 };
 
 }  // namespace quillora

@@ -29,6 +29,10 @@ KeyCode Platform::wait_key() {
   return k;
 }
 
+void Platform::wait_for_key(int max_ms) {
+  if (script_.empty()) pause_for_key(max_ms);
+}
+
 bool Platform::key_waiting() {
   if (script_.empty()) return poll_key();
   if (script_.front().idle) {

@@ -60,6 +60,9 @@ class Platform {
   KeyCode wait_key();
   bool key_waiting();
   void play_script(std::vector<ScriptStep> steps);
+  // Lets up to max_ms pass, less when a key comes: how background work
+  // waits for a busy device without holding up the keyboard.
+  void wait_for_key(int max_ms);
   // Tells the key waits that background work (a print job) still wants idle moments.
   void set_background_probe(std::function<bool()> probe) { background_ = std::move(probe); }
 
@@ -73,6 +76,8 @@ class Platform {
   // The front end's own keyboard, after the script is used up.
   virtual KeyCode read_key() = 0;
   virtual bool poll_key() = 0;
+  // Waits up to max_ms for a key of the front end's own.
+  virtual void pause_for_key(int max_ms) = 0;
   bool background_busy() const { return background_ && background_(); }
   bool script_empty() const { return script_.empty(); }
 

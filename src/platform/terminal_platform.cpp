@@ -120,6 +120,12 @@ bool TerminalPlatform::poll_key() {
   return false;
 }
 
+void TerminalPlatform::pause_for_key(int max_ms) {
+  if (waiting_) return;
+  check_signals();
+  waiting_ = next_key(max_ms);
+}
+
 void TerminalPlatform::wait_ticks(int ticks) {
   using Clock = std::chrono::steady_clock;
   present();

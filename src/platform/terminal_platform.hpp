@@ -32,6 +32,7 @@ class TerminalPlatform : public Platform {
  protected:
   KeyCode read_key() override;
   bool poll_key() override;
+  void pause_for_key(int max_ms) override;
 
  private:
   // A key from the terminal; refused characters beep and are dropped.

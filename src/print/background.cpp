@@ -1,8 +1,28 @@
 #include "print/background.hpp"
 
-namespace quillora {
+#include "print/print_messages.hpp"
 
-// Until printing is built there is never a job to advance.
-void print_step(Editor& ed) { ed.PrintJobActive = false; }
+namespace quillora {
+namespace {
+
+// How long one step waits for a printer still taking an ended job.
+constexpr int SettleWaitMs = 10;
+
+}  // namespace
+
+bool PrintBackground::busy() const {
+  return ed_.PrintJobActive || ed_.Printer.settling() || ed_.Printer.has_failure();
+}
+
+void PrintBackground::step() {
+  if (ed_.PrintJobActive) {
+    print_step(ed_);
+  } else if (!ed_.Printer.settle()) {
+    ed_.platform.wait_for_key(SettleWaitMs);
+  } else if (auto why = ed_.Printer.take_failure()) {
+    KeptMenuArea kept(ed_);
+    report_print_failure(ed_, *why);
+  }
+}
 
 }  // namespace quillora

@@ -1,21 +1,20 @@
 // Background printing: the print job advances one step whenever a key wait
-// finds no key waiting.
+// finds no key waiting, and a job that has ended finishes reaching the
+// printer the same way.
 #pragma once
 
+#include "print/print_job.hpp"
 #include "store/background_work.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
 
-// Print at most one line of the running job.
-void print_step(Editor& ed);
-
 // The print job as the key waits see it.
 class PrintBackground : public BackgroundWork {
  public:
   explicit PrintBackground(Editor& ed) : ed_(ed) {}
-  bool busy() const override { return ed_.PrintJobActive; }
-  void step() override { print_step(ed_); }
+  bool busy() const override;
+  void step() override;
 
  private:
   Editor& ed_;

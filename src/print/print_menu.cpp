@@ -1,8 +1,88 @@
 #include "print/print_menu.hpp"
 
-namespace quillora {
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "print/job_control.hpp"
+#include "print/print_messages.hpp"
+#include "print/print_options.hpp"
+#include "print/spooler.hpp"
 
-// Not built yet: the key reaches this command and nothing happens.
-void print_command(Editor&) {}
+namespace quillora {
+namespace {
+
+void draw_action_menu(Editor& ed) {
+  Window& w = ed.MenuWindow;
+  set_colour(w, ed.TextColour);
+  open_window(ed.screen, w);
+  struct Item {
+    int col;
+    const char* text;
+    bool highlight;
+  } items[] = {
+      {5, "Print Action:  1", true},
+      {22, "Full Text", false},
+      {33, "2", true},
+      {35, "Page", false},
+      {41, "3", true},
+      {43, "Change Options", false},
+      {59, "4", true},
+      {61, "Cancel", false},
+  };
+  for (const Item& item : items) {
+    set_colour(w, item.highlight ? ed.HighlightColour : ed.TextColour);
+    write_at(ed.screen, w, 1, item.col, item.text, Rest::Keep);
+  }
+  set_colour(w, ed.TextColour);
+  ed.screen.cursor.visible = false;
+}
+
+void change_options(Editor& ed) {
+  if (ed.PrintJobActive) {
+    printer_busy(ed);
+  } else {
+    print_options_page(ed);
+    set_colour(ed.ScreenWindow, ed.TextColour);
+    clear_window(ed.screen, ed.ScreenWindow);
+    redisplay(ed);
+  }
+  draw_action_menu(ed);
+}
+
+}  // namespace
+
+void print_command(Editor& ed) {
+  int saved_offset = ed.WordOffset;
+  draw_action_menu(ed);
+  for (bool done = false; !done;) {
+    KeyCode k = ed.platform.wait_key();
+    switch (k) {
+      case key::Enter:
+      case key::Esc:
+        redisplay(ed);
+        redraw_menu(ed);
+        ed.screen.cursor.visible = true;
+        return;
+      case '1':
+      case '2':
+        spool_document(ed, k == '1' ? 1 : 0);
+        redisplay(ed);
+        done = true;
+        break;
+      case '3':
+        ed.screen.cursor.visible = true;
+        change_options(ed);
+        break;
+      case '4':
+        ed.screen.cursor.visible = true;
+        cancel_print_job(ed);
+        done = true;
+        break;
+      default:
+        break;
+    }
+  }
+  ed.WordOffset = saved_offset;
+  redraw_menu(ed);
+}
 
 }  // namespace quillora

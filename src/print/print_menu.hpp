@@ -1,4 +1,5 @@
-// The print menu.
+// The Print command: the Print Action menu (the whole document, the
+// cursor's page, the options page, cancel the running job).
 #pragma once
 
 #include "store/editor.hpp"

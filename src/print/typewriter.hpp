@@ -1,4 +1,7 @@
-// Typewriter mode: typed lines and printer codes straight to the printer.
+// Typewriter mode: the keyboard as a direct line to the printer, with no
+// document, spool or page layout between. Special print codes are typed as
+// decimal numbers and sent as one byte; typed lines are sent whole at Enter.
+// Everything typed in one use of the mode is one printer job.
 #pragma once
 
 #include "store/editor.hpp"

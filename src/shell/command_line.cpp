@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/memory_block.hpp"
+#include "shell/print_flags.hpp"
 #include "store/memory_pool.hpp"
 
 namespace quillora {
@@ -21,6 +22,10 @@ const char* const UsageText =
     "  --headless        run without a terminal; keys come from --keys only\n"
     "  --dump FILE       write the final screen to FILE (headless: default stdout)\n"
     "  --dump-attrs      add the attribute bytes to the screen dump\n"
+    "  --print FILE      print FILE (to --printer, else standard output) and end;\n"
+    "                    with it: --justify, --no-justify, --copies N (1-9),\n"
+    "                    --page-numbers top|top-right|bottom|bottom-right|none,\n"
+    "                    --double-spacing, --first-page N (0-9999)\n"
     "  --help            show this help\n"
     "  --version         show the version\n";
 
@@ -63,6 +68,7 @@ bool parse_drive(std::string_view text, Options& options) {
 
 // Options that take a value, and what to do with it; false for a bad value.
 bool apply_valued(const std::string& name, const std::string& value, Options& o) {
+  if (takes_print_value(name)) return apply_print_value(name, value, o);
   if (name == "--printer") {
     o.printer = value;
   } else if (name == "--memory") {
@@ -81,7 +87,7 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
 
 bool takes_value(const std::string& name) {
   return name == "--printer" || name == "--memory" || name == "--drive" || name == "--keys" ||
-         name == "--dump";
+         name == "--dump" || takes_print_value(name);
 }
 
 bool apply_flag(const std::string& name, Options& o) {
@@ -98,7 +104,7 @@ bool apply_flag(const std::string& name, Options& o) {
   } else if (name == "--version") {
     o.version = true;
   } else {
-    return false;
+    return apply_print_flag(name, o);
   }
   return true;
 }
@@ -145,6 +151,14 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
       error = "unknown option: " + arg;
       return std::nullopt;
     }
+  }
+  if (o.print_flags && !o.print_file) {
+    error = "the print settings go with --print FILE";
+    return std::nullopt;
+  }
+  if (o.print_file && o.file) {
+    error = "--print prints one file: " + *o.file;
+    return std::nullopt;
   }
   return o;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
+#include "store/print_state.hpp"
 
 namespace quillora {
 
@@ -29,6 +30,10 @@ struct Options {
   bool help = false;
   bool version = false;
   std::optional<std::string> file;
+  // --print FILE: format FILE for the printer and end.
+  std::optional<std::string> print_file;
+  PrintOptions print;
+  bool print_flags = false;  // a print setting was given
 };
 
 // The options, or nothing with a one-line reason in `error`.

@@ -13,6 +13,7 @@
 #include "store/memory_pool.hpp"
 #include "store/node_marks.hpp"
 #include "store/page_index.hpp"
+#include "store/print_state.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
@@ -98,6 +99,13 @@ struct Editor {
   int TextColour = 3;
   int HighlightColour = 4;
   int BorderColour = 3;
+
+  // Printing: the options, the job, and the printer with the channel the
+  // bytes take (1 the printer service, 0 the system's printer output).
+  PrintOptions Print;
+  PrintJob Job;
+  PrinterPort Printer;
+  int PrinterChannel = 1;
 
   LineBuffer EditLine;
   LineBuffer WorkLine;

@@ -9,12 +9,14 @@
 
 #include "files/load_file.hpp"
 #include "files/save_file.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quillora {
 namespace {
 
+using test::FileSizeLimit;
 using test::Harness;
 using test::TempDir;
 using Names = std::vector<std::string>;
@@ -22,24 +24,6 @@ using Names = std::vector<std::string>;
 // A document of two lines, as saved: "one two" and "three".
 constexpr const char* Picture = "one [_] two [ret] three";
 constexpr const char* Saved = "one two\r\nthree\r\n";
-
-// While it lives, writes past `bytes` fail (SIGXFSZ ignored): a limit
-// that binds root too.
-struct FileSizeLimit {
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = bytes;
-    handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
-  }
-  rlimit saved;
-  void (*handler)(int);
-};
 
 struct SaveTest : ::testing::Test {
   SaveTest() {

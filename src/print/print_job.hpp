@@ -1,0 +1,20 @@
+// The running print job: one spool line to the printer per step, with the
+// page layout added on the way (top margin, page numbers, line spacing,
+// form feeds and copies).
+#pragma once
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+// Bytes of the pool the job holds for the spool line just read.
+inline constexpr std::size_t PrintLineBufferBytes = 80;
+
+// Prints at most one spool line and the page end that follows it; with no
+// job running it starts one from the spool file.
+void print_step(Editor& ed);
+// The column (1-based) where a page number starts: centred numbers at 42
+// or 41, right-hand numbers ending in column 75.
+int number_column(int position, int number);
+
+}  // namespace quillora

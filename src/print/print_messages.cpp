@@ -1,0 +1,45 @@
+#include "print/print_messages.hpp"
+
+#include "display/menu_area.hpp"
+
+namespace quillora {
+
+void print_message(Editor& ed, const char* text, bool cursor_after) {
+  open_prompt(ed);
+  write(ed.screen, ed.MenuWindow, text);
+  set_colour(ed.MenuWindow, ed.TextColour);
+  if (cursor_after) sync_cursor(ed.screen, ed.MenuWindow);
+}
+
+void printer_busy(Editor& ed) {
+  print_message(ed, "Printer is busy...press key to continue");
+  ed.platform.wait_key();
+}
+
+bool make_printer_ready(Editor& ed) {
+  print_message(ed, "Make printer ready.  ESC to cancel, any key to continue...");
+  return ed.platform.wait_key() != key::Esc;
+}
+
+void report_print_failure(Editor& ed, const std::string& why) {
+  ed.platform.bell();
+  print_message(ed, "Printing failed, press any key to continue.");
+  write_at(ed.screen, ed.MenuWindow, 2, 2, why);
+  ed.platform.wait_key();
+}
+
+KeptMenuArea::KeptMenuArea(Editor& ed) : ed_(ed), cursor_(ed.screen.cursor), menu_(ed.MenuWindow) {
+  for (int r = 0; r < Rows; ++r) {
+    for (int c = 0; c < Screen::Cols; ++c) cells_[r][c] = ed.screen.at(FirstRow + r, c);
+  }
+}
+
+KeptMenuArea::~KeptMenuArea() {
+  for (int r = 0; r < Rows; ++r) {
+    for (int c = 0; c < Screen::Cols; ++c) ed_.screen.at(FirstRow + r, c) = cells_[r][c];
+  }
+  ed_.screen.cursor = cursor_;
+  ed_.MenuWindow = menu_;
+}
+
+}  // namespace quillora

@@ -1,0 +1,174 @@
+#include "print/print_options.hpp"
+
+#include <string>
+
+namespace quillora {
+namespace {
+
+constexpr int SelectionRow = 23;
+constexpr int SelectionCol = 27;
+
+struct Label {
+  int row, col;
+  const char* text;
+};
+
+const char* position_name(int position) {
+  switch (position) {
+    case TopCenter:
+      return "TOP CENTER";
+    case TopRight:
+      return "TOP RIGHT";
+    case BottomCenter:
+      return "BOTTOM CENTER";
+    case BottomRight:
+      return "BOTTOM RIGHT";
+    default:
+      return "NOT DISPLAYED";
+  }
+}
+
+// The whole screen cleared in the text colour on black.
+void clear_screen(Editor& ed) {
+  set_colour(ed.ScreenWindow, ed.TextColour);
+  clear_window(ed.screen, ed.ScreenWindow);
+}
+
+void write_in(Editor& ed, int colour, int row, int col, const std::string& text,
+              Rest rest = Rest::AsWindow) {
+  set_colour(ed.ScreenWindow, colour);
+  write_at(ed.screen, ed.ScreenWindow, row, col, text, rest);
+}
+
+bool is_digit(KeyCode k, char low, char high) {
+  return k >= low && k <= high;
+}
+
+// Key "3": a digit 1 to 9 sets the copies; Enter and Esc change nothing.
+void choose_copies(Editor& ed) {
+  place_cursor(ed.screen, ed.ScreenWindow, 8, 55);
+  for (;;) {
+    KeyCode k = ed.platform.wait_key();
+    if (is_digit(k, '1', '9')) ed.Print.Copies = k - '0';
+    if (is_digit(k, '1', '9') || k == key::Enter || k == key::Esc) return;
+  }
+}
+
+// What an options key does; false for a key that does nothing.
+bool apply_option_key(Editor& ed, KeyCode k) {
+  PrintOptions& o = ed.Print;
+  switch (k) {
+    case '1':
+      o.RightJustify = 0;
+      break;
+    case '2':
+      o.RightJustify = 1;
+      break;
+    case '3':
+      choose_copies(ed);
+      break;
+    case '4':
+      page_number_position_menu(ed);
+      break;
+    case '5':
+      o.LineSpacing = 1;
+      break;
+    case '6':
+      o.LineSpacing = 2;
+      break;
+    case '7':
+      starting_page_input(ed);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void print_options_screen(Editor& ed) {
+  clear_screen(ed);
+  static constexpr Label Labels[] = {
+      {3, 20, "Right Justification:"},
+      {4, 20, "1  Turn off"},
+      {5, 20, "2  Turn on"},
+      {8, 20, "3  Select number of copies (1-9):"},
+      {11, 20, "4  Page Number Position:"},
+      {14, 20, "Line Spacing:"},
+      {15, 20, "5  Single-Spaced"},
+      {16, 20, "6  Double-Spaced"},
+      {19, 20, "7  Starting Page Number:"},
+  };
+  const PrintOptions& o = ed.Print;
+  write_in(ed, ed.HighlightColour, 1, 15, "Print Options:");
+  for (const Label& l : Labels) write_in(ed, ed.TextColour, l.row, l.col, l.text);
+  write_in(ed, ed.HighlightColour, SelectionRow, 15, "Selection:");
+  write_in(ed, ed.HighlightColour, 3, 42, o.RightJustify == 1 ? "ON" : "OFF");
+  write_in(ed, ed.HighlightColour, 8, 55, std::to_string(o.Copies));
+  write_in(ed, ed.HighlightColour, 11, 47, position_name(o.PageNumberPosition));
+  write_in(ed, ed.HighlightColour, 14, 40, o.LineSpacing == 1 ? "Single" : "Double");
+  write_in(ed, ed.HighlightColour, 19, 45, std::to_string(ed.Print.StartingPageNumber));
+  set_colour(ed.ScreenWindow, ed.TextColour);
+  place_cursor(ed.screen, ed.ScreenWindow, SelectionRow, SelectionCol);
+}
+
+void print_options_page(Editor& ed) {
+  print_options_screen(ed);
+  for (;;) {
+    KeyCode k = ed.platform.wait_key();
+    if (k == key::Enter || k == key::Esc) return;
+    if (apply_option_key(ed, k)) print_options_screen(ed);
+  }
+}
+
+void page_number_position_menu(Editor& ed) {
+  static constexpr Label Choices[] = {
+      {9, 28, "Top Center"},    {11, 28, "Top Right"},     {13, 28, "Bottom Center"},
+      {15, 28, "Bottom Right"}, {17, 28, "Not Displayed"},
+  };
+  clear_screen(ed);
+  write_in(ed, ed.HighlightColour, 6, 20, "Page Number Position:", Rest::Keep);
+  write_in(ed, ed.HighlightColour, 6, 43, std::to_string(ed.Print.PageNumberPosition), Rest::Keep);
+  for (int i = 0; i < 5; ++i) {
+    write_in(ed, ed.HighlightColour, Choices[i].row, 25, std::to_string(i + 1), Rest::Keep);
+    write_in(ed, ed.TextColour, Choices[i].row, Choices[i].col, Choices[i].text, Rest::Keep);
+  }
+  write_in(ed, ed.HighlightColour, SelectionRow, 15, "Selection:", Rest::Keep);
+  place_cursor(ed.screen, ed.ScreenWindow, SelectionRow, SelectionCol);
+  for (;;) {
+    KeyCode k = ed.platform.wait_key();
+    if (k == key::Enter || k == key::Esc) break;
+    if (!is_digit(k, '1', '5')) continue;
+    ed.Print.PageNumberPosition = k - '0';
+    write_in(ed, ed.HighlightColour, 6, 43, std::string(1, static_cast<char>(k)), Rest::Keep);
+  }
+  set_colour(ed.ScreenWindow, ed.TextColour);
+}
+
+void starting_page_input(Editor& ed) {
+  std::string entry;
+  set_colour(ed.ScreenWindow, ed.HighlightColour);
+  place_cursor(ed.screen, ed.ScreenWindow, 19, 45);
+  for (;;) {
+    KeyCode k = ed.platform.wait_key();
+    if (k == key::Enter) {
+      ed.Print.StartingPageNumber = entry.empty() ? 0 : std::stoi(entry);
+      break;
+    }
+    if (k == key::Esc) break;
+    bool take = is_digit(k, '0', '9') && !(k == '0' && entry.empty()) && entry.size() < 4;
+    bool erase = k == key::Backspace && !entry.empty();
+    if (!take && !erase) continue;
+    if (take) {
+      entry.push_back(static_cast<char>(k));
+    } else {
+      entry.pop_back();
+    }
+    write_at(ed.screen, ed.ScreenWindow, 19, 45, entry);
+    sync_cursor(ed.screen, ed.ScreenWindow);
+  }
+  set_colour(ed.ScreenWindow, ed.TextColour);
+}
+
+}  // namespace quillora

@@ -1,0 +1,137 @@
+#include "print/spooler.hpp"
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/render_line.hpp"
+#include "print/justify.hpp"
+#include "print/print_job.hpp"
+#include "print/print_messages.hpp"
+#include "print/printer_channel.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// The spool file is there, emptied; false when the user gives up.
+bool create_spool_file(Editor& ed) {
+  for (;;) {
+    print_message(ed, "Please wait...");
+    if (ed.Job.SpoolHandle.create(SpoolFileName)) return true;
+    ed.platform.bell();
+    print_message(ed, "Please make default drive ready");
+    if (ed.platform.wait_key() == key::Esc) return false;
+  }
+}
+
+// Up to the first line of the cursor's page, then one element back, so
+// that the next element is where the page's text begins. The cursor
+// standing on a page break is on the page that follows it already.
+void go_to_page_start(Editor& ed) {
+  int n = ed.LineNumber;
+  for (;;) {
+    NodeRef before = prev_node(ed, ed.CurrentNode);
+    if (is_head(ed, ed.CurrentNode) || is_page_break(ed, ed.CurrentNode)) return;
+    if (before == NoNode || is_head(ed, before) || n <= 1) break;
+    if (!go_to_previous_line(ed)) break;
+    if (is_page_break(ed, prev_node(ed, ed.CurrentNode))) break;
+    n -= 1;
+  }
+  go_to_line_start(ed);
+  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+}
+
+// One line of the document formatted into WorkLine. Lines inside a
+// paragraph (not ended by a hard return, a page break or the end of the
+// text) are justified when asked.
+void format_line(Editor& ed) {
+  render_line(ed, RenderMode::Print);
+  NodeRef end = ed.CurrentNode;
+  bool paragraph_end = is_hard_return(ed, end) || is_page_break(ed, end) || is_end_mark(ed, end);
+  if (ed.Print.RightJustify == 1 && !paragraph_end) {
+    justify_line(ed.WorkLine, ed.LeftMargin, ed.RightMargin);
+  }
+}
+
+// Writes the records; false when a write failed.
+bool write_records(Editor& ed) {
+  SpoolFile& spool = ed.Job.SpoolHandle;
+  bool page_only = ed.Job.PageOnlyJob != 0;
+  int page_lines = ed.Print.LineSpacing == 2 ? ed.LinesPerPage / 2 : ed.LinesPerPage;
+  const char page_break[] = {static_cast<char>(PageBreakChar), 0};
+  int c = 1;
+  for (;;) {
+    NodeRef n = ed.CurrentNode;
+    if (is_end_mark(ed, n) || is_end_mark(ed, next_node(ed, n))) return true;
+    ed.CurrentNode = next_node(ed, n);
+    bool at_page_break = is_page_break(ed, ed.CurrentNode);
+    if (page_only && (at_page_break || c > page_lines)) return true;
+    if (at_page_break) {
+      if (!spool.write_record(page_break)) return false;
+      c = 1;
+      continue;
+    }
+    format_line(ed);
+    if (!spool.write_record(ed.WorkLine.view())) return false;
+    c += 1;
+    // Text before a page break on its line ends the printed page too.
+    if (is_page_break(ed, ed.CurrentNode)) {
+      if (page_only) return true;
+      if (!spool.write_record(page_break)) return false;
+      c = 1;
+    }
+  }
+}
+
+// False when the user gives up before the printer is ready.
+bool wait_for_printer(Editor& ed) {
+  for (;;) {
+    int status = printer_status(ed);
+    if ((status & PRINTER_OUT_OF_PAPER) && !make_printer_ready(ed)) return false;
+    if (status & PRINTER_NOT_BUSY) return true;
+    if (!make_printer_ready(ed)) return false;
+  }
+}
+
+}  // namespace
+
+void spool_document(Editor& ed, int full_text) {
+  if (ed.PrintJobActive) {
+    printer_busy(ed);
+    redraw_menu(ed);
+    return;
+  }
+  int saved_row = ed.CursorRow;
+  NodeRef saved_node = ed.CurrentNode;
+  NodeWatch watch(ed, saved_node);
+  ed.Job.PageOnlyJob = full_text ? 0 : 1;
+  if (!create_spool_file(ed)) return;
+
+  if (full_text) {
+    ed.CurrentNode = ed.HeadNode;
+  } else {
+    go_to_page_start(ed);
+  }
+  bool written = write_records(ed) && ed.Job.SpoolHandle.finish_writing();
+  ed.CursorRow = saved_row;
+  ed.CurrentNode = saved_node;
+  ed.WorkLine.clear();
+  if (!written) {
+    ed.Job.SpoolHandle.remove();
+    ed.platform.bell();
+    print_message(ed, "Disk full, unable to print, press any key to continue.");
+    ed.platform.wait_key();
+    return;
+  }
+
+  if (!wait_for_printer(ed)) {
+    // Nothing will read the spool file now.
+    ed.Job.SpoolHandle.remove();
+    ed.Printer.end_job();
+    return;
+  }
+  ed.Job.PrintPageNumber = full_text ? ed.Print.StartingPageNumber : ed.PageNumber;
+  print_step(ed);
+  redraw_menu(ed);
+}
+
+}  // namespace quillora

@@ -1,0 +1,74 @@
+#include "shell/print_mode.hpp"
+
+#include <cstdio>
+#include <new>
+
+#include "display/menu_area.hpp"
+#include "files/document_format.hpp"
+#include "platform/disk.hpp"
+#include "platform/headless_platform.hpp"
+#include "print/print_job.hpp"
+#include "print/spooler.hpp"
+#include "shell/startup.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "quillora: %s\n", message.c_str());
+  return 1;
+}
+
+// The file as the document; false with the reason in `why`.
+bool load_document(Editor& ed, const std::string& path, std::string& why) {
+  TextReader file;
+  if (ed.disk.open_reader(HostPath{path}, file) != OpenResult::Opened) {
+    why = "cannot read " + path;
+    return false;
+  }
+  ed.LoadingFlag = 1;
+  ed.Status = 0;
+  ed.CurrentNode = ed.HeadNode;
+  ReadEnd end = insert_file_elements(ed, file);
+  ed.LoadingFlag = 0;
+  if (end == ReadEnd::ReadFailed) why = "error reading " + path;
+  if (end == ReadEnd::OutOfMemory || ed.Status != 0)
+    why = path + " does not fit in memory (--memory)";
+  return why.empty();
+}
+
+}  // namespace
+
+int print_mode(const Options& options) {
+  HeadlessPlatform platform(false);
+  platform.answer_with(key::Esc);
+  Disk disk;
+  for (const auto& [letter, directory] : options.drives) disk.map_drive(letter, directory);
+  std::unique_ptr<Editor> editor;
+  try {
+    editor = std::make_unique<Editor>(platform, disk, options.memory);
+  } catch (const std::bad_alloc&) {
+    return fail("cannot claim " + std::to_string(options.memory) + " bytes of memory");
+  }
+  Editor& ed = *editor;
+  attach_menu_area(ed);
+  choose_colours(ed);
+  if (!new_head_node(ed) || !make_empty_document(ed)) return fail("the memory pool is too small");
+  std::string why;
+  if (!load_document(ed, *options.print_file, why)) return fail(why);
+
+  ed.Print = options.print;
+  ed.Printer.set_destination(options.printer ? *options.printer : "/dev/stdout");
+  ed.CurrentNode = next_node(ed, ed.HeadNode);
+  spool_document(ed, 1);
+  while (ed.PrintJobActive) print_step(ed);
+  ed.Printer.end_job();
+  ed.Printer.finish();
+  if (auto failure = ed.Printer.take_failure()) return fail(*failure);
+  if (!ed.Job.Completed)
+    return fail("printing " + *options.print_file + " failed: " + platform.last_question());
+  return 0;
+}
+
+}  // namespace quillora

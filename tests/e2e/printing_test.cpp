@@ -1,0 +1,180 @@
+// Printing as users script it: --print, and a document printed in the
+// background through a command and through a FIFO while keys are typed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "e2e/run_command.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quillora::e2e::CommandResult;
+using quillora::e2e::run_command;
+
+const std::string Margin(9, ' ');
+
+std::string line_of(int k) {
+  return "Line " + std::to_string(k) + " of the test document.";
+}
+
+// A sheet of single-spaced short lines with the number at the bottom centre.
+std::string sheet(int from, int to, int number) {
+  std::string out;
+  for (int i = 0; i < 6; ++i) out += "\r\n";
+  for (int k = from; k <= to; ++k) out += Margin + line_of(k) + "\r\n";
+  for (int i = to - from + 1; i < 52; ++i) out += "\r\n";
+  out += "\r\n" + std::string(number < 10 ? 41 : 40, ' ') + std::to_string(number) + "\f";
+  return out;
+}
+
+struct Printing : ::testing::Test {
+  Printing() {
+    std::string pattern = (fs::temp_directory_path() / "quillora-print-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+    std::string text;
+    for (int k = 1; k <= 60; ++k) text += line_of(k) + "\n";
+    write("doc.txt", text);
+  }
+  ~Printing() override { fs::remove_all(dir); }
+
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  CommandResult quillora(std::vector<std::string> args, int fd = 1) const {
+    args.insert(args.begin(), QUILLORA_BINARY);
+    return run_command(args, fd);
+  }
+  int exit_status(const CommandResult& r) const {
+    return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
+  }
+
+  std::string dir;
+};
+
+TEST_F(Printing, PrintGoesToStandardOutputOrThePrinter) {
+  const std::string expected = sheet(1, 52, 7) + sheet(53, 60, 8);
+  std::vector<std::string> args = {
+      "--print", path("doc.txt"), "--no-justify", "--page-numbers", "bottom", "--first-page", "7"};
+  CommandResult r = quillora(args);
+  EXPECT_EQ(exit_status(r), 0);
+  EXPECT_TRUE(r.text == expected);
+
+  write("printer.prn", "before");
+  args.push_back("--printer=" + path("printer.prn"));
+  r = quillora(args);
+  EXPECT_EQ(exit_status(r), 0);
+  EXPECT_EQ(r.text, "");
+  EXPECT_TRUE(read("printer.prn") == "before" + expected);
+  EXPECT_FALSE(fs::exists(path("{print}.1")));
+}
+
+TEST_F(Printing, BadPrintSettingsAreRefused) {
+  const std::string doc = path("doc.txt");
+  const std::vector<std::vector<std::string>> cases = {
+      {"--print", doc, "--copies", "0"},
+      {"--print", doc, "--copies", "10"},
+      {"--print", doc, "--page-numbers", "mid"},
+      {"--print", doc, "--first-page", "10000"},
+      {"--print", doc, "--first-page", "-1"},
+      {"--copies", "2", doc},
+      {"--print"},
+      {"--print", doc, doc},
+  };
+  for (const auto& args : cases) {
+    CommandResult r = quillora(args, 2);
+    EXPECT_EQ(exit_status(r), 2) << args.back();
+    EXPECT_EQ(r.text.find('\n'), r.text.size() - 1) << r.text;
+  }
+}
+
+TEST_F(Printing, AFailedPrintEndsWithStatusOne) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--print", path("missing.txt")}, "cannot read"},
+      {{"--print", path("doc.txt"), "--printer", path("no/dir/out")}, "Make printer ready"},
+      {{"--print", path("doc.txt"), "--printer", "|cat >/dev/null; echo offline >&2; exit 4"},
+       "printer command failed (exit status 4): offline"},
+  };
+  for (const Case& c : cases) {
+    CommandResult r = quillora(c.args, 2);
+    EXPECT_EQ(exit_status(r), 1) << c.says;
+    EXPECT_NE(r.text.find(c.says), std::string::npos) << r.text;
+  }
+}
+
+// Alt-P 1 prints the whole document while more is typed, each typed key
+// after an idle moment of the key wait.
+std::string typing_while_printing() {
+  std::string keys = "<A-p>1";
+  for (char c : std::string("typed while printing")) keys += std::string("<Idle><Idle>") + c;
+  return keys;
+}
+
+TEST_F(Printing, ThroughACommandWhileKeysAreTyped) {
+  write("typing.keys", typing_while_printing());
+  CommandResult r = quillora({"--headless", "--keys", path("typing.keys"), "--printer",
+                              "|cat > " + path("out.prn"), path("doc.txt")});
+  EXPECT_EQ(exit_status(r), 0);
+  EXPECT_NE(r.text.find("typed while printing"), std::string::npos);
+  EXPECT_TRUE(read("out.prn") == quillora({"--print", path("doc.txt")}).text);
+}
+
+TEST_F(Printing, AQuitThatLeavesTheJobStopsItWhereItStood) {
+  // Two idle moments: the top margin and two lines, then Quit without
+  // saving, no other document, and a key that ends without cancelling.
+  write("quit.keys", "<A-p>1<Idle><Idle><A-q>nnx");
+  CommandResult r = quillora(
+      {"--headless", "--keys", path("quit.keys"), "--printer", path("out.prn"), path("doc.txt")});
+  EXPECT_EQ(exit_status(r), 0);
+  std::string expected = "\r\n\r\n\r\n\r\n\r\n\r\n";
+  for (int k = 1; k <= 3; ++k) expected += Margin + line_of(k) + "\r\n";
+  EXPECT_EQ(read("out.prn"), expected);
+  EXPECT_FALSE(fs::exists(path("{print}.1")));
+}
+
+TEST_F(Printing, ThroughAFifoWhileKeysAreTyped) {
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  int reader = ::open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::atomic<bool> done{false};
+  std::string got;
+  std::thread drain([&] {
+    char bytes[4096];
+    for (;;) {
+      ssize_t n = ::read(reader, bytes, sizeof bytes);
+      if (n > 0) {
+        got.append(bytes, static_cast<std::size_t>(n));
+      } else if (done) {
+        break;
+      } else {
+        ::usleep(1000);
+      }
+    }
+  });
+  write("typing.keys", typing_while_printing());
+  CommandResult r = quillora(
+      {"--headless", "--keys", path("typing.keys"), "--printer", path("fifo"), path("doc.txt")});
+  done = true;
+  drain.join();
+  ::close(reader);
+  EXPECT_EQ(exit_status(r), 0);
+  EXPECT_TRUE(got == quillora({"--print", path("doc.txt")}).text);
+}
+
+}  // namespace
