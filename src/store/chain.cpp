@@ -114,6 +114,8 @@ std::string_view node_text(const Editor& ed, NodeRef n) {
   return std::string_view(reinterpret_cast<const char*>(ed.pool.data(text)));
 }
 
+PoolRef text_block(const Editor& ed, NodeRef n) { return get(ed, n, TextField); }
+
 int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
 
 unsigned char first_char(const Editor& ed, NodeRef n) {
