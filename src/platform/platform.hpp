@@ -60,6 +60,8 @@ class Platform {
   KeyCode wait_key();
   bool key_waiting();
   void play_script(std::vector<ScriptStep> steps);
+  // Steps of the script not yet played.
+  std::size_t script_left() const { return script_.size(); }
   // Tells the key waits that background work (a print job) still wants idle moments.
   void set_background_probe(std::function<bool()> probe) { background_ = std::move(probe); }
 
