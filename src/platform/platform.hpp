@@ -81,6 +81,9 @@ class Platform {
   Screen screen_;
 
  private:
+  // Refused keys at the head of the script: each gets the error beep.
+  void drop_refused_keys();
+
   int mode_ = 3;
   std::deque<ScriptStep> script_;
   std::function<bool()> background_;
