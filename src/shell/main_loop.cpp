@@ -70,6 +70,7 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
   if (n > 0) {
     ed.LastKey = 0;
     bool not_loaded = load_file(ed, LoadMode::StartUp);
+    ed.Changed = false;  // the document is what its file holds
     if (not_loaded || ed.LastKey == key::Esc) open_text_window(ed);
     ed.PendingCount = 0;
   } else {

@@ -100,6 +100,7 @@ Join join_at_end(Editor& ed, NodeRef word) {
   set(ed, word, TextField, text);
   ed.node_marks.forget(word);  // its text is no longer one byte
   ed.EditLine.clear();
+  ed.Changed = true;
   return Join::Joined;
 }
 
@@ -191,6 +192,8 @@ void insert_node(Editor& ed, int kind) {
   link(ed, ed.CurrentNode, node);
   ed.CurrentNode = node;
   ed.EditLine.clear();
+  // A soft break only shows where a line wraps; every other element is text.
+  if (kind != SoftBreak) ed.Changed = true;
 
   if (at_end) ed.CurrentNode = next_node(ed, node);
   if (!ed.LoadingFlag) report_free_memory(ed);
@@ -204,6 +207,7 @@ void delete_node(Editor& ed) {
   for (NodeRef* watched : ed.node_watches) {
     if (*watched == n) *watched = after;
   }
+  if (!is_soft_break(ed, n)) ed.Changed = true;
   release_node(ed, n);
   if (is_head(ed, before)) {
     link(ed, ed.HeadNode, after);
@@ -285,6 +289,7 @@ bool make_empty_document(Editor& ed) {
   if (ed.CurrentNode == ed.HeadNode) return false;
   ed.EndMark = ed.CurrentNode;
   set(ed, ed.EndMark, NextField, NoNode);
+  ed.Changed = false;
   return true;
 }
 
