@@ -19,6 +19,7 @@
 #include "print/background.hpp"
 #include "print/job_control.hpp"
 #include "shell/command_line.hpp"
+#include "shell/emergency_save.hpp"
 #include "shell/print_mode.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
@@ -136,16 +137,23 @@ int main(int argc, char** argv) {
   platform->set_background_probe([&printing] { return printing.busy(); });
 
   int status = 0;
+  bool rescue = false;
   try {
     if (terminal) terminal->start();
     status = run_program(*editor, command_tail(*options));
   } catch (const RunEnded& end) {
     status = end.exit_status;
+    rescue = end.rescue;
   } catch (const std::runtime_error& e) {
     if (terminal) terminal->stop();
     return fail(e.what(), 1);
   }
   if (terminal) terminal->stop();
+  // After the terminal is given back, so that the message can be read.
+  if (rescue) {
+    std::string report = emergency_report(save_for_emergency(*editor));
+    if (!report.empty()) fail(report, status);
+  }
   if (auto why = end_printing(*editor)) fail(*why, 0);
   if (options->dump_file || headless) {
     std::vector<Sound> sounds = headless ? headless->sounds() : std::vector<Sound>{};

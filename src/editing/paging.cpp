@@ -61,9 +61,13 @@ void show_page_from(Editor& ed, int line) {
 // above it. `last` is the last line's number.
 void show_last_page_end(Editor& ed, int last) {
   int line = last;
+  // The walk up asks the line counter whether it stands on the document's
+  // first line: it follows the walk, not the line PgDn started from.
+  ed.LineNumber = line;
   while (line > 1 && line > last - LinesAboveLast && !on_first_element(ed)) {
     if (!go_to_previous_line(ed)) break;
     line -= 1;
+    ed.LineNumber = line;
   }
   show_page_from(ed, line);
   for (int i = line; i < last && go_to_next_line(ed); ++i) ed.CursorRow += 1;

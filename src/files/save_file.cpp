@@ -86,7 +86,7 @@ void report_failure(Editor& ed, WriteFailure failure) {
 
 // The new file is written beside the old one and takes its place only when
 // complete: a failure leaves the old file as it was, before the message.
-void write_file(Editor& ed) {
+bool write_file(Editor& ed) {
   HostPath document = ed.disk.resolve(ed.DocumentName.view());
   std::optional<FileId> replaced = ed.disk.identity(document);
   FileReplacement file = ed.disk.open_replacement(document);
@@ -99,16 +99,18 @@ void write_file(Editor& ed) {
   if (failure != WriteFailure::None) {
     file.abandon();
     report_failure(ed, failure);
-    return;
+    return false;
   }
   // The file now holds the document as it is, no more a part of itself.
   if (replaced) std::erase(ed.incomplete_loads, *replaced);
+  ed.Changed = false;
+  return true;
 }
 
 }  // namespace
 
-void save_file(Editor& ed) {
-  if (choose_file_to_save(ed)) write_file(ed);
+bool save_file(Editor& ed) {
+  return choose_file_to_save(ed) && write_file(ed);
 }
 
 }  // namespace quillora

@@ -7,6 +7,7 @@ namespace quillora {
 
 // Writes the document to DocumentName; an existing file is replaced only
 // by the complete new one. The document and cursor stay as they are.
-void save_file(Editor& ed);
+// False when the document was not written (cancelled, or the write failed).
+bool save_file(Editor& ed);
 
 }  // namespace quillora

@@ -167,6 +167,13 @@ FileReplacement Disk::open_replacement(const HostPath& file) const {
   return file.valid() ? FileReplacement(file.path) : FileReplacement();
 }
 
+TextWriter Disk::create_new(const HostPath& file) const {
+  if (!file.valid()) return {};
+  int fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return {};
+  return TextWriter(fd, directory_of(file.path));
+}
+
 bool Disk::remove(const HostPath& file) const {
   return file.valid() && ::unlink(file.path.c_str()) == 0;
 }

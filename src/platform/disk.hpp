@@ -71,6 +71,9 @@ class Disk {
   OpenResult check_writable(const HostPath& file) const;
   // A new content for the file, to take its place when committed.
   FileReplacement open_replacement(const HostPath& file) const;
+  // A new file that only its owner may read, never one that is there
+  // already. Not open when it can't be made.
+  TextWriter create_new(const HostPath& file) const;
   bool remove(const HostPath& file) const;
   // The file a name stands for (links followed); nothing when there is none.
   std::optional<FileId> identity(const HostPath& file) const;

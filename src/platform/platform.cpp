@@ -3,6 +3,13 @@
 #include <cstdlib>
 
 namespace quillora {
+namespace {
+
+// 0xC4 and 0xF9 mark hyphen breaks and soft breaks in a document: a word
+// typed with one would be taken for a break, so no way of typing gives them.
+bool refused(const ScriptStep& step) { return !step.idle && (step.key == 0xc4 || step.key == 0xf9); }
+
+}  // namespace
 
 bool no_colour_set() {
   const char* value = std::getenv("NO_COLOR");
@@ -19,14 +26,23 @@ void Platform::play_script(std::vector<ScriptStep> steps) {
   script_.insert(script_.end(), steps.begin(), steps.end());
 }
 
+void Platform::drop_refused_keys() {
+  while (!script_.empty() && refused(script_.front())) {
+    script_.pop_front();
+    bell();
+  }
+}
+
 KeyCode Platform::wait_key() {
-  // An idle step only matters to a test for a waiting key; a plain wait
-  // passes over it.
-  while (!script_.empty() && script_.front().idle) script_.pop_front();
-  if (script_.empty()) return read_key();
-  KeyCode k = script_.front().key;
-  script_.pop_front();
-  return k;
+  for (;;) {
+    drop_refused_keys();
+    if (script_.empty()) return read_key();
+    ScriptStep step = script_.front();
+    script_.pop_front();
+    // An idle step only matters to a test for a waiting key; a plain wait
+    // passes over it.
+    if (!step.idle) return step.key;
+  }
 }
 
 void Platform::wait_for_key(int max_ms) {
@@ -34,6 +50,7 @@ void Platform::wait_for_key(int max_ms) {
 }
 
 bool Platform::key_waiting() {
+  drop_refused_keys();
   if (script_.empty()) return poll_key();
   if (script_.front().idle) {
     script_.pop_front();

@@ -41,6 +41,9 @@ struct DateTime {
 // or a terminating signal arrived. main() catches it.
 struct RunEnded {
   int exit_status = 0;
+  // Ended from outside (hang-up, terminate, the terminal gone): a changed
+  // document is to be rescued to a file.
+  bool rescue = false;
 };
 
 class Platform {
@@ -63,6 +66,8 @@ class Platform {
   // Lets up to max_ms pass, less when a key comes: how background work
   // waits for a busy device without holding up the keyboard.
   void wait_for_key(int max_ms);
+  // Steps of the script not yet played.
+  std::size_t script_left() const { return script_.size(); }
   // Tells the key waits that background work (a print job) still wants idle moments.
   void set_background_probe(std::function<bool()> probe) { background_ = std::move(probe); }
 
@@ -84,6 +89,9 @@ class Platform {
   Screen screen_;
 
  private:
+  // Refused keys at the head of the script: each gets the error beep.
+  void drop_refused_keys();
+
   int mode_ = 3;
   std::deque<ScriptStep> script_;
   std::function<bool()> background_;

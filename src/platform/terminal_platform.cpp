@@ -71,7 +71,9 @@ bool TerminalPlatform::colour_display() const {
 
 void TerminalPlatform::check_signals() {
   terminal_signals::drain();
-  if (int sig = terminal_signals::ending_signal()) throw RunEnded{128 + sig};
+  if (int sig = terminal_signals::ending_signal()) {
+    throw RunEnded{128 + sig, sig == SIGHUP || sig == SIGTERM};
+  }
   if (terminal_signals::take_resize()) display_->resized();
 }
 
@@ -95,7 +97,7 @@ std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
     if (d->result == Decode::Refused) display_->bell();
     timeout_ms = 0;
   }
-  if (keyboard_->closed()) throw RunEnded{128 + SIGHUP};
+  if (keyboard_->closed()) throw RunEnded{128 + SIGHUP, true};
   return std::nullopt;
 }
 

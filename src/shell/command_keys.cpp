@@ -55,6 +55,14 @@ bool at_document_start(const Editor& ed) {
   return ed.PageNumber == 1 && ed.LineNumber == 1 && ed.CursorCol == ed.LeftMargin;
 }
 
+// A file loaded into an empty, unchanged document leaves it what the file
+// holds; loaded into one with text, it makes a document no file holds.
+void load_into_document(Editor& ed) {
+  bool was_blank = !ed.Changed && next_node(ed, ed.HeadNode) == ed.EndMark;
+  load_file(ed, LoadMode::Prompt);
+  if (was_blank) ed.Changed = false;
+}
+
 }  // namespace
 
 void edit_word(Editor& ed, int started_by_character) {
@@ -93,7 +101,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::F1: show_help(ed); break;
     case scan::PgUp: page_up(ed); break;
     case scan::PgDn: page_down(ed); break;
-    case scan::AltL: load_file(ed, LoadMode::Prompt); break;
+    case scan::AltL: load_into_document(ed); break;
     case scan::AltS:
       save_file(ed);
       redraw_menu(ed);

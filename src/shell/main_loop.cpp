@@ -54,7 +54,7 @@ void store_pending_word(Editor& ed) {
   ed.PendingCount = 0;
 }
 
-void main_loop(Editor& ed, std::string_view command_tail) {
+void begin_main_loop(Editor& ed, std::string_view command_tail) {
   make_empty_document(ed);
   ed.PendingCount = 0;
 
@@ -70,6 +70,7 @@ void main_loop(Editor& ed, std::string_view command_tail) {
   if (n > 0) {
     ed.LastKey = 0;
     bool not_loaded = load_file(ed, LoadMode::StartUp);
+    ed.Changed = false;  // the document is what its file holds
     if (not_loaded || ed.LastKey == key::Esc) open_text_window(ed);
     ed.PendingCount = 0;
   } else {
@@ -77,7 +78,10 @@ void main_loop(Editor& ed, std::string_view command_tail) {
     open_text_window(ed);
   }
   redraw_menu(ed);
+}
 
+void main_loop(Editor& ed, std::string_view command_tail) {
+  begin_main_loop(ed, command_tail);
   while (main_loop_turn(ed)) {
   }
   set_colour(ed.ScreenWindow, ed.TextColour);

@@ -9,6 +9,9 @@
 namespace quillora {
 
 void main_loop(Editor& ed, std::string_view command_tail);
+// The loop's entry: the empty document, the title screen and the start-up
+// load, up to the first turn.
+void begin_main_loop(Editor& ed, std::string_view command_tail);
 // One turn of the loop; false when the program is to end.
 bool main_loop_turn(Editor& ed);
 // Store the word typed at the end of the document as one Word.

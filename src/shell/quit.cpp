@@ -104,7 +104,12 @@ QuitAnswer quit_command(Editor& ed) {
     redraw_menu(ed);
     return QuitAnswer::Stay;
   }
-  if (save == Answer::Yes) save_file(ed);
+  // A save that did not happen leaves the user with the document: the
+  // next question could end the program or discard the text.
+  if (save == Answer::Yes && !save_file(ed)) {
+    redraw_menu(ed);
+    return QuitAnswer::Stay;
+  }
 
   open_prompt(ed);
   write_at(ed.screen, ed.MenuWindow, 1, 10, "Work on another document (Y/N)?  N");

@@ -95,12 +95,16 @@ void show_title_screen(Editor& ed) {
   write_at(s, full, 24, 29, "PRESS ANY KEY TO START");
 }
 
-int run_program(Editor& ed, std::string_view command_tail) {
+bool prepare_program(Editor& ed) {
   attach_menu_area(ed);
   choose_colours(ed);
-  if (!new_head_node(ed)) return 1;
+  if (!new_head_node(ed)) return false;
   ed.DirectoryPattern.assign("*.*");
+  return true;
+}
 
+int run_program(Editor& ed, std::string_view command_tail) {
+  if (!prepare_program(ed)) return 1;
   main_loop(ed, command_tail);
 
   bool colour = ed.platform.colour_display();

@@ -100,6 +100,7 @@ Join join_at_end(Editor& ed, NodeRef word) {
   set(ed, word, TextField, text);
   ed.node_marks.forget(word);  // its text is no longer one byte
   ed.EditLine.clear();
+  ed.Changed = true;
   return Join::Joined;
 }
 
@@ -113,6 +114,8 @@ std::string_view node_text(const Editor& ed, NodeRef n) {
   if (text == NoBlock) return {};
   return std::string_view(reinterpret_cast<const char*>(ed.pool.data(text)));
 }
+
+PoolRef text_block(const Editor& ed, NodeRef n) { return get(ed, n, TextField); }
 
 int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
 
@@ -189,6 +192,8 @@ void insert_node(Editor& ed, int kind) {
   link(ed, ed.CurrentNode, node);
   ed.CurrentNode = node;
   ed.EditLine.clear();
+  // A soft break only shows where a line wraps; every other element is text.
+  if (kind != SoftBreak) ed.Changed = true;
 
   if (at_end) ed.CurrentNode = next_node(ed, node);
   if (!ed.LoadingFlag) report_free_memory(ed);
@@ -202,6 +207,7 @@ void delete_node(Editor& ed) {
   for (NodeRef* watched : ed.node_watches) {
     if (*watched == n) *watched = after;
   }
+  if (!is_soft_break(ed, n)) ed.Changed = true;
   release_node(ed, n);
   if (is_head(ed, before)) {
     link(ed, ed.HeadNode, after);
@@ -283,6 +289,7 @@ bool make_empty_document(Editor& ed) {
   if (ed.CurrentNode == ed.HeadNode) return false;
   ed.EndMark = ed.CurrentNode;
   set(ed, ed.EndMark, NextField, NoNode);
+  ed.Changed = false;
   return true;
 }
 

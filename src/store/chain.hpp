@@ -28,6 +28,8 @@ NodeRef next_node(const Editor& ed, NodeRef n);
 NodeRef prev_node(const Editor& ed, NodeRef n);
 // The node's text; empty for a node without one (the head node).
 std::string_view node_text(const Editor& ed, NodeRef n);
+// The pool block holding the node's text, NoBlock for a node without one.
+PoolRef text_block(const Editor& ed, NodeRef n);
 // The first byte of the text, 0 for a node without text.
 unsigned char first_char(const Editor& ed, NodeRef n);
 

@@ -92,6 +92,8 @@ struct Editor {
   bool PrintJobActive = false;
   // Characters typed at the end of the document and not yet stored (main loop).
   int PendingCount = 0;
+  // The document's text changed since it was last loaded or saved.
+  bool Changed = false;
 
   NameBuffer DocumentName;
   NameBuffer DirectoryPattern;

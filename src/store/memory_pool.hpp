@@ -36,6 +36,12 @@ class MemoryPool {
   std::size_t capacity() const { return capacity_; }
   std::size_t free_bytes() const { return capacity_ - taken_; }
 
+  // How many bytes from `block` on lie inside what the pool has handed out
+  // (0 for a block outside it).
+  std::size_t used_from(PoolRef block) const {
+    return block >= Reserved && block < bump_ ? bump_ - block : 0;
+  }
+
   std::uint8_t* data(PoolRef block) { return base_.get() + block; }
   const std::uint8_t* data(PoolRef block) const { return base_.get() + block; }
 

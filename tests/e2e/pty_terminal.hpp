@@ -63,6 +63,8 @@ class PtyTerminal {
   bool cursor_visible() const { return cursor_visible_; }
   bool alt_screen() const { return alt_screen_; }
   const std::string& title() const { return title_; }
+  // The program's working directory.
+  const std::string& dir() const { return dir_; }
   int bells() const { return bells_; }
   // The terminal settings now, and as they were before the program ran.
   termios settings() const;

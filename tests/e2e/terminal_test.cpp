@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <ostream>
 
 #include "e2e/pty_terminal.hpp"
@@ -232,6 +235,7 @@ TEST_P(Signals, TerminalIsGivenBack) {
     EXPECT_EQ(WEXITSTATUS(*status), 128 + c.sig);
   }
   expect_restored(t);
+  EXPECT_FALSE(std::filesystem::exists(t.dir() + "/quillora.save"));  // nothing changed
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, Signals,
@@ -241,6 +245,37 @@ INSTANTIATE_TEST_SUITE_P(Terminal, Signals,
                                            SignalCase{"Abort", SIGABRT, true},
                                            SignalCase{"SegmentationFault", SIGSEGV, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Closing the terminal or a terminate request rescues changed text to a
+// new file; the word still being typed goes with it, and an unchanged
+// document leaves no file.
+TEST(Terminal, EndedFromOutsideAChangedDocumentIsRescued) {
+  for (int sig : {SIGHUP, SIGTERM}) {
+    PtyTerminal t(Launch{});
+    wait_for_title(t);
+    press_key_for_menu(t);
+    t.send("hello world");
+    ASSERT_TRUE(t.wait_idle(12));
+    t.signal(sig);
+    auto status = t.wait_exit();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(WEXITSTATUS(*status), 128 + sig);
+    EXPECT_EQ(read_text(t.dir() + "/quillora.save").substr(0, 11), "hello world") << sig;
+    ASSERT_TRUE(t.wait_until([&] {
+      for (int r = 0; r < 25; ++r) {
+        if (contains(t.row(r), "written to quillora.save")) return true;
+      }
+      return false;
+    })) << sig;
+  }
+}
 
 TEST(Terminal, UnknownTerminalTypeEndsWithoutTouchingIt) {
   PtyTerminal t(with({}, "no-such-terminal", {}));

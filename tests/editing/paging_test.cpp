@@ -76,6 +76,13 @@ TEST(PageDown, ShowsTheNextPageOrTheEndOfTheLast) {
        numbered_row(3)},
       // The empty line after a full page's last return starts a page.
       {numbered_lines(1, 52), "<PgDn>", "<end> 0 Page 2  Line 1  Col 10", 0, ""},
+      // A one-page document: from its first line to its empty last line,
+      // or to its last word, the lines above it shown.
+      {numbered_lines(1, 15), "<PgDn>", "<end> 0 Page 1  Line 16  Col 10", 10, numbered_row(6)},
+      {"one [ret] two [ret] three", "<PgUp><PgDn>", "three 0 Page 1  Line 3  Col 10", 2,
+       "         one"},
+      {"l1 [ret] l2 [ret] [page] l3", "<Down><PgDn><PgDn>", "l3 0 Page 2  Line 1  Col 10", 0,
+       numbered_row(3)},
   };
   for (const Case& c : cases) check_paging(c);
 }

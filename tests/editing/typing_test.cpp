@@ -313,5 +313,19 @@ TEST(ReplaceMode, AppendingPastTheRightMarginHyphenates) {
   EXPECT_EQ(h.ed.CursorCol, 12);
 }
 
+// The bytes that mark soft and hyphen breaks can't be typed from a key
+// script either: each is refused with the beep, and the word typed around
+// them stays whole and drawable.
+TEST(TypingAtTheEnd, BreakMarkerBytesAreRefused) {
+  for (const char* marker : {"<Char-249>", "<Char-196>"}) {
+    Harness h;
+    h.start_editing();
+    h.run(std::string("x") + marker + "<Left><Right><A-r>y");
+    EXPECT_EQ(h.chain(), "x") << marker;
+    EXPECT_EQ(h.ed.EditLine.view(), "y") << marker;
+    EXPECT_EQ(h.platform.sounds(), std::vector<Sound>{Sound{}}) << marker;
+  }
+}
+
 }  // namespace
 }  // namespace quillora

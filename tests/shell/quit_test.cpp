@@ -62,8 +62,29 @@ TEST_F(QuitTest, EnterAtTheFirstQuestionSaves) {
   h.ed.DocumentName.assign("OUT.TXT");
   EXPECT_EQ(quit("<Enter><Enter><Esc>"), 0);  // save prompt: keep the name
   EXPECT_EQ(dir.read("OUT.TXT"), "some text\r\n");
-  // A cancelled save goes on to the next question.
-  EXPECT_EQ(quit("y<Esc>n"), 1);
+}
+
+// A save that did not happen never goes on to the question that could end
+// the program (Enter there would): the user is back with the document.
+TEST(Quit, ASaveThatDidNotHappenReturnsToTheDocument) {
+  struct Case {
+    const char* name;
+    const char* keys;
+  } cases[] = {
+      {"OUT.TXT", "y<Esc><Enter>"},                 // cancelled at the name
+      {"NO-SUCH-DIR/OUT.TXT", "y<Enter>x<Enter>"},  // the write fails
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    Harness h;
+    h.start_editing();
+    h.load_chain("some [_] text");
+    h.ed.DocumentName.assign(c.name);
+    h.keys(c.keys);
+    EXPECT_EQ(quit_command(h.ed), QuitAnswer::Stay) << c.keys;
+    EXPECT_EQ(h.chain(), "some [_] text");
+    EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos) << c.keys;
+  }
 }
 
 TEST_F(QuitTest, AnotherDocumentStartsEmpty) {

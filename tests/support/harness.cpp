@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "display/menu_area.hpp"
 #include "platform/cp437.hpp"
 #include "platform/key_script.hpp"
@@ -9,6 +11,7 @@
 #include "shell/main_loop.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
+#include "store/document_check.hpp"
 
 namespace quillora::test {
 namespace {
@@ -102,10 +105,19 @@ void Harness::keys(std::string_view script) {
 void Harness::run(std::string_view script) {
   keys(script);
   try {
-    while (main_loop_turn(ed)) {
-    }
+    while (main_loop_turn(ed)) check_store();
   } catch (const RunEnded&) {
   }
+  check_store();
+}
+
+// Debug and sanitizer builds check the store after every key, so that a
+// key that breaks it fails the test that typed it.
+void Harness::check_store() const {
+#ifndef NDEBUG
+  std::string problems = check_document(ed);
+  if (!problems.empty()) ADD_FAILURE() << "after key " << ed.LastKey << ":\n" << problems;
+#endif
 }
 
 void Harness::put_cursor(int index, int offset, int col, int row, int line, int page) {

@@ -28,6 +28,9 @@ struct Harness {
   // Play keys through the main loop until they are used up. The turn that
   // finds no key still runs its first step (storing a word ended by a blank).
   void run(std::string_view script);
+  // Fails the running test when the store's invariants are broken (in
+  // Debug and sanitizer builds).
+  void check_store() const;
   // Put the cursor on element `index` of the chain (0 = the first element),
   // at `offset` inside it, with the screen position given.
   void put_cursor(int index, int offset, int col, int row = 0, int line = 1, int page = 1);

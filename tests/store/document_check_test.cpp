@@ -1,0 +1,67 @@
+#include "store/document_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "store/chain.hpp"
+#include "support/harness.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+
+void set_prev(Editor& ed, NodeRef n, NodeRef value) {
+  std::memcpy(ed.pool.data(n) + 8, &value, sizeof value);
+}
+
+TEST(DocumentCheck, SoundDocumentPasses) {
+  Harness h;
+  h.load_chain("one [_] two [ret] three");
+  EXPECT_EQ(check_document(h.ed), "");
+  h.ed.CurrentNode = h.ed.EndMark;
+  EXPECT_EQ(check_document(h.ed), "");
+}
+
+// Each row breaks one invariant of a sound document and names what the
+// check must report.
+TEST(DocumentCheck, ReportsEachBrokenInvariant) {
+  struct Case {
+    const char* broken;
+    void (*breaks)(Editor&);
+    const char* report;
+  };
+  const Case cases[] = {
+      {"previous link", [](Editor& ed) { set_prev(ed, ed.EndMark, ed.HeadNode); },
+       "previous link does not lead back"},
+      {"leaked bytes", [](Editor& ed) { ed.pool.allocate(5); }, "pool has"},
+      {"cursor offset", [](Editor& ed) { ed.WordOffset = 4; }, "outside its element"},
+      {"cursor off the chain", [](Editor& ed) { ed.CurrentNode = ed.pool.allocate(NodeBytes); },
+       "cursor is on no node"},
+      {"empty word",
+       [](Editor& ed) { ed.pool.data(text_block(ed, next_node(ed, ed.HeadNode)))[0] = 0; },
+       "empty text"},
+      {"cut chain",
+       [](Editor& ed) {
+         NodeRef first = next_node(ed, ed.HeadNode);
+         std::memset(ed.pool.data(first) + 4, 0, 4);
+       },
+       "chain ends without the end mark"},
+      {"loop",
+       [](Editor& ed) {
+         NodeRef first = next_node(ed, ed.HeadNode);
+         std::memcpy(ed.pool.data(first) + 4, &first, 4);
+       },
+       "loop"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.load_chain("one [_] two");
+    c.breaks(h.ed);
+    EXPECT_NE(check_document(h.ed).find(c.report), std::string::npos) << c.broken;
+  }
+}
+
+}  // namespace
+}  // namespace quillora
