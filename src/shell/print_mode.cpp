@@ -27,13 +27,13 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
     why = "cannot read " + path;
     return false;
   }
-  ed.LoadingFlag = 1;
-  ed.Status = 0;
+  ed.LoadingFlag = true;
+  ed.OutOfMemory = false;
   ed.CurrentNode = ed.HeadNode;
   ReadEnd end = insert_file_elements(ed, file);
-  ed.LoadingFlag = 0;
+  ed.LoadingFlag = false;
   if (end == ReadEnd::ReadFailed) why = "error reading " + path;
-  if (end == ReadEnd::OutOfMemory || ed.Status != 0)
+  if (end == ReadEnd::OutOfMemory || ed.OutOfMemory)
     why = path + " does not fit in memory (--memory)";
   return why.empty();
 }
@@ -46,10 +46,11 @@ int print_mode(const Options& options) {
   Disk disk;
   for (const auto& [letter, directory] : options.drives) disk.map_drive(letter, directory);
   std::unique_ptr<Editor> editor;
+  std::size_t pool = options.memory.value_or(default_pool_bytes());
   try {
-    editor = std::make_unique<Editor>(platform, disk, options.memory);
+    editor = std::make_unique<Editor>(platform, disk, pool);
   } catch (const std::bad_alloc&) {
-    return fail("cannot claim " + std::to_string(options.memory) + " bytes of memory");
+    return fail("cannot claim " + std::to_string(pool) + " bytes of memory");
   }
   Editor& ed = *editor;
   attach_menu_area(ed);
