@@ -123,7 +123,7 @@ void BM_PrintStep(benchmark::State& state) {
   Session session(paragraphs(static_cast<std::size_t>(state.range(0))));
   session.spool();
   for (auto _ : state) {
-    if (session.!ed.PrintJobActive) {
+    if (!session.ed.PrintJobActive) {
       state.PauseTiming();
       session.spool();
       state.ResumeTiming();
