@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
     std::printf("quillora %s\n", QUILLORA_VERSION);
     return 0;
   }
-  if (options->print_file) return print_mode(*options);
 
   std::vector<ScriptStep> script;
   if (options->keys_file) {
@@ -101,7 +100,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<HeadlessPlatform> headless;
   std::unique_ptr<TerminalPlatform> terminal;
   Platform* platform;
-  if (options->headless) {
+  if (options->headless || options->print_file) {
     headless = std::make_unique<HeadlessPlatform>(colour_wanted(*options));
     platform = headless.get();
   } else {
@@ -131,6 +130,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (options->print_file) return print_mode(*editor, *headless, *options);
   editor->Printer.set_destination(printer_destination(*options));
   PrintBackground printing(*editor);
   editor->background = &printing;

@@ -1,12 +1,10 @@
 #include "shell/print_mode.hpp"
 
 #include <cstdio>
-#include <new>
 
 #include "display/menu_area.hpp"
 #include "files/document_format.hpp"
 #include "platform/disk.hpp"
-#include "platform/headless_platform.hpp"
 #include "print/print_job.hpp"
 #include "print/spooler.hpp"
 #include "shell/startup.hpp"
@@ -33,26 +31,16 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
   ReadEnd end = insert_file_elements(ed, file);
   ed.LoadingFlag = false;
   if (end == ReadEnd::ReadFailed) why = "error reading " + path;
-  if (end == ReadEnd::OutOfMemory || ed.OutOfMemory)
+  if (end == ReadEnd::OutOfMemory || ed.OutOfMemory) {
     why = path + " does not fit in memory (--memory)";
+  }
   return why.empty();
 }
 
 }  // namespace
 
-int print_mode(const Options& options) {
-  HeadlessPlatform platform(false);
+int print_mode(Editor& ed, HeadlessPlatform& platform, const Options& options) {
   platform.answer_with(key::Esc);
-  Disk disk;
-  for (const auto& [letter, directory] : options.drives) disk.map_drive(letter, directory);
-  std::unique_ptr<Editor> editor;
-  std::size_t pool = options.memory.value_or(default_pool_bytes());
-  try {
-    editor = std::make_unique<Editor>(platform, disk, pool);
-  } catch (const std::bad_alloc&) {
-    return fail("cannot claim " + std::to_string(pool) + " bytes of memory");
-  }
-  Editor& ed = *editor;
   attach_menu_area(ed);
   choose_colours(ed);
   if (!new_head_node(ed) || !make_empty_document(ed)) return fail("the memory pool is too small");

@@ -4,12 +4,15 @@
 // where they stand, and a printer or disk that is not ready ends the run.
 #pragma once
 
+#include "platform/headless_platform.hpp"
 #include "shell/command_line.hpp"
+#include "store/editor.hpp"
 
 namespace quillora {
 
-// 0 when every byte reached the printer; 1 with a message on standard
-// error when the file can't be read or the print fails.
-int print_mode(const Options& options);
+// The editor is fresh, over the headless front end. 0 when every byte
+// reached the printer; 1 with a message on standard error when the file
+// can't be read or the print fails.
+int print_mode(Editor& ed, HeadlessPlatform& platform, const Options& options);
 
 }  // namespace quillora
