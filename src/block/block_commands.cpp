@@ -1,8 +1,145 @@
 #include "block/block_commands.hpp"
 
-namespace quillora {
+#include "block/block_delete.hpp"
+#include "block/block_file.hpp"
+#include "block/block_marking.hpp"
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "platform/key_codes.hpp"
 
-// Not built yet: the key reaches this command and nothing happens.
-void block_command(Editor&) {}
+namespace quillora {
+namespace {
+
+constexpr int RefusalHz = 524;
+constexpr int RefusalTicks = 2;
+
+enum class Next { ReadKey, End };
+
+void draw_block_menu(Editor& ed) {
+  Screen& s = ed.screen;
+  Window& w = ed.MenuWindow;
+  open_prompt(ed);
+  set_colour(w, ed.HighlightColour);
+  write_at(s, w, 2, 18, "(Move cursor to mark block)", Rest::Keep);
+  write_at(s, w, 1, 4, "Block Action: 1", Rest::Keep);
+  write_at(s, w, 1, 27, "2", Rest::Keep);
+  write_at(s, w, 1, 38, "3", Rest::Keep);
+  set_colour(w, ed.TextColour);
+  write_at(s, w, 1, 20, "Copy", Rest::Keep);
+  write_at(s, w, 1, 29, "Delete", Rest::Keep);
+  write_at(s, w, 1, 40, "Move", Rest::Keep);
+  place_cursor(s, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+}
+
+// An extended key counts by its scan code, in the range of typed
+// characters: "M" marks as Right does.
+int read_code(Editor& ed) {
+  ed.LastKey = ed.platform.wait_key();
+  return is_extended(ed.LastKey) ? -ed.LastKey : ed.LastKey;
+}
+
+void home_then(Editor& ed, const BlockAnchor& anchor) {
+  for (;;) {
+    switch (read_code(ed)) {
+      case scan::Right:
+        return mark_to_line_end(ed, anchor);
+      case scan::Left:
+        return unmark_to_line_start(ed, anchor);
+      case scan::Down:
+        return mark_to_screen_bottom(ed, anchor);
+      case scan::Up:
+        return unmark_to_screen_top(ed, anchor);
+      case key::Enter:
+      case key::Esc:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+bool still_in_anchor_element(Editor& ed, const BlockAnchor& anchor) {
+  if (ed.CurrentNode != anchor.node) return false;
+  ed.platform.tone(RefusalHz, RefusalTicks);
+  return true;
+}
+
+// After a deletion the cursor stands where the block began.
+Next delete_then(Editor& ed, const BlockAnchor& anchor, bool is_move) {
+  if (!block_delete(ed, anchor.node, anchor.offset, is_move)) {
+    draw_block_menu(ed);
+    return Next::ReadKey;
+  }
+  ed.CursorCol = anchor.col;
+  ed.PageNumber = anchor.page;
+  ed.LineNumber = anchor.line;
+  ed.CursorRow = anchor.row;
+  return Next::End;
+}
+
+Next copy_block(Editor& ed, const BlockAnchor& anchor) {
+  if (!still_in_anchor_element(ed, anchor)) block_save(ed, anchor.node, anchor.offset);
+  return Next::End;
+}
+
+Next delete_block(Editor& ed, const BlockAnchor& anchor) {
+  if (ed.CurrentNode == anchor.node && ed.WordOffset == anchor.offset) return Next::ReadKey;
+  return delete_then(ed, anchor, false);
+}
+
+// A block that did not reach its file whole is not deleted.
+Next move_block(Editor& ed, const BlockAnchor& anchor) {
+  if (still_in_anchor_element(ed, anchor)) return Next::End;
+  if (block_save(ed, anchor.node, anchor.offset) != BlockSave::Saved) return Next::End;
+  return delete_then(ed, anchor, true);
+}
+
+Next handle_key(Editor& ed, const BlockAnchor& anchor, int code) {
+  switch (code) {
+    case key::Enter:
+    case key::Esc:
+      return Next::End;
+    case '1':
+      return copy_block(ed, anchor);
+    case '2':
+    case scan::Del:
+      return delete_block(ed, anchor);
+    case '3':
+      return move_block(ed, anchor);
+    case scan::Home:
+      home_then(ed, anchor);
+      break;
+    case scan::Right:
+      mark_right(ed, anchor);
+      break;
+    case scan::End:
+      mark_to_line_end(ed, anchor);
+      break;
+    case scan::Down:
+      mark_down(ed, anchor);
+      break;
+    case scan::Left:
+      unmark_left(ed, anchor);
+      break;
+    case scan::Up:
+      unmark_up(ed, anchor);
+      break;
+    default:
+      break;
+  }
+  return Next::ReadKey;
+}
+
+}  // namespace
+
+void block_command(Editor& ed) {
+  const BlockAnchor anchor = anchor_at_cursor(ed);
+  draw_block_menu(ed);
+  show_marked_line(ed, anchor);
+  while (handle_key(ed, anchor, read_code(ed)) == Next::ReadKey) {
+  }
+  redisplay(ed);
+  redraw_menu(ed);
+}
 
 }  // namespace quillora

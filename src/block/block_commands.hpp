@@ -1,4 +1,5 @@
-// Block commands: mark, copy to a block file, delete, move.
+// Alt-B: mark a block with the cursor, then copy it to a block file,
+// delete it, or move it (copy, then delete).
 #pragma once
 
 #include "store/editor.hpp"

@@ -64,15 +64,6 @@ void walk_to_bottom_row(Editor& ed, bool redraw) {
   }
 }
 
-bool is_last_line(Editor& ed) {
-  NodeRef from = ed.CurrentNode;
-  int offset = ed.WordOffset;
-  bool last = !go_to_next_line(ed);
-  ed.CurrentNode = from;
-  ed.WordOffset = offset;
-  return last;
-}
-
 // document_end: the walk to the last line, counting lines and pages.
 void walk_to_last_line(Editor& ed) {
   while (!is_end_mark(ed, ed.CurrentNode) && go_to_next_line(ed)) {
@@ -116,6 +107,15 @@ void walk_up_above_last_line(Editor& ed) {
 }
 
 }  // namespace
+
+bool is_last_line(Editor& ed) {
+  NodeRef from = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  bool last = !go_to_next_line(ed);
+  ed.CurrentNode = from;
+  ed.WordOffset = offset;
+  return last;
+}
 
 void home_prefix(Editor& ed) {
   bool doubled = false;

@@ -6,6 +6,8 @@
 
 namespace quillora {
 
+// True when no line follows the cursor's.
+bool is_last_line(Editor& ed);
 void home_prefix(Editor& ed);
 void screen_top(Editor& ed);
 void previous_screen(Editor& ed);

@@ -12,7 +12,7 @@
 #include "files/directory_table.hpp"
 #include "files/directory_view.hpp"
 #include "files/file_messages.hpp"
-#include "files/file_name_prompt.hpp"
+#include "display/file_name_prompt.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/file_search.hpp"

@@ -10,7 +10,7 @@
 #include "display/redisplay.hpp"
 #include "files/document_format.hpp"
 #include "files/file_messages.hpp"
-#include "files/file_name_prompt.hpp"
+#include "display/file_name_prompt.hpp"
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
 

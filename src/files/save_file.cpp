@@ -9,7 +9,7 @@
 #include "display/menu_area.hpp"
 #include "files/document_format.hpp"
 #include "files/file_messages.hpp"
-#include "files/file_name_prompt.hpp"
+#include "display/file_name_prompt.hpp"
 #include "platform/disk.hpp"
 
 namespace quillora {

@@ -1,4 +1,4 @@
-#include "files/file_name_prompt.hpp"
+#include "display/file_name_prompt.hpp"
 
 #include <cctype>
 #include <string_view>

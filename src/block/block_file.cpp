@@ -1,0 +1,74 @@
+#include "block/block_file.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "display/file_name_prompt.hpp"
+#include "display/menu_area.hpp"
+#include "platform/disk.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+void report_write_failure(Editor& ed) {
+  open_prompt(ed);
+  write(ed.screen, ed.MenuWindow, "ERROR in saving...press any key to continue");
+  sync_cursor(ed.screen, ed.MenuWindow);
+  ed.LastKey = ed.platform.wait_key();
+}
+
+}  // namespace
+
+bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_offset) {
+  NodeRef end = ed.CurrentNode;
+  NodeRef n = anchor;
+  // Whether the line being written holds anything yet.
+  bool line_started = false;
+  if (anchor_offset > 0 && anchor != end) {
+    if (!file.write(node_text(ed, anchor).substr(anchor_offset))) return false;
+    line_started = true;
+    n = next_node(ed, anchor);
+  }
+  for (; n != end && !is_end_mark(ed, n); n = next_node(ed, n)) {
+    if (!file.write(node_text(ed, n))) return false;
+    line_started = !is_line_break(ed, n);
+    if (!line_started && !file.write("\n")) return false;
+  }
+  if (n == end && ed.WordOffset > 0) {
+    std::string_view text = node_text(ed, end);
+    if (!file.write(text.substr(0, std::min<std::size_t>(ed.WordOffset, text.size())))) {
+      return false;
+    }
+    line_started = true;
+  }
+  // A break under the cursor ends the last line without a byte of its own;
+  // the end of the document ends it only when it holds something.
+  bool line_end = is_line_break(ed, n) || (is_end_mark(ed, n) && line_started);
+  return !line_end || file.write("\n");
+}
+
+BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
+  int answer = prompt_file_name(ed, BlockPrompt);
+  if (answer == 0) return BlockSave::Cancelled;
+  std::string name = answer == 2 ? DefaultBlockName : ed.WorkLine.str();
+  ed.WorkLine.clear();
+  TextWriter file = ed.disk.open_writer(ed.disk.resolve(name));
+  open_prompt(ed);
+  ed.EditLine.clear();
+  if (anchor_offset > 0) {
+    write(ed.screen, ed.MenuWindow, "Please wait");
+    sync_cursor(ed.screen, ed.MenuWindow);
+  }
+  // A file that can't be created gets nothing written anywhere.
+  bool saved = file.is_open() && write_block(ed, file, anchor, anchor_offset) && file.finish();
+  if (!saved) {
+    file.discard();
+    report_write_failure(ed);
+    return BlockSave::Failed;
+  }
+  return BlockSave::Saved;
+}
+
+}  // namespace quillora
