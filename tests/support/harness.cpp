@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include "display/menu_area.hpp"
 #include "platform/cp437.hpp"
 #include "platform/key_script.hpp"
@@ -116,7 +114,9 @@ void Harness::run(std::string_view script) {
 void Harness::check_store() const {
 #ifndef NDEBUG
   std::string problems = check_document(ed);
-  if (!problems.empty()) ADD_FAILURE() << "after key " << ed.LastKey << ":\n" << problems;
+  if (!problems.empty()) {
+    throw std::logic_error("store broken after key " + std::to_string(ed.LastKey) + ":\n" + problems);
+  }
 #endif
 }
 

@@ -4,8 +4,8 @@
 // in bounded time; and the document it leaves, saved, loaded and saved
 // again, must give the same bytes. Sanitizer reports end the run.
 //
-//   quillora_fuzz_keys [--seed N] [--seconds S] [--cases N] [--out DIR]
-//   quillora_fuzz_keys --replay DIR   (one case again, from the files below)
+//   quillora_key_fuzz [--seed N] [--seconds S] [--cases N] [--out DIR]
+//   quillora_key_fuzz --replay DIR   (one case again, from the files below)
 //
 // Before each case its document and key script are written to DIR as
 // case.txt, case.keys and case.pool with the command that replays it in case.sh, so
