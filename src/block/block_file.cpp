@@ -19,6 +19,14 @@ void report_write_failure(Editor& ed) {
   ed.LastKey = ed.platform.wait_key();
 }
 
+// A word ending in 0xC4 or 0xF9 right before a hard return would read
+// back as a hyphen or soft break: a blank after it keeps it text.
+std::string_view blank_keeping_text(const Editor& ed, NodeRef before) {
+  std::string_view text = is_word(ed, before) ? node_text(ed, before) : std::string_view();
+  unsigned char last = text.empty() ? 0 : static_cast<unsigned char>(text.back());
+  return last == HyphenBreakChar || last == SoftBreakChar ? " " : "";
+}
+
 }  // namespace
 
 bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_offset) {
@@ -32,6 +40,11 @@ bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_
     n = next_node(ed, anchor);
   }
   for (; n != end && !is_end_mark(ed, n); n = next_node(ed, n)) {
+    // A cut inside a long word is no text.
+    if (is_word_cut(ed, n)) continue;
+    if (is_hard_return(ed, n) && !file.write(blank_keeping_text(ed, prev_node(ed, n)))) {
+      return false;
+    }
     if (!file.write(node_text(ed, n))) return false;
     line_started = !is_line_break(ed, n);
     if (!line_started && !file.write("\n")) return false;

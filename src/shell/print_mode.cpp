@@ -25,6 +25,11 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
     why = "cannot read " + path;
     return false;
   }
+  // No text of a document holds a 0x00: such a file is not printed cut.
+  if (file.holds('\0').value_or(true)) {
+    why = "cannot print " + path + ": it holds NUL bytes or can't be read";
+    return false;
+  }
   ed.LoadingFlag = true;
   ed.OutOfMemory = false;
   ed.CurrentNode = ed.HeadNode;

@@ -274,6 +274,18 @@ TEST_F(BlockTest, CopyThenLoadGivesTheTextBack) {
   EXPECT_EQ(empty.chain(), std::string(document) + " [ret]");
 }
 
+// The cut in a word longer than a line is no text; a word that ends in a
+// break byte stays a word.
+TEST_F(BlockTest, CopyThenLoadKeepsLongWordsAndBreakBytesText) {
+  show_text("x\xF9 [ret] ab [cut] cd [ret] e");
+  h.run("<A-b><Down><Down><End>1<Enter>");
+  EXPECT_EQ(dir.read("!block.txt"), "x\xF9 \r\r\nabcd\r\r\ne\r\n");
+  Harness empty;
+  empty.start_editing();
+  empty.run("<A-l><Enter>");
+  EXPECT_EQ(empty.chain(), "x\xF9 [_] [ret] abcd [ret] e [ret]");
+}
+
 TEST_F(BlockTest, MoveTakesTheBlockOutAndLoadPutsItBack) {
   show_text("one [_] two [ret] three [_] four [ret] five");
   h.run("<Down><A-b><Down>3<Enter>y");
