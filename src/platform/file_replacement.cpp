@@ -72,7 +72,11 @@ std::string directory_of(const std::string& path) {
 }
 
 FileReplacement::FileReplacement(const std::string& path) : target_(final_path(path)) {
-  std::string name = "." + name_of(target_).substr(0, TemporaryNameChars) + ".save-XXXXXX";
+  // Appended, not made with "." + ...: g++ 12 warns wrongly on that form
+  // in a Release build (-Wrestrict).
+  std::string name = ".";
+  name.append(name_of(target_).substr(0, TemporaryNameChars));
+  name.append(".save-XXXXXX");
   std::string pattern = directory_of(target_) + "/" + name;
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return;
