@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "display/render_line.hpp"
 #include "display/text_window.hpp"
@@ -58,6 +59,17 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   if (s.after_word) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   ed.EditLine.assign(node_text(ed, ed.CurrentNode));
   int word_length = static_cast<int>(ed.EditLine.length());
+  // The word leaves the chain until its parts are stored: without room for
+  // them it stays whole where it is, and the cursor goes to the line start.
+  std::size_t room = ed.EditLine.length() + 1;
+  if (!reserve_room(ed, {NodeBytes, room, NodeBytes, 2, NodeBytes, room})) {
+    ed.EditLine.clear();
+    go_to_line_start(ed);
+    ed.WordOffset = 0;
+    ed.CursorCol = ed.LeftMargin;
+    finish_editing(ed);
+    return;
+  }
   NodeRef before = prev_node(ed, ed.CurrentNode);
   delete_node(ed);
   ed.CurrentNode = before;
