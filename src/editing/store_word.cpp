@@ -44,11 +44,11 @@ void drop_typed(Editor& ed, int position) {
 // The cursor was inside a word: the word takes the edited text in place,
 // and is split at the cursor when a separator ended the editing. Without
 // the memory for all of it the word stays as it was.
-void store_inside_word(Editor& ed, int position, KeyCode k) {
+bool store_inside_word(Editor& ed, int position, KeyCode k) {
   std::size_t cut = std::min(static_cast<std::size_t>(position), ed.EditLine.length());
   if (!room_to_store(ed, cut, ed.EditLine.length() - cut)) {
     drop_typed(ed, position);
-    return;
+    return false;
   }
   if (splits_word(k)) {
     ed.WorkLine = ed.EditLine;
@@ -63,16 +63,17 @@ void store_inside_word(Editor& ed, int position, KeyCode k) {
     insert_node(ed, Word);
     ed.WordOffset = 0;
   }
+  return true;
 }
 
 // The cursor was on the separator after a word: what was typed joins that
 // word.
-void store_after_word(Editor& ed, int position, KeyCode k) {
+bool store_after_word(Editor& ed, int position, KeyCode k) {
   std::size_t typed = ed.EditLine.length();
   std::size_t before_length = node_text(ed, prev_node(ed, ed.CurrentNode)).size();
   if (!room_to_store(ed, typed + before_length, typed)) {
     drop_typed(ed, position);
-    return;
+    return false;
   }
   ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   if (position > 0) {
@@ -89,16 +90,17 @@ void store_after_word(Editor& ed, int position, KeyCode k) {
   apply_separator_key(ed, k);
   step_forward_unless_at_end(ed);
   ed.WordOffset = 0;
+  return true;
 }
 
 // The cursor was at the start of a word (or a line) with no word before
 // it: what was typed goes in front, or joins the word when no separator
 // was typed.
-void store_at_word_start(Editor& ed, int position, KeyCode k) {
+bool store_at_word_start(Editor& ed, int position, KeyCode k) {
   NodeRef n = ed.CurrentNode;
   if (!room_to_store(ed, ed.EditLine.length() + node_text(ed, n).size(), 0)) {
     drop_typed(ed, position);
-    return;
+    return false;
   }
   if (splits_word(k)) {
     ed.CurrentNode = prev_node(ed, n);
@@ -109,7 +111,7 @@ void store_at_word_start(Editor& ed, int position, KeyCode k) {
     apply_separator_key(ed, k);
     step_forward_unless_at_end(ed);
     ed.WordOffset = 0;
-    return;
+    return true;
   }
   std::string_view word = node_text(ed, n);
   if (is_word(ed, n) && word.size() + ed.EditLine.length() <= MaxWordLength) {
@@ -119,19 +121,16 @@ void store_at_word_start(Editor& ed, int position, KeyCode k) {
     ed.CurrentNode = prev_node(ed, n);
     insert_node(ed, Word);
   }
+  return true;
 }
 
 }  // namespace
 
-void store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
+bool store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
                        KeyCode ending_key) {
-  if (!at_start) {
-    store_inside_word(ed, position, ending_key);
-  } else if (after_word) {
-    store_after_word(ed, position, ending_key);
-  } else {
-    store_at_word_start(ed, position, ending_key);
-  }
+  if (!at_start) return store_inside_word(ed, position, ending_key);
+  if (after_word) return store_after_word(ed, position, ending_key);
+  return store_at_word_start(ed, position, ending_key);
 }
 
 }  // namespace quillora
