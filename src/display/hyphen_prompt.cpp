@@ -82,12 +82,38 @@ std::string rest_of_word(const Editor& ed, int split) {
   return std::string(word.substr(std::min(static_cast<std::size_t>(split), word.size())));
 }
 
-void ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
-  int split = hyphen_prompt(ed, length);
-  insert_node(ed, Word);
+namespace {
+
+// The word at CurrentNode becomes its first part (EditLine), a hyphen
+// break and the rest. Every block is reserved first, so the word is split
+// whole or, without the memory, stays as it is; CurrentNode then stands
+// on the node after the word.
+void split_word_at_hyphen(Editor& ed, int split) {
+  NodeRef word = ed.CurrentNode;
+  std::string first = ed.EditLine.str();
+  std::string rest = rest_of_word(ed, split);
+  ed.EditLine.clear();
+  if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
+    ed.CurrentNode = next_node(ed, word);
+    return;
+  }
   insert_node(ed, HyphenBreak);
-  ed.EditLine.assign(rest_of_word(ed, split));
+  ed.EditLine.assign(rest);
   insert_node(ed, Word);
+  NodeRef last = ed.CurrentNode;
+  // A word that starts at the right margin moves to the next line whole.
+  if (first.empty()) {
+    remove_node(ed, word, last);
+  } else {
+    replace_text(ed, word, first);
+  }
+  ed.CurrentNode = last;
+}
+
+}  // namespace
+
+void ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
+  split_word_at_hyphen(ed, hyphen_prompt(ed, length));
   if (mode == RenderMode::Print) {
     open_prompt(ed);
     write(ed.screen, ed.MenuWindow, "Please wait...");

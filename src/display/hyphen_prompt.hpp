@@ -15,8 +15,10 @@ namespace quillora {
 int hyphen_prompt(Editor& ed, int length);
 // Everything of the word in WorkLine after the split.
 std::string rest_of_word(const Editor& ed, int split);
-// The word in EditLine (already out of the chain) is split around a
-// hyphen break after CurrentNode; CurrentNode ends on the last part.
+// The word at CurrentNode (its text also in EditLine) is split around a
+// hyphen break where the user puts it; CurrentNode ends on the last part.
+// Without the memory for the parts the word stays whole and CurrentNode
+// goes to the node after it.
 void ask_hyphen_position(Editor& ed, int length, RenderMode mode);
 
 }  // namespace quillora

@@ -281,7 +281,9 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   ed_.CursorCol = col_;
   ed_.EditLine.assign(node_text(ed_, ed_.CurrentNode));
   bool was_anchor = ed_.CurrentNode == anchor_;
-  delete_node(ed_);
+  // The word stays in the chain while the user answers: nothing of it is
+  // only in EditLine if the program is ended at the prompt.
+  NodeWatch keep_anchor(ed_, anchor_);
   if (mode_ == RenderMode::Print) {
     set_colour(ed_.TextWindow, ed_.TextColour);
     open_window(ed_.screen, ed_.TextWindow);

@@ -10,6 +10,13 @@ namespace quillora {
 int hyphenate_typed_word(Editor& ed, int length) {
   if (ed.CursorCol <= ed.RightMargin) return length;
   int split = hyphen_prompt(ed, length);
+  std::size_t first = ed.EditLine.length(), rest = rest_of_word(ed, split).size();
+  if (!reserve_room(ed, {NodeBytes, first + 1, NodeBytes, 2, NodeBytes, rest + 1})) {
+    // Without the memory for both parts the word stays whole, as typed.
+    ed.EditLine = ed.WorkLine;
+    redraw_menu(ed);
+    return length;
+  }
   insert_node(ed, Word);
   new_screen_line(ed);
   page_check(ed);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "display/render_line.hpp"
 #include "display/text_window.hpp"
@@ -32,8 +33,8 @@ struct EditSession {
 // The key as LastKey keeps it: extended keys by their scan codes.
 int last_key_value(KeyCode k) { return is_extended(k) ? -k : k; }
 
-void store(Editor& ed, const EditSession& s) {
-  store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);
+bool store(Editor& ed, const EditSession& s) {
+  return store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);
 }
 
 // The cursor after a break at the right margin stands after the typed part
@@ -54,10 +55,24 @@ void place_after_break(Editor& ed) {
 // Typing pushed the cursor past the right margin: the word is split with a
 // hyphen and the rest goes on the next line.
 void break_at_right_margin(Editor& ed, EditSession& s) {
-  store(ed, s);
+  if (!store(ed, s)) {
+    finish_editing(ed);
+    return;
+  }
   if (s.after_word) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   ed.EditLine.assign(node_text(ed, ed.CurrentNode));
   int word_length = static_cast<int>(ed.EditLine.length());
+  // The word leaves the chain until its parts are stored: without room for
+  // them it stays whole where it is, and the cursor goes to the line start.
+  std::size_t room = ed.EditLine.length() + 1;
+  if (!reserve_room(ed, {NodeBytes, room, NodeBytes, 2, NodeBytes, room})) {
+    ed.EditLine.clear();
+    go_to_line_start(ed);
+    ed.WordOffset = 0;
+    ed.CursorCol = ed.LeftMargin;
+    finish_editing(ed);
+    return;
+  }
   NodeRef before = prev_node(ed, ed.CurrentNode);
   delete_node(ed);
   ed.CurrentNode = before;
@@ -121,7 +136,7 @@ Outcome handle_key(Editor& ed, EditSession& s) {
   if (k == extended_key(scan::Del)) {
     ed.LastKey = 0;
     s.key = 0;
-    if (s.position > 0) store(ed, s);
+    if (s.position > 0 && !store(ed, s)) s.position = 0;
     ed.WordOffset = s.position;
     delete_key(ed, s.position);
     return Outcome::Return;

@@ -2,6 +2,8 @@
 // ended the editing.
 #include "editing/store_word.hpp"
 
+#include <algorithm>
+
 #include "editing/edit_line.hpp"
 #include "editing/entering.hpp"
 #include "store/chain.hpp"
@@ -25,25 +27,34 @@ void apply_separator_key(Editor& ed, KeyCode k) {
   }
 }
 
-// Delete CurrentNode and continue from the node before it.
-void remove_current(Editor& ed) {
-  NodeRef before = prev_node(ed, ed.CurrentNode);
-  delete_node(ed);
-  ed.CurrentNode = before;
+// Room for what storing a word may add at once: two words of these
+// lengths, the separator typed, and a break that wrapping may add.
+bool room_to_store(Editor& ed, std::size_t first, std::size_t second) {
+  return reserve_room(ed, {NodeBytes, first + 1, NodeBytes, 2, NodeBytes, 2, NodeBytes, second + 1});
 }
 
-// The cursor was inside a word: the word is replaced, and split at the
-// cursor when a separator ended the editing.
-void store_inside_word(Editor& ed, int position, KeyCode k) {
-  LineBuffer edited = ed.EditLine;
+// Without the memory the typed characters are dropped and the cursor goes
+// back to where the editing began: the start of the element it is on.
+void drop_typed(Editor& ed, int position) {
   ed.EditLine.clear();
-  remove_current(ed);
-  ed.EditLine = edited;
+  ed.WordOffset = 0;
+  ed.CursorCol = std::max(ed.LeftMargin, ed.CursorCol - position);
+}
+
+// The cursor was inside a word: the word takes the edited text in place,
+// and is split at the cursor when a separator ended the editing. Without
+// the memory for all of it the word stays as it was.
+bool store_inside_word(Editor& ed, int position, KeyCode k) {
+  std::size_t cut = std::min(static_cast<std::size_t>(position), ed.EditLine.length());
+  if (!room_to_store(ed, cut, ed.EditLine.length() - cut)) {
+    drop_typed(ed, position);
+    return false;
+  }
   if (splits_word(k)) {
     ed.WorkLine = ed.EditLine;
-    ed.EditLine.truncate(static_cast<std::size_t>(position));
+    ed.EditLine.truncate(cut);
   }
-  insert_node(ed, Word);
+  commit_edit_line(ed);
   // An extended key is run by the insert editor's caller.
   if (splits_word(k)) {
     apply_separator_key(ed, k);
@@ -52,11 +63,18 @@ void store_inside_word(Editor& ed, int position, KeyCode k) {
     insert_node(ed, Word);
     ed.WordOffset = 0;
   }
+  return true;
 }
 
 // The cursor was on the separator after a word: what was typed joins that
 // word.
-void store_after_word(Editor& ed, int position, KeyCode k) {
+bool store_after_word(Editor& ed, int position, KeyCode k) {
+  std::size_t typed = ed.EditLine.length();
+  std::size_t before_length = node_text(ed, prev_node(ed, ed.CurrentNode)).size();
+  if (!room_to_store(ed, typed + before_length, typed)) {
+    drop_typed(ed, position);
+    return false;
+  }
   ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   if (position > 0) {
     std::string_view before = node_text(ed, ed.CurrentNode);
@@ -64,23 +82,26 @@ void store_after_word(Editor& ed, int position, KeyCode k) {
       ed.WorkLine.assign(before);
       ed.WorkLine.append(ed.EditLine.view());
       ed.EditLine = ed.WorkLine;
-      LineBuffer joined = ed.EditLine;
-      ed.EditLine.clear();
-      remove_current(ed);
-      ed.EditLine = joined;
+      commit_edit_line(ed);
+    } else {
+      insert_node(ed, Word);
     }
-    insert_node(ed, Word);
   }
   apply_separator_key(ed, k);
   step_forward_unless_at_end(ed);
   ed.WordOffset = 0;
+  return true;
 }
 
 // The cursor was at the start of a word (or a line) with no word before
 // it: what was typed goes in front, or joins the word when no separator
 // was typed.
-void store_at_word_start(Editor& ed, int position, KeyCode k) {
+bool store_at_word_start(Editor& ed, int position, KeyCode k) {
   NodeRef n = ed.CurrentNode;
+  if (!room_to_store(ed, ed.EditLine.length() + node_text(ed, n).size(), 0)) {
+    drop_typed(ed, position);
+    return false;
+  }
   if (splits_word(k)) {
     ed.CurrentNode = prev_node(ed, n);
     if (position > 0) {
@@ -90,7 +111,7 @@ void store_at_word_start(Editor& ed, int position, KeyCode k) {
     apply_separator_key(ed, k);
     step_forward_unless_at_end(ed);
     ed.WordOffset = 0;
-    return;
+    return true;
   }
   std::string_view word = node_text(ed, n);
   if (is_word(ed, n) && word.size() + ed.EditLine.length() <= MaxWordLength) {
@@ -100,19 +121,16 @@ void store_at_word_start(Editor& ed, int position, KeyCode k) {
     ed.CurrentNode = prev_node(ed, n);
     insert_node(ed, Word);
   }
+  return true;
 }
 
 }  // namespace
 
-void store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
+bool store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
                        KeyCode ending_key) {
-  if (!at_start) {
-    store_inside_word(ed, position, ending_key);
-  } else if (after_word) {
-    store_after_word(ed, position, ending_key);
-  } else {
-    store_at_word_start(ed, position, ending_key);
-  }
+  if (!at_start) return store_inside_word(ed, position, ending_key);
+  if (after_word) return store_after_word(ed, position, ending_key);
+  return store_at_word_start(ed, position, ending_key);
 }
 
 }  // namespace quillora

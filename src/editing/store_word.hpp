@@ -9,8 +9,9 @@ namespace quillora {
 
 // Put EditLine back into the chain and apply the separator key that ended
 // the editing. An extended key (a negative KeyCode) is left for the caller
-// to run.
-void store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
+// to run. False when memory ran out: the typed characters are dropped and
+// the cursor is at the start of the element it was on.
+bool store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
                        KeyCode ending_key);
 
 }  // namespace quillora

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/store_reports.hpp"
 
@@ -236,10 +238,48 @@ void step_forward_unless_at_end(Editor& ed) {
   if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
 }
 
+bool reserve_room(Editor& ed, std::initializer_list<std::size_t> sizes) {
+  std::vector<std::pair<PoolRef, std::size_t>> taken;
+  bool room = true;
+  for (std::size_t size : sizes) {
+    PoolRef block = ed.pool.allocate(size);
+    if (block == NoBlock) {
+      room = false;
+      break;
+    }
+    taken.emplace_back(block, size);
+  }
+  // Given back newest first: each size is then the first of its kind
+  // that the pool hands out again.
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it) ed.pool.release(it->first, it->second);
+  if (!room) out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
+  return room;
+}
+
+bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
+  PoolRef block = ed.pool.store_text(text.substr(0, MaxWordLength));
+  if (block == NoBlock) {
+    out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
+    return false;
+  }
+  PoolRef old = get(ed, n, TextField);
+  if (old != NoBlock) ed.pool.release(old, node_text(ed, n).size() + 1);
+  set(ed, n, TextField, block);
+  ed.Changed = true;
+  if (!ed.LoadingFlag) report_free_memory(ed);
+  return true;
+}
+
+// The word takes its new text in place: when memory runs out it keeps the
+// old one, and the document loses nothing.
 void commit_edit_line(Editor& ed) {
   if (is_end_mark(ed, ed.CurrentNode)) return;
-  delete_node(ed);
-  insert_node(ed, Word);
+  ed.EditLine.truncate(MaxWordLength);
+  if (ed.EditLine.empty()) {
+    delete_node(ed);
+    return;
+  }
+  if (replace_text(ed, ed.CurrentNode, ed.EditLine.view())) ed.EditLine.clear();
 }
 
 void free_node_text(Editor& ed) {

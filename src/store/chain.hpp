@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "store/editor.hpp"
@@ -75,6 +76,17 @@ void remove_node(Editor& ed, NodeRef n, NodeRef then);
 void step_forward_unless_at_end(Editor& ed);
 void insert_node(Editor& ed, int kind);
 void delete_node(Editor& ed);
+// Whether the pool can hand out blocks of all these sizes at once. A
+// change of several steps asks first, so that it is made whole or not at
+// all: the blocks are given back at once, and until something else is
+// taken from the pool, requests of those sizes are sure to succeed. When
+// there is no room the user is told.
+bool reserve_room(Editor& ed, std::initializer_list<std::size_t> sizes);
+// Node n takes `text` (not empty) in place of its own. The new text is
+// stored before the old one is given back: when memory runs out the node
+// keeps its text, the user is told, and false is returned.
+bool replace_text(Editor& ed, NodeRef n, std::string_view text);
+// CurrentNode (a Word) takes the text in EditLine, or goes when it is empty.
 void commit_edit_line(Editor& ed);
 void free_node_text(Editor& ed);
 int line_in_page(Editor& ed);

@@ -31,7 +31,8 @@ class FixedText {
   void clear() { data_[0] = 0; }
   void assign(std::string_view text) {
     std::size_t n = std::min(text.size(), Capacity);
-    std::memcpy(data_, text.data(), n);
+    // An empty view may have no data at all: nothing is copied from it.
+    if (n > 0) std::memcpy(data_, text.data(), n);
     data_[n] = 0;
     // An embedded NUL ends the text, as it would in the buffer.
     data_[std::strlen(data_)] = 0;
@@ -39,7 +40,7 @@ class FixedText {
   void append(std::string_view text) {
     std::size_t len = length();
     std::size_t n = std::min(text.size(), Capacity - len);
-    std::memcpy(data_ + len, text.data(), n);
+    if (n > 0) std::memcpy(data_ + len, text.data(), n);
     data_[len + n] = 0;
   }
   void push_back(unsigned char ch) {

@@ -27,7 +27,7 @@ PoolRef MemoryPool::allocate(std::size_t size) {
 PoolRef MemoryPool::store_text(std::string_view text) {
   PoolRef block = allocate(text.size() + 1);
   if (block == NoBlock) return NoBlock;
-  std::memcpy(data(block), text.data(), text.size());
+  if (!text.empty()) std::memcpy(data(block), text.data(), text.size());
   data(block)[text.size()] = 0;
   return block;
 }

@@ -210,6 +210,13 @@ TEST_F(DirectoryTest, OneLoadsTheSelectedFileWithItsDirectory) {
   h->keys("SUB\\*.TXT<Enter>1");
   directory_command(h->ed);
   EXPECT_EQ(h->ed.DocumentName.str(), "SUB\\a_very_long_filename.txt");
+
+  // The default pattern puts no directory before the name (the sanitizer
+  // build checks that the empty one is never copied from).
+  dir.write("top.txt", "third\n");
+  h->keys("*.*<Enter>1");
+  directory_command(h->ed);
+  EXPECT_EQ(h->ed.DocumentName.str(), "top.txt");
 }
 
 TEST_F(DirectoryTest, TwoDeletesAfterTheQuestion) {

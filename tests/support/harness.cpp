@@ -105,8 +105,9 @@ void Harness::run(std::string_view script) {
   try {
     while (main_loop_turn(ed)) check_store();
   } catch (const RunEnded&) {
+    // The keys ran out inside a command, which may hold the store in the
+    // middle of a change: only whole turns are checked.
   }
-  check_store();
 }
 
 // Debug and sanitizer builds check the store after every key, so that a

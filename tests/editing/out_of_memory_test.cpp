@@ -1,0 +1,67 @@
+// Editing in a pool too small for the document: every change is made whole
+// or not at all, so the words already in the document stay.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "files/document_format.hpp"
+#include "files/load_file.hpp"
+#include "platform/disk.hpp"
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quillora {
+namespace {
+
+using test::Harness;
+using test::TempDir;
+
+std::string saved(Harness& h, TempDir& dir) {
+  TextWriter file = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
+  EXPECT_EQ(write_document(h.ed, file), WriteFailure::None);
+  EXPECT_TRUE(file.finish());
+  return dir.read("OUT.TXT").value_or("");
+}
+
+// Typed letters may be refused for want of memory, and blanks and breaks
+// may move; every other byte of the document stays, in its order.
+void expect_text_kept(const std::string& before, const std::string& after, const char* keys) {
+  auto is_gap = [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; };
+  std::size_t j = 0;
+  for (char c : before) {
+    if (is_gap(c)) continue;
+    while (j < after.size() && after[j] != c) ++j;
+    ASSERT_LT(j, after.size()) << keys << ": lost '" << c << "'\n" << after.substr(0, 300);
+    ++j;
+  }
+}
+
+TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
+  std::string line = "alpha beta gamma delta epsilon zeta eta theta\r\n", file;
+  for (int i = 0; i < 80; ++i) file += line;
+  const char* scripts[] = {
+      "R<A-r>e<Space>",
+      "R<A-r>e<Space>xx<Right><Del>",
+      "<Right><Right>xyz<Space>q<Enter><Tab>",
+      "<Down><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><A-r>",
+      "<C-Right>" "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdef<Left><Esc>",
+  };
+  for (std::size_t pool : {std::size_t{4096}, std::size_t{2048}}) {
+    for (const char* keys : scripts) {
+      TempDir dir;
+      dir.write("F.TXT", file);
+      Harness h(pool);
+      h.start_editing();
+      h.ed.DocumentName.assign("F.TXT");
+      h.keys("<Esc>");  // the load's out-of-memory message
+      load_file(h.ed, LoadMode::StartUp);
+      std::string before = saved(h, dir);
+      SCOPED_TRACE(keys);
+      h.run(keys);
+      expect_text_kept(before, saved(h, dir), keys);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillora
