@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "e2e/pty_terminal.hpp"
 #include "e2e/run_command.hpp"
 
 namespace {
@@ -175,6 +176,30 @@ TEST_F(Printing, ThroughAFifoWhileKeysAreTyped) {
   ::close(reader);
   EXPECT_EQ(exit_status(r), 0);
   EXPECT_TRUE(got == quillora({"--print", path("doc.txt")}).text);
+}
+
+TEST_F(Printing, InARealTerminalWhileKeysAreTyped) {
+  std::string text = read("doc.txt");
+  quillora::e2e::Launch launch;
+  launch.args = {"--printer", "out.prn", "doc.txt"};
+  launch.files = {{"doc.txt", text}};
+  quillora::e2e::PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0));
+  t.send("\x1bp1");  // Alt-P, then Full Text
+  t.send("typed");
+  const std::string printer = t.dir() + "/out.prn";
+  const std::string expected = quillora({"--print", path("doc.txt")}).text;
+  auto printed = [&] {
+    std::ifstream in(printer, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  ASSERT_TRUE(t.wait_until([&] { return printed().size() >= expected.size(); }));
+  ASSERT_TRUE(t.wait_idle(7));
+  EXPECT_EQ(t.row(0).substr(0, 14), "         typed");
+  EXPECT_TRUE(printed() == expected);
+  // Up ends the typing of the word; Alt-Q, no save, no other document.
+  t.send("\x1b[A\x1bqnn");
+  EXPECT_TRUE(t.wait_exit());
 }
 
 }  // namespace
