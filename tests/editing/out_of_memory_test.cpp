@@ -45,6 +45,9 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
       "<Right><Right>xyz<Space>q<Enter><Tab>",
       "<Down><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><A-r>",
       "<C-Right>" "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdef<Left><Esc>",
+      "<Ins> <Right><Right> <Esc><Esc>",                  // replacing: blanks split words
+      "<Ins><C-Right><Left>x<Esc><Esc>",                 // a letter over a blank joins two
+      "<Ins><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><Esc>",
   };
   for (std::size_t pool : {std::size_t{4096}, std::size_t{2048}}) {
     for (const char* keys : scripts) {
