@@ -292,8 +292,10 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   }
   image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
   write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
-  ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
-  if (was_anchor) {
+  bool split = ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
+  // Without the memory to split it, the word stays whole and the cursor
+  // goes back to where it was in it.
+  if (was_anchor && split) {
     ed_.WordOffset = 0;
     ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);  // the new hyphen break
     return Step::Done;
