@@ -102,6 +102,8 @@ void fill_gap(Editor& ed, int ch) {
 void overtype_gap(Editor& ed, int ch) {
   NodeRef gap = ed.CurrentNode;
   if (ch == key::Space) {
+    // The separator goes only when the blank that replaces it has room.
+    if (!reserve_room(ed, {NodeBytes, 2})) return;
     remove_node(ed, gap, prev_node(ed, gap));
     ed.CursorCol += 1;
     enter_blank(ed);
