@@ -88,14 +88,14 @@ namespace {
 // break and the rest. Every block is reserved first, so the word is split
 // whole or, without the memory, stays as it is; CurrentNode then stands
 // on the node after the word.
-void split_word_at_hyphen(Editor& ed, int split) {
+bool split_word_at_hyphen(Editor& ed, int split) {
   NodeRef word = ed.CurrentNode;
   std::string first = ed.EditLine.str();
   std::string rest = rest_of_word(ed, split);
   ed.EditLine.clear();
   if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
     ed.CurrentNode = next_node(ed, word);
-    return;
+    return false;
   }
   insert_node(ed, HyphenBreak);
   ed.EditLine.assign(rest);
@@ -108,12 +108,13 @@ void split_word_at_hyphen(Editor& ed, int split) {
     replace_text(ed, word, first);
   }
   ed.CurrentNode = last;
+  return true;
 }
 
 }  // namespace
 
-void ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
-  split_word_at_hyphen(ed, hyphen_prompt(ed, length));
+bool ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
+  bool split = split_word_at_hyphen(ed, hyphen_prompt(ed, length));
   if (mode == RenderMode::Print) {
     open_prompt(ed);
     write(ed.screen, ed.MenuWindow, "Please wait...");
@@ -121,6 +122,7 @@ void ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
   } else {
     redraw_menu(ed);
   }
+  return split;
 }
 
 }  // namespace quillora

@@ -18,7 +18,7 @@ std::string rest_of_word(const Editor& ed, int split);
 // The word at CurrentNode (its text also in EditLine) is split around a
 // hyphen break where the user puts it; CurrentNode ends on the last part.
 // Without the memory for the parts the word stays whole and CurrentNode
-// goes to the node after it.
-void ask_hyphen_position(Editor& ed, int length, RenderMode mode);
+// goes to the node after it. True when the word was split.
+bool ask_hyphen_position(Editor& ed, int length, RenderMode mode);
 
 }  // namespace quillora

@@ -53,7 +53,7 @@ void redisplay(Editor& ed) {
   int offset = ed.WordOffset, row = ed.CursorRow, line = ed.LineNumber, page = ed.PageNumber,
       col = ed.CursorCol;
   NodeRef node = ed.CurrentNode;
-  NodeWatch watch(ed, node);
+  NodeWatch watch(ed, node, &offset);
   clear_window(ed.screen, ed.TextWindow);
   ed.screen.cursor.visible = false;
 

@@ -146,6 +146,7 @@ LineRenderer::Step LineRenderer::join_hyphen_break() {
   image_.truncate(static_cast<std::size_t>(col_));
   ed_.EditLine.assign(node_text(ed_, first));
   ed_.EditLine.append(node_text(ed_, second));
+  move_watches(ed_, second, first, first_length);
   delete_node(ed_);  // the second part; the cursor goes back to the first
   commit_edit_line(ed_);
   NodeRef joined = ed_.CurrentNode;
@@ -283,7 +284,7 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   bool was_anchor = ed_.CurrentNode == anchor_;
   // The word stays in the chain while the user answers: nothing of it is
   // only in EditLine if the program is ended at the prompt.
-  NodeWatch keep_anchor(ed_, anchor_);
+  NodeWatch keep_anchor(ed_, anchor_, &offset_);
   if (mode_ == RenderMode::Print) {
     set_colour(ed_.TextWindow, ed_.TextColour);
     open_window(ed_.screen, ed_.TextWindow);
@@ -291,8 +292,10 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   }
   image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
   write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
-  ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
-  if (was_anchor) {
+  bool split = ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
+  // Without the memory to split it, the word stays whole and the cursor
+  // goes back to where it was in it.
+  if (was_anchor && split) {
     ed_.WordOffset = 0;
     ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);  // the new hyphen break
     return Step::Done;

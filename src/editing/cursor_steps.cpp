@@ -46,7 +46,8 @@ void left_to_previous_line(Editor& ed) {
 // the one before, or to where a tab before it starts.
 void left_to_previous_element(Editor& ed) {
   NodeRef before = prev_node(ed, ed.CurrentNode);
-  if (before == NoNode) return;
+  // Nothing stands before the document's first element.
+  if (before == NoNode || is_head(ed, before)) return;
   ed.CurrentNode = before;
   ed.WordOffset = text_length(ed, before) - 1;
   if (is_tab(ed, before)) {

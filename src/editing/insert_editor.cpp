@@ -137,7 +137,9 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     ed.LastKey = 0;
     s.key = 0;
     if (s.position > 0 && !store(ed, s)) s.position = 0;
-    ed.WordOffset = s.position;
+    // Letters typed after a word joined it: the cursor is on the separator
+    // that followed, where an offset into the word means nothing.
+    ed.WordOffset = is_word(ed, ed.CurrentNode) ? s.position : 0;
     delete_key(ed, s.position);
     return Outcome::Return;
   }

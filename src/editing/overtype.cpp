@@ -25,19 +25,26 @@ void insert_word(Editor& ed, const std::string& text) {
   insert_node(ed, Word);
 }
 
-// A blank over a word's character splits the word there.
+// A blank over a word's character splits the word there. The word leaves
+// the chain only when its parts are sure of a place: without room the
+// blank is refused and the user told.
 void split_word(Editor& ed) {
   NodeRef word = ed.CurrentNode;
   std::string text(node_text(ed, word));
   auto offset = static_cast<std::size_t>(ed.WordOffset);
+  std::string before = text.substr(0, offset);
   std::string rest = offset + 1 < text.size() ? text.substr(offset + 1) : std::string();
+  if (!reserve_room(ed, {NodeBytes, before.size() + 1, NodeBytes, 2, NodeBytes, rest.size() + 1})) {
+    return;
+  }
   remove_node(ed, word, prev_node(ed, word));
-  insert_word(ed, text.substr(0, offset));
+  insert_word(ed, before);
   ed.CursorCol += 1;
   enter_blank(ed);
-  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
-  insert_word(ed, rest);
-  if (rest.empty()) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  if (!rest.empty()) {
+    ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+    insert_word(ed, rest);
+  }
   ed.WordOffset = 0;
 }
 
@@ -73,6 +80,8 @@ void fill_gap(Editor& ed, int ch) {
   text += static_cast<char>(ch);
   if (take_after) text += node_text(ed, after);
 
+  // The joined word needs its place before anything of the old ones goes.
+  if (!reserve_room(ed, {NodeBytes, text.size() + 1})) return;
   echo(ed, ch);
   remove_node(ed, gap, before);
   if (take_after) remove_node(ed, after, before);
@@ -93,6 +102,8 @@ void fill_gap(Editor& ed, int ch) {
 void overtype_gap(Editor& ed, int ch) {
   NodeRef gap = ed.CurrentNode;
   if (ch == key::Space) {
+    // The separator goes only when the blank that replaces it has room.
+    if (!reserve_room(ed, {NodeBytes, 2})) return;
     remove_node(ed, gap, prev_node(ed, gap));
     ed.CursorCol += 1;
     enter_blank(ed);
@@ -107,6 +118,9 @@ void hyphenate_word_before(Editor& ed) {
   NodeRef here = ed.CurrentNode;
   NodeRef word = prev_node(ed, here);
   std::string text(node_text(ed, word));
+  // Without room for both parts the word stays whole past the margin.
+  std::size_t room = text.size() + 1;
+  if (!reserve_room(ed, {NodeBytes, room, NodeBytes, 2, NodeBytes, room})) return;
   remove_node(ed, word, prev_node(ed, word));
   ed.EditLine.assign(text);
   hyphenate_typed_word(ed, static_cast<int>(text.size()));

@@ -19,6 +19,8 @@ constexpr int LinesAboveLast = 10;
 // (passing a lone page-break line), with its line number.
 void back_to_previous_page(Editor& ed) {
   NodeRef before = prev_node(ed, ed.CurrentNode);
+  // The document's first line has no page before it, whatever the count says.
+  if (before == NoNode || is_head(ed, ed.CurrentNode)) return;
   if (is_page_break(ed, before) && !is_head(ed, prev_node(ed, before))) {
     before = prev_node(ed, before);
   }

@@ -45,8 +45,10 @@ void drop_typed(Editor& ed, int position) {
 // and is split at the cursor when a separator ended the editing. Without
 // the memory for all of it the word stays as it was.
 bool store_inside_word(Editor& ed, int position, KeyCode k) {
-  std::size_t cut = std::min(static_cast<std::size_t>(position), ed.EditLine.length());
-  if (!room_to_store(ed, cut, ed.EditLine.length() - cut)) {
+  // Only a separator splits the word; any other key stores it whole.
+  std::size_t whole = ed.EditLine.length();
+  std::size_t cut = splits_word(k) ? std::min(static_cast<std::size_t>(position), whole) : whole;
+  if (!room_to_store(ed, cut, whole - cut)) {
     drop_typed(ed, position);
     return false;
   }

@@ -102,7 +102,8 @@ void spool_document(Editor& ed, int full_text) {
   }
   int saved_row = ed.CursorRow;
   NodeRef saved_node = ed.CurrentNode;
-  NodeWatch watch(ed, saved_node);
+  int saved_offset = ed.WordOffset;
+  NodeWatch watch(ed, saved_node, &saved_offset);
   ed.Job.PageOnlyJob = full_text ? 0 : 1;
   if (!create_spool_file(ed)) return;
 
@@ -114,6 +115,7 @@ void spool_document(Editor& ed, int full_text) {
   bool written = write_records(ed) && ed.Job.SpoolHandle.finish_writing();
   ed.CursorRow = saved_row;
   ed.CurrentNode = saved_node;
+  ed.WordOffset = saved_offset;
   ed.WorkLine.clear();
   if (!written) {
     ed.Job.SpoolHandle.remove();

@@ -151,7 +151,9 @@ bool is_word(const Editor& ed, NodeRef n) {
   return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
 }
 
-NodeWatch::NodeWatch(Editor& ed, NodeRef& node) : ed_(ed) { ed.node_watches.push_back(&node); }
+NodeWatch::NodeWatch(Editor& ed, NodeRef& node, int* offset) : ed_(ed) {
+  ed.node_watches.push_back({&node, offset});
+}
 NodeWatch::~NodeWatch() { ed_.node_watches.pop_back(); }
 
 void insert_node(Editor& ed, int kind) {
@@ -201,13 +203,23 @@ void insert_node(Editor& ed, int kind) {
   if (!ed.LoadingFlag) report_free_memory(ed);
 }
 
+void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {
+  for (Editor::WatchedPlace& watched : ed.node_watches) {
+    if (*watched.node != from) continue;
+    *watched.node = into;
+    if (watched.offset != nullptr) *watched.offset += at;
+  }
+}
+
 void delete_node(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   if (n == NoNode || is_end_mark(ed, n) || is_head(ed, n)) return;
   NodeRef before = prev_node(ed, n);
   NodeRef after = next_node(ed, n);
-  for (NodeRef* watched : ed.node_watches) {
-    if (*watched == n) *watched = after;
+  for (Editor::WatchedPlace& watched : ed.node_watches) {
+    if (*watched.node != n) continue;
+    *watched.node = after;
+    if (watched.offset != nullptr) *watched.offset = 0;
   }
   if (!is_soft_break(ed, n)) ed.Changed = true;
   release_node(ed, n);

@@ -56,11 +56,12 @@ bool is_separator(const Editor& ed, NodeRef n);
 // A Word: neither head, end mark nor separator.
 bool is_word(const Editor& ed, NodeRef n);
 
-// Keeps a remembered node valid while lines are re-flowed around it: when
-// the node is deleted, the reference moves to the node that took its place.
+// Keeps a remembered place valid while lines are re-flowed around it: when
+// the node is deleted, the reference moves to the node that took its place,
+// at its start (offset 0).
 class NodeWatch {
  public:
-  NodeWatch(Editor& ed, NodeRef& node);
+  NodeWatch(Editor& ed, NodeRef& node, int* offset = nullptr);
   ~NodeWatch();
   NodeWatch(const NodeWatch&) = delete;
   NodeWatch& operator=(const NodeWatch&) = delete;
@@ -68,6 +69,10 @@ class NodeWatch {
  private:
   Editor& ed_;
 };
+
+// The text of node `from` now stands at `at` in node `into` (two Words
+// joined): places remembered in `from` follow their characters.
+void move_watches(Editor& ed, NodeRef from, NodeRef into, int at);
 
 // --- store operations ---
 // Delete node n (with nothing waiting in EditLine); the cursor goes to `then`.

@@ -52,8 +52,12 @@ struct Editor {
   // Where the store's reports (free memory, out of memory) show; none
   // until the menu area is attached.
   StoreReports* reports = nullptr;
-  // Remembered nodes that a deletion moves on (see NodeWatch).
-  std::vector<NodeRef*> node_watches;
+  // Remembered places that a deletion moves on (see NodeWatch).
+  struct WatchedPlace {
+    NodeRef* node;
+    int* offset;  // into the node's text; may be absent
+  };
+  std::vector<WatchedPlace> node_watches;
   // Literal one-byte Words and word cuts (see NodeMarks).
   NodeMarks node_marks;
   // Files whose load was cut short (memory ran out, a read failed): the

@@ -262,5 +262,18 @@ TEST(Redisplay, CursorOnABreakThatIsMergedAwayMovesToWhatTookItsPlace) {
   EXPECT_EQ(h.row(0), "         abc def");
 }
 
+// The cursor's word is joined to the part before it while the window is
+// drawn: the cursor keeps its character.
+TEST(Redisplay, CursorInTheSecondPartOfAJoinedWordKeepsItsCharacter) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("x [_] hyph [hyph] enated [_] y");
+  h.put_cursor(4, 2, 11, 1, 2);  // "enated" on the line after the break
+  redisplay(h.ed);
+  EXPECT_EQ(h.chain(), "x [_] hyphenated [_] y");
+  EXPECT_EQ(h.current(), "hyphenated");
+  EXPECT_EQ(h.ed.WordOffset, 6);
+}
+
 }  // namespace
 }  // namespace quillora

@@ -7,6 +7,7 @@
 #include "files/document_format.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
+#include "store/document_check.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -43,8 +44,12 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
       "R<A-r>e<Space>",
       "R<A-r>e<Space>xx<Right><Del>",
       "<Right><Right>xyz<Space>q<Enter><Tab>",
-      "<Down><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><A-r>",
+      "<Down><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><A-r><Esc>",
       "<C-Right>" "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdef<Left><Esc>",
+      "<Right><Right>xyzxyzxyz<A-r><Esc>",               // a word ended by a command
+      "<Ins> <Right><Right> <Esc><Esc>",                  // replacing: blanks split words
+      "<Ins><C-Right><Left>x<Esc><Esc>",                 // a letter over a blank joins two
+      "<Ins><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><Esc>",
   };
   for (std::size_t pool : {std::size_t{4096}, std::size_t{2048}}) {
     for (const char* keys : scripts) {
@@ -57,7 +62,8 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
       load_file(h.ed, LoadMode::StartUp);
       std::string before = saved(h, dir);
       SCOPED_TRACE(keys);
-      h.run(keys);
+      h.run(keys);  // each script ends where no message waits for a key
+      EXPECT_EQ(check_document(h.ed), "");
       expect_text_kept(before, saved(h, dir), keys);
     }
   }

@@ -209,6 +209,30 @@ TEST(DeleteKey, RemovesCharactersAndSeparators) {
   }
 }
 
+// Del after letters typed at a line's end stores them into the word before
+// and then acts on the line break; where it has nothing to remove the
+// cursor stays on the break, at its start.
+TEST(DeleteKey, AfterTypingAtALineEnd) {
+  struct Case {
+    const char* rest;
+    const char* chain;
+    const char* current;
+  };
+  const Case cases[] = {
+      {"[ret] cd", "abxycd", "abxycd"},
+      {"[ret] [page] cd", "abxy [ret] [page] cd", "[ret]"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain(std::string("ab ") + c.rest);
+    h.put_cursor(1, 0, 11);
+    h.run("xy<Del>");
+    EXPECT_EQ(h.chain(), c.chain) << c.rest;
+    EXPECT_EQ(h.current(), c.current) << c.rest;
+  }
+}
+
 TEST(DeleteKey, OneCharacterWordGoesWhole) {
   Harness h;
   h.start_editing();

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The fuzzers, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# CI runs each for a minute with seed 1. A longer run, or another seed:
+#   scripts/fuzz.sh files [SECONDS [SEED]]
+#   scripts/fuzz.sh keys  [SECONDS [SEED [--round-trip on]]]
+#
+# files: random files through load and save (see docs/files.md). A file that
+# fails is kept in the current directory as file-fuzz-SEED-N.bin;
+# `build-sanitize/quillora_file_fuzz --file FILE` checks it again.
+#
+# keys: random key scripts through the main loop over empty and loaded
+# documents and pools as small as 600 bytes, the document store checked
+# after every key, and each case bounded in time. With --round-trip on, the
+# document each case leaves must also save, load and save again to the same
+# bytes. The case being run is kept in fuzz-keys-out/ (case.keys, case.txt,
+# case.pool); `build-sanitize/quillora_key_fuzz --replay fuzz-keys-out`
+# plays it again, and fuzz-keys-out/case.sh replays it with the program.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+kind=${1:?usage: scripts/fuzz.sh files|keys [SECONDS [SEED [OPTIONS]]]}
+case "$kind" in
+  files | keys) ;;
+  *) echo "scripts/fuzz.sh: unknown fuzzer '$kind' (files or keys)" >&2; exit 2 ;;
+esac
+seconds=${2:-60}
+seed=${3:-1}
+shift $(( $# < 3 ? $# : 3 ))
+export BUILD_DIR=${BUILD_DIR:-build-sanitize} BUILD_TYPE=${BUILD_TYPE:-Debug}
+export CMAKE_ARGS=${CMAKE_ARGS:--DQUILLORA_SANITIZE=ON}
+target=quillora_${kind%s}_fuzz
+"$here/scripts/build.sh" "$target"
+"$here/$BUILD_DIR/$target" --seed "$seed" --seconds "$seconds" "$@"
