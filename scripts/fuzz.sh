@@ -10,9 +10,9 @@
 #
 # keys: random key scripts through the main loop over empty and loaded
 # documents and pools as small as 600 bytes, the document store checked
-# after every key, and each case bounded in time. With --round-trip on, the
-# document each case leaves must also save, load and save again to the same
-# bytes. The case being run is kept in fuzz-keys-out/ (case.keys, case.txt,
+# after every key, and each case bounded in time. With --round-trip on (as
+# in CI), the document each case leaves must also save, load and save again
+# to the same words and line ends (wraps and hyphens may move). The case being run is kept in fuzz-keys-out/ (case.keys, case.txt,
 # case.pool); `build-sanitize/quillora_key_fuzz --replay fuzz-keys-out`
 # plays it again, and fuzz-keys-out/case.sh replays it with the program.
 set -euo pipefail

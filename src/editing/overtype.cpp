@@ -152,6 +152,7 @@ void append_at_break(Editor& ed, int ch) {
 
 void overtype_at_break(Editor& ed, int ch) {
   if (ch == key::Space) {
+    if (!reserve_room(ed, {NodeBytes, 2})) return;
     ed.CursorCol += 1;
     ed.CurrentNode = prev_node(ed, ed.CurrentNode);
     enter_blank(ed);

@@ -216,6 +216,42 @@ bool save(Editor& ed, const std::string& name) {
 }
 
 // The document as saved must load and save again as the same bytes.
+// Where lines wrap is the layout the window last drew: a line drawn again
+// after loading may wrap elsewhere (a soft break, 0xF9 and a line end) and
+// a word that passes the right margin asks for a hyphen (a hyphen break,
+// 0xC4 and a line end, inside the word); the blanks and tabs around a new
+// wrap may move. The words and the hard line ends must come back exactly:
+// they are what is compared, one per line. The line end after the last
+// word is the writer's own (a document that ended in a hyphen break ends in
+// a line end once the break is gone), so it is left out.
+std::string words_and_returns(const std::string& text) {
+  const std::string hard_return = "\n<return>\n";
+  std::string out;
+  bool gap = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t end = text.compare(i + 1, 2, "\r\n") == 0  ? 2
+                      : text.compare(i + 1, 1, "\n") == 0 ? 1
+                                                           : 0;
+    if (c == HyphenBreakChar && end != 0) {
+      i += end;
+    } else if ((c == SoftBreakChar && end != 0) || c == ' ' || c == '\t') {
+      i += c == SoftBreakChar ? end : 0;
+      gap = true;
+    } else if (c == '\r' || c == '\n') {
+      out += hard_return;
+      gap = false;
+    } else {
+      if (gap && !out.empty() && out.back() != '\n') out += '\n';
+      gap = false;
+      out += text[i];
+    }
+  }
+  std::size_t n = hard_return.size();
+  while (out.size() >= n && out.compare(out.size() - n, n, hard_return) == 0) out.resize(out.size() - n);
+  return out;
+}
+
 std::string round_trip(Editor& ed) {
   if (!save(ed, "RT1.TXT")) return "";  // a full disk is no finding
   Run loaded(64 << 20);
@@ -229,8 +265,9 @@ std::string round_trip(Editor& ed) {
     return "loading the saved document asked for more than 400 keys";
   }
   if (!save(loaded.ed, "RT2.TXT")) return "";
-  if (read_file("RT1.TXT") != read_file("RT2.TXT")) {
-    return "save, load and save again changed the file (work/RT1.TXT and work/RT2.TXT)";
+  if (words_and_returns(read_file("RT1.TXT")) !=
+      words_and_returns(read_file("RT2.TXT"))) {
+    return "save, load and save again changed the text (work/RT1.TXT and work/RT2.TXT)";
   }
   return "";
 }
