@@ -26,8 +26,18 @@ const char* const UsageText =
     "                    with it: --justify, --no-justify, --copies N (1-9),\n"
     "                    --page-numbers top|top-right|bottom|bottom-right|none,\n"
     "                    --double-spacing, --first-page N (0-9999)\n"
-    "  --help            show this help\n"
-    "  --version         show the version\n";
+    "  -h, --help        show this help\n"
+    "  -V, --version     show the version\n"
+    "  --                end of the options: the next argument is the file\n"
+    "\n"
+    "Keys to start with:\n"
+    "  Alt + the first letter of a menu word   choose that command (Alt-L load)\n"
+    "  Alt-S   save the document\n"
+    "  Alt-Q   quit\n"
+    "  Esc     leave a menu or prompt\n"
+    "  Alt-H or F1   help\n"
+    "In a terminal, Esc followed quickly by the letter also works as Alt.\n"
+    "More in the manual: man quillora\n";
 
 std::optional<std::size_t> parse_memory_size(std::string_view text) {
   std::size_t value = 0;
@@ -90,6 +100,13 @@ bool takes_value(const std::string& name) {
          name == "--dump" || takes_print_value(name);
 }
 
+// The short forms stand for their long options.
+std::string long_name(const std::string& arg) {
+  if (arg == "-h") return "--help";
+  if (arg == "-V") return "--version";
+  return arg;
+}
+
 bool apply_flag(const std::string& name, Options& o) {
   if (name == "--mono") {
     o.display = DisplayChoice::Mono;
@@ -116,7 +133,7 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
   bool options_done = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+    if (options_done || arg.empty() || arg[0] != '-') {
       if (o.file) {
         error = "only one file can be named: " + arg;
         return std::nullopt;
@@ -128,7 +145,7 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
       options_done = true;
       continue;
     }
-    std::string name = arg, value;
+    std::string name = long_name(arg), value;
     bool inline_value = false;
     if (auto eq = arg.find('='); eq != std::string::npos) {
       name = arg.substr(0, eq);

@@ -57,6 +57,10 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--drive", "AB"}, "bad value for --drive: 'AB'"},
       {{"--keys="}, "bad value for --keys: ''"},
       {{"one", "two"}, "only one file can be named: two"},
+      {{"-x"}, "unknown option: -x"},
+      {{"-"}, "unknown option: -"},
+      {{"-hV"}, "unknown option: -hV"},
+      {{"-h=1"}, "unknown option: -h=1"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -78,6 +82,15 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
   auto o = parse_command_line({"--", "--odd-name"}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(command_tail(*o), " --odd-name");
+  o = parse_command_line({"--", "-x"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(command_tail(*o), " -x");
+}
+
+TEST(CommandLine, ShortFormsOfHelpAndVersion) {
+  std::string error;
+  EXPECT_TRUE(parse_command_line({"-h"}, error)->help);
+  EXPECT_TRUE(parse_command_line({"-V"}, error)->version);
 }
 
 }  // namespace
