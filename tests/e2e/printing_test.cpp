@@ -83,6 +83,28 @@ TEST_F(Printing, PrintGoesToStandardOutputOrThePrinter) {
   EXPECT_FALSE(fs::exists(path("{print}.1")));
 }
 
+// Printed text is in the file's encoding; bytes that are no UTF-8 are
+// printed as they are.
+TEST_F(Printing, PrintedTextKeepsTheFilesEncoding) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string file;
+  } cases[] = {
+      {{}, "Grüße, café ─ ½\n"},
+      {{}, "Gr\x81\xE1" "e, caf\x82 \xC4 \xAB\r\n"},
+      {{"--encoding", "cp437"}, "Grüße, café ─ ½\n"},
+  };
+  for (const Case& c : cases) {
+    write("text.txt", c.file);
+    std::vector<std::string> args = {"--print", path("text.txt"), "--no-justify"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    CommandResult r = quillora(args);
+    EXPECT_EQ(exit_status(r), 0);
+    std::string line = c.file.substr(0, c.file.find_first_of("\r\n"));
+    EXPECT_NE(r.text.find(Margin + line + "\r\n"), std::string::npos) << line;
+  }
+}
+
 TEST_F(Printing, BadPrintSettingsAreRefused) {
   const std::string doc = path("doc.txt");
   const std::vector<std::vector<std::string>> cases = {

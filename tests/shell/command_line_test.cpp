@@ -58,6 +58,8 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--keys="}, "bad value for --keys: ''"},
       {{"one", "two"}, "only one file can be named: two"},
       {{"-x"}, "unknown option: -x"},
+      {{"--encoding", "latin1"}, "bad value for --encoding: 'latin1'"},
+      {{"--line-ends=cr"}, "bad value for --line-ends: 'cr'"},
       {{"-"}, "unknown option: -"},
       {{"-hV"}, "unknown option: -hV"},
       {{"-h=1"}, "unknown option: -h=1"},
@@ -85,6 +87,19 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
   o = parse_command_line({"--", "-x"}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(command_tail(*o), " -x");
+}
+
+TEST(CommandLine, EncodingAndLineEnds) {
+  std::string error;
+  auto o = parse_command_line({"FILE"}, error);
+  EXPECT_EQ(o->encoding, FormatChoice::Reading::Auto);
+  EXPECT_EQ(o->line_ends, std::nullopt);
+  o = parse_command_line({"--encoding", "utf-8", "--line-ends=crlf"}, error);
+  EXPECT_EQ(o->encoding, FormatChoice::Reading::Utf8);
+  EXPECT_EQ(o->line_ends, LineEnds::CrLf);
+  o = parse_command_line({"--encoding=cp437", "--line-ends", "lf"}, error);
+  EXPECT_EQ(o->encoding, FormatChoice::Reading::Cp437);
+  EXPECT_EQ(o->line_ends, LineEnds::Lf);
 }
 
 TEST(CommandLine, ShortFormsOfHelpAndVersion) {
