@@ -96,9 +96,11 @@ TEST_F(Printing, PrintedTextKeepsTheFilesEncoding) {
   };
   for (const Case& c : cases) {
     write("text.txt", c.file);
-    std::vector<std::string> args = {"--print", path("text.txt"), "--no-justify"};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    CommandResult r = quillora(args);
+    // In the test's own directory, where the spool file is made: other
+    // tests print at the same time.
+    std::string command = "cd '" + dir + "' && exec '" QUILLORA_BINARY "' --print text.txt";
+    for (const std::string& option : c.options) command += " " + option;
+    CommandResult r = run_command({"sh", "-c", command});
     EXPECT_EQ(exit_status(r), 0);
     std::string line = c.file.substr(0, c.file.find_first_of("\r\n"));
     EXPECT_NE(r.text.find(Margin + line + "\r\n"), std::string::npos) << line;
