@@ -1,5 +1,6 @@
 #include "platform/file_transcoding.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp437.hpp"
@@ -22,16 +23,24 @@ const std::array<std::uint8_t, HighestGlyph + 1>& glyph_bytes() {
   return table;
 }
 
+ByteForm form_of(std::string_view bytes) {
+  ByteForm form;
+  form.length = static_cast<std::uint8_t>(std::min(bytes.size(), sizeof form.bytes));
+  std::memcpy(form.bytes, bytes.data(), form.length);
+  return form;
+}
+
 ByteForms make_forms(FileFormat format) {
   ByteForms forms;
   for (int b = 0; b < 256; ++b) {
-    std::string text(1, static_cast<char>(b));
-    if (format.encoding == Encoding::Utf8 && b >= 0x80) {
-      text = cp437_to_utf8(static_cast<std::uint8_t>(b));
+    auto byte = static_cast<std::uint8_t>(b);
+    if (b == '\n' && format.line_ends == LineEnds::CrLf) {
+      forms[byte] = form_of("\r\n");
+    } else if (format.encoding == Encoding::Utf8 && b >= 0x80) {
+      forms[byte] = form_of(cp437_to_utf8(byte));
+    } else {
+      forms[byte] = form_of(std::string_view(reinterpret_cast<const char*>(&byte), 1));
     }
-    if (b == '\n' && format.line_ends == LineEnds::CrLf) text = "\r\n";
-    forms[b].length = static_cast<std::uint8_t>(text.size());
-    std::memcpy(forms[b].bytes, text.data(), text.size());
   }
   return forms;
 }
