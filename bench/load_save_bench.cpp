@@ -62,9 +62,11 @@ Fixture& fixture() {
   return f;
 }
 
-// An editor as after start-up, with an empty document.
+// An editor as after start-up, with an empty document. Formats as the
+// program reads them (UTF-8 locale) or code page 437 throughout.
 struct Session {
-  Session() : ed(platform, disk, PoolBytes) {
+  explicit Session(bool program_formats) : ed(platform, disk, PoolBytes) {
+    if (program_formats) ed.format_choice = {FormatChoice::Reading::Auto, std::nullopt, true};
     attach_menu_area(ed);
     choose_colours(ed);
     new_head_node(ed);
@@ -104,7 +106,7 @@ void BM_Load(benchmark::State& state) {
   Fixture& f = fixture();
   for (auto _ : state) {
     state.PauseTiming();
-    auto session = std::make_unique<Session>();
+    auto session = std::make_unique<Session>(state.range(0) != 0);
     session->ed.DocumentName.assign(f.source);
     state.ResumeTiming();
     load_file(session->ed, LoadMode::StartUp);
@@ -117,7 +119,7 @@ void BM_Load(benchmark::State& state) {
 
 void BM_Save(benchmark::State& state) {
   Fixture& f = fixture();
-  Session session;
+  Session session(state.range(0) != 0);
   session.ed.DocumentName.assign(f.source);
   load_file(session.ed, LoadMode::StartUp);
   std::string target = f.dir + "/SAVED.TXT";
@@ -135,5 +137,7 @@ void BM_Save(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+// Argument 0: code page 437 throughout; 1: the program's formats, which
+// read and write this ASCII file as UTF-8.
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

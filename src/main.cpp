@@ -16,6 +16,7 @@
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
 #include "platform/terminal_platform.hpp"
+#include "platform/user_locale.hpp"
 #include "print/background.hpp"
 #include "print/job_control.hpp"
 #include "shell/command_line.hpp"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  editor->format_choice = {options->encoding, options->line_ends, user_locale_is_utf8()};
   if (options->print_file) return print_mode(*editor, *headless, *options);
   editor->Printer.set_destination(printer_destination(*options));
   PrintBackground printing(*editor);

@@ -68,6 +68,9 @@ BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
   std::string name = answer == 2 ? DefaultBlockName : ed.WorkLine.str();
   ed.WorkLine.clear();
   TextWriter file = ed.disk.open_writer(ed.disk.resolve(name));
+  // A block file ends its lines with CR LF whatever the document does; its
+  // characters are the document's.
+  file.set_format({ed.document_format.encoding, LineEnds::CrLf});
   open_prompt(ed);
   ed.EditLine.clear();
   if (anchor_offset > 0) {

@@ -15,7 +15,8 @@ class FileLoader {
   FileLoader(Editor& ed, TextReader& file)
       : ed_(ed),
         bytes_(file),
-        cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)) {}
+        cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
+        old_soft_breaks_(file.encoding() == Encoding::Cp437) {}
   ReadEnd run();
 
  private:
@@ -28,6 +29,9 @@ class FileLoader {
   Editor& ed_;
   FileBytes bytes_;
   std::size_t cut_length_;
+  // 0xF8 before a bare LF is a soft break of old code page 437 files; in
+  // UTF-8 it is a degree sign at a line's end.
+  bool old_soft_breaks_;
   std::string word_;
 };
 
@@ -57,7 +61,7 @@ int FileLoader::break_before_line_end(unsigned char c) {
   if (c == SoftBreakChar) return SoftBreak;
   if (c == HyphenBreakChar) return HyphenBreak;
   // Old files end a soft line with 0xF8 and a bare LF.
-  if (c == 0xF8 && after.bare_lf) return SoftBreak;
+  if (c == 0xF8 && after.bare_lf && old_soft_breaks_) return SoftBreak;
   return 0;
 }
 

@@ -90,6 +90,7 @@ bool write_file(Editor& ed) {
   HostPath document = ed.disk.resolve(ed.DocumentName.view());
   std::optional<FileId> replaced = ed.disk.identity(document);
   FileReplacement file = ed.disk.open_replacement(document);
+  file.writer().set_format(ed.document_format);
   open_prompt(ed);
   show_message(ed, "Saving...");
   WriteFailure failure =

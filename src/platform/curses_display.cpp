@@ -12,6 +12,7 @@
 
 #include "platform/terminal_restore.hpp"
 #include "platform/viewport.hpp"
+#include "platform/write_all.hpp"
 
 namespace quillora {
 namespace {
@@ -67,12 +68,14 @@ void CursesDisplay::open() {
   nonl();
   terminal_restore::enter_raw_mode(STDIN_FILENO);
   def_prog_mode();  // curses puts these settings back after a suspend
+  write_all(STDOUT_FILENO, PasteModeOn.data(), PasteModeOn.size());
   pad_ = newpad(Screen::Rows, Screen::Cols);
   stale_ = true;
 }
 
 void CursesDisplay::close() {
   if (!term_) return;
+  write_all(STDOUT_FILENO, PasteModeOff.data(), PasteModeOff.size());
   if (pad_) delwin(pad_);
   pad_ = nullptr;
   endwin();
@@ -92,7 +95,7 @@ void CursesDisplay::use_colour(bool colour) {
 
 std::string CursesDisplay::restore_string() const {
   return capability("sgr0") + capability("op") + capability("cnorm") + capability("rmkx") +
-         capability("rmcup");
+         capability("rmcup") + std::string(PasteModeOff);
 }
 
 void CursesDisplay::resized() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/cell_look.hpp"
 #include "platform/screen.hpp"
@@ -16,22 +17,27 @@ namespace quillora {
 
 class CursesDisplay {
  public:
+  // Bracketed paste: while it is on, the terminal marks pasted text, which
+  // then reaches the program as one piece instead of as typed keys.
+  static constexpr std::string_view PasteModeOn = "\x1b[?2004h";
+  static constexpr std::string_view PasteModeOff = "\x1b[?2004l";
+
   CursesDisplay() = default;
   CursesDisplay(const CursesDisplay&) = delete;
   CursesDisplay& operator=(const CursesDisplay&) = delete;
   ~CursesDisplay() { close(); }
 
-  // Take over the terminal on standard input and output; throws
-  // std::runtime_error when its type is unknown.
+  // Take over the terminal on standard input and output, bracketed paste
+  // on; throws std::runtime_error when its type is unknown.
   void open();
-  // Give it back (curses undoes its own output).
+  // Give it back (curses undoes its own output), bracketed paste off.
   void close();
 
   // How many colours the terminal has (0 for none).
   int terminal_colours() const;
   // Draw in colour or in the monochrome attributes.
   void use_colour(bool colour);
-  // The bytes that undo what curses turned on, for a crash.
+  // The bytes that undo what curses and open() turned on, for a crash.
   std::string restore_string() const;
 
   // Show the screen; true when anything was sent to the terminal.

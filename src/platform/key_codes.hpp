@@ -17,6 +17,9 @@ inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End =
                      PgDn = 81, Ins = 82, Del = 83;
 inline constexpr int CtrlPrtSc = 114, CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117;
 inline constexpr int Alt1 = 120;
+// No key of the PC keyboard: text pasted in the terminal, which the
+// platform holds (Platform::take_paste).
+inline constexpr int Paste = 256;
 }  // namespace scan
 
 namespace key {

@@ -209,6 +209,11 @@ DecodedKey console_function_key(std::string_view in) {
   return no_match(4);
 }
 
+// "CSI 200 ~": the terminal is sending pasted text.
+bool is_paste_start(const Sequence& s) {
+  return s.final == '~' && s.count == 1 && s.params[0] == 200 && !s.unusual;
+}
+
 DecodedKey decode_escape(std::string_view in, bool more_may_follow) {
   if (in.size() == 1) return more_may_follow ? partial() : found(key::Esc, 1);
   bool csi = in[1] == '[';
@@ -219,6 +224,9 @@ DecodedKey decode_escape(std::string_view in, bool more_may_follow) {
     return alt_key(in);
   }
   Sequence s = parse_sequence(in, 2);
+  if (s.state == Sequence::State::Complete && csi && is_paste_start(s)) {
+    return {Decode::Paste, 0, s.length};
+  }
   if (s.state == Sequence::State::Complete) {
     auto k = csi ? csi_key(s) : ss3_key(s);
     return k ? found(*k, s.length) : no_match(s.length);

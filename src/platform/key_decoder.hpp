@@ -14,6 +14,9 @@ enum class Decode {
   Partial,  // the bytes begin a sequence: wait for more
   NoMatch,  // the first `length` bytes are a sequence that means no key here: drop them
   Refused,  // the first `length` bytes are a character with no document byte: beep, drop
+  // The first `length` bytes begin a bracketed paste: its text follows, up
+  // to the end marker ESC [ 201 ~. (From the key reader: a whole paste.)
+  Paste,
 };
 
 struct DecodedKey {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace quillora {
 
@@ -28,8 +29,32 @@ std::optional<DecodedKey> KeyReader::next(int timeout_ms) {
   while (d.result == Decode::Partial) {
     d = fill(esc_delay_ms_, false) ? decode_key(pending_) : decode_key(pending_, false);
   }
+  if (d.result == Decode::Paste) return read_paste(d.length);
   pending_.erase(0, d.length);
   return d;
+}
+
+DecodedKey KeyReader::read_paste(std::size_t start_length) {
+  static constexpr std::string_view EndMarker = "\x1b[201~";
+  // A terminal that stops before the end marker: what came is the paste.
+  constexpr int LongestGapMs = 1000;
+  pending_.erase(0, start_length);
+  std::size_t searched = 0;
+  for (;;) {
+    std::size_t end = pending_.find(EndMarker, searched);
+    if (end != std::string::npos) {
+      paste_.assign(pending_, 0, end);
+      pending_.erase(0, end + EndMarker.size());
+      break;
+    }
+    // Only the last bytes can begin a marker that the next read completes.
+    searched = pending_.size() - std::min(pending_.size(), EndMarker.size() - 1);
+    if (!fill(LongestGapMs, false)) {
+      paste_ = std::exchange(pending_, std::string());
+      break;
+    }
+  }
+  return {Decode::Paste, 0, 0};
 }
 
 bool KeyReader::fill(int timeout_ms, bool wakeable) {
@@ -37,7 +62,7 @@ bool KeyReader::fill(int timeout_ms, bool wakeable) {
   nfds_t count = wakeable && wake_fd_ >= 0 ? 2 : 1;
   if (closed_ || poll(fds, count, timeout_ms) <= 0) return false;
   if (fds[0].revents == 0) return false;
-  char bytes[256];
+  char bytes[4096];
   ssize_t n = ::read(fd_, bytes, sizeof bytes);
   if (n > 0) {
     pending_.append(bytes, static_cast<std::size_t>(n));

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/key_decoder.hpp"
 
@@ -26,13 +27,18 @@ class KeyReader {
 
   // The input has ended: the terminal hung up.
   bool closed() const { return closed_; }
+  // The text of the paste that next() last gave as Decode::Paste.
+  std::string take_paste() { return std::exchange(paste_, std::string()); }
 
  private:
   // Read what has come; false when nothing came in the time.
   bool fill(int timeout_ms, bool wakeable);
+  // Everything up to the paste's end marker, however many reads it takes.
+  DecodedKey read_paste(std::size_t start_length);
 
   int fd_, wake_fd_, esc_delay_ms_;
   std::string pending_;
+  std::string paste_;
   bool closed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/key_codes.hpp"
@@ -70,6 +71,8 @@ class Platform {
   std::size_t script_left() const { return script_.size(); }
   // Tells the key waits that background work (a print job) still wants idle moments.
   void set_background_probe(std::function<bool()> probe) { background_ = std::move(probe); }
+  // The text of the last paste key (scan::Paste), taken once.
+  std::string take_paste() { return std::exchange(pasted_, std::string()); }
 
   // Clock and speaker.
   virtual void wait_ticks(int ticks) = 0;
@@ -87,6 +90,7 @@ class Platform {
   bool script_empty() const { return script_.empty(); }
 
   Screen screen_;
+  std::string pasted_;
 
  private:
   // Refused keys at the head of the script: each gets the error beep.

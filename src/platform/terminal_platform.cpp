@@ -48,6 +48,7 @@ void TerminalPlatform::start() {
   display_ = std::make_unique<CursesDisplay>();
   display_->open();
   terminal_restore::set_restore_string(display_->restore_string());
+  terminal_signals::bracket_suspend(CursesDisplay::PasteModeOff, CursesDisplay::PasteModeOn);
   colour_ = colour_wanted(choice_, display_->terminal_colours());
   display_->use_colour(colour_);
   keyboard_ = std::make_unique<KeyReader>(STDIN_FILENO, terminal_signals::wake_fd(),
@@ -94,6 +95,10 @@ std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
     if (d->result == Decode::NoMatch) continue;  // a sequence that is no key
     ++keys_read_;
     if (d->result == Decode::Key) return d->key;
+    if (d->result == Decode::Paste) {
+      pasted_ = keyboard_->take_paste();
+      return extended_key(scan::Paste);
+    }
     if (d->result == Decode::Refused) display_->bell();
     timeout_ms = 0;
   }

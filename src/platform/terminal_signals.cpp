@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 
 #include "platform/terminal_restore.hpp"
+#include "platform/write_all.hpp"
 
 namespace quillora::terminal_signals {
 namespace {
@@ -24,6 +26,18 @@ struct sigaction previous[NSIG];
 bool installed = false;
 // Room for the crash handler when the stack itself has overflowed.
 alignas(16) char crash_stack[64 * 1024];
+// What a suspend writes around curses' own handler, which it calls.
+struct Bytes {
+  char text[32];
+  std::size_t length = 0;
+  void assign(std::string_view bytes) {
+    length = std::min(bytes.size(), sizeof text);
+    std::copy_n(bytes.data(), length, text);
+  }
+};
+Bytes suspend_leaving, suspend_returning;
+struct sigaction curses_suspend;
+bool suspend_bracketed = false;
 
 void wake() {
   int saved_errno = errno;
@@ -39,6 +53,12 @@ void on_ending(int sig) {
 void on_resize(int) {
   resized = 1;
   wake();
+}
+
+void on_suspend(int sig) {
+  write_all(STDOUT_FILENO, suspend_leaving.text, suspend_leaving.length);
+  curses_suspend.sa_handler(sig);  // returns when the program goes on
+  write_all(STDOUT_FILENO, suspend_returning.text, suspend_returning.length);
 }
 
 // Give the terminal back, then die of the same signal the default way.
@@ -73,8 +93,23 @@ void install() {
   installed = true;
 }
 
+void bracket_suspend(std::string_view leaving, std::string_view returning) {
+  struct sigaction current {};
+  if (!installed || sigaction(SIGTSTP, nullptr, &current) != 0) return;
+  // Only a handler of curses' own stops the program and comes back.
+  bool plain = !(current.sa_flags & SA_SIGINFO);
+  if (!plain || current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN) return;
+  suspend_leaving.assign(leaving);
+  suspend_returning.assign(returning);
+  curses_suspend = current;
+  handle(SIGTSTP, on_suspend, SA_RESTART);
+  suspend_bracketed = true;
+}
+
 void remove() {
   if (!installed) return;
+  if (suspend_bracketed) sigaction(SIGTSTP, &previous[SIGTSTP], nullptr);
+  suspend_bracketed = false;
   for (int sig : EndingSignals) sigaction(sig, &previous[sig], nullptr);
   sigaction(ResizeSignal, &previous[ResizeSignal], nullptr);
   for (int sig : CrashSignals) sigaction(sig, &previous[sig], nullptr);

@@ -3,10 +3,17 @@
 // wait); crashes give the terminal back and then die as they would have.
 #pragma once
 
+#include <string_view>
+
 namespace quillora::terminal_signals {
 
 void install();
 void remove();
+// A suspend (SIGTSTP, which curses answers by giving the terminal back and
+// stopping) writes `leaving` first and `returning` once the program goes
+// on: modes the terminal must not keep while a shell has it. Call after
+// curses has taken the terminal.
+void bracket_suspend(std::string_view leaving, std::string_view returning);
 
 // Readable when a noted signal has arrived since the last drain.
 int wake_fd();

@@ -24,6 +24,14 @@ void close_fd(int& fd) {
 
 TextReader::TextReader(int fd) : fd_(fd), buffer_(new char[BufferBytes]) {}
 
+TextReader::TextReader(std::string text)
+    : buffer_(new char[text.size()]),
+      end_(text.size()),
+      in_memory_(true),
+      memory_size_(text.size()) {
+  std::memcpy(buffer_.get(), text.data(), text.size());
+}
+
 TextReader::TextReader(TextReader&& other) noexcept {
   *this = std::move(other);
 }
@@ -36,6 +44,9 @@ TextReader& TextReader::operator=(TextReader&& other) noexcept {
     pos_ = other.pos_;
     end_ = other.end_;
     at_end_ = other.at_end_;
+    in_memory_ = std::exchange(other.in_memory_, false);
+    memory_size_ = other.memory_size_;
+    utf8_ = std::move(other.utf8_);
   }
   return *this;
 }
@@ -46,6 +57,7 @@ TextReader::~TextReader() {
 
 void TextReader::close() {
   close_fd(fd_);
+  in_memory_ = false;
 }
 
 bool TextReader::seek(std::uint64_t offset) {
@@ -56,6 +68,12 @@ bool TextReader::seek(std::uint64_t offset) {
 }
 
 bool TextReader::fill() {
+  if (in_memory_) {
+    // All of the text was in the buffer from the start.
+    pos_ = end_ = 0;
+    at_end_ = true;
+    return true;
+  }
   ssize_t got;
   do {
     got = ::read(fd_, buffer_.get(), BufferBytes);
@@ -69,7 +87,7 @@ bool TextReader::fill() {
 
 ReadResult TextReader::read_piece(char* piece, std::size_t limit, std::size_t& length) {
   length = 0;
-  if (fd_ < 0) return ReadResult::Failed;
+  if (!is_open()) return ReadResult::Failed;
   while (length < limit) {
     if (pos_ == end_ && !at_end_ && !fill()) return ReadResult::Failed;
     if (pos_ == end_) break;
@@ -86,8 +104,8 @@ ReadResult TextReader::read_piece(char* piece, std::size_t limit, std::size_t& l
   return length > 0 ? ReadResult::Piece : ReadResult::End;
 }
 
-ReadResult TextReader::read_raw(std::string_view& chunk) {
-  if (fd_ < 0) return ReadResult::Failed;
+ReadResult TextReader::read_stored(std::string_view& chunk) {
+  if (!is_open()) return ReadResult::Failed;
   if (pos_ == end_ && !at_end_ && !fill()) return ReadResult::Failed;
   if (pos_ == end_) return ReadResult::End;
   chunk = std::string_view(buffer_.get() + pos_, end_ - pos_);
@@ -95,17 +113,44 @@ ReadResult TextReader::read_raw(std::string_view& chunk) {
   return ReadResult::Piece;
 }
 
-std::optional<bool> TextReader::holds(char byte) const {
+ReadResult TextReader::read_raw(std::string_view& chunk) {
+  for (;;) {
+    ReadResult got = read_stored(chunk);
+    if (!utf8_ || got == ReadResult::Failed) return got;
+    // A piece may hold only the start of a character: the next one ends it.
+    chunk = got == ReadResult::End ? utf8_->finish() : utf8_->decode(chunk);
+    if (!chunk.empty()) return ReadResult::Piece;
+    if (got == ReadResult::End) return got;
+  }
+}
+
+void TextReader::read_as(Encoding encoding) {
+  if (encoding == Encoding::Utf8) {
+    utf8_ = std::make_unique<Utf8Reading>();
+  } else {
+    utf8_.reset();
+  }
+}
+
+std::optional<TextSurvey> TextReader::survey() const {
+  TextSurvey survey;
+  if (in_memory_) {
+    survey.add(std::string_view(buffer_.get(), memory_size_));
+    survey.finish();
+    return survey;
+  }
   if (fd_ < 0) return std::nullopt;
   std::unique_ptr<char[]> block(new char[BufferBytes]);
   for (off_t at = 0;;) {
     ssize_t got = ::pread(fd_, block.get(), BufferBytes, at);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
-    if (got == 0) return false;
-    if (std::memchr(block.get(), byte, static_cast<std::size_t>(got))) return true;
+    if (got == 0) break;
+    survey.add(std::string_view(block.get(), static_cast<std::size_t>(got)));
     at += got;
   }
+  survey.finish();
+  return survey;
 }
 
 TextWriter::TextWriter(int fd, std::string directory)
@@ -120,6 +165,7 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
     discard();
     fd_ = std::exchange(other.fd_, -1);
     directory_ = std::move(other.directory_);
+    forms_ = other.forms_;
     buffer_ = std::move(other.buffer_);
     used_ = other.used_;
     failed_ = other.failed_;
@@ -142,8 +188,24 @@ bool TextWriter::flush() {
   return !failed_;
 }
 
+void TextWriter::set_format(FileFormat format) {
+  forms_ = format == FileFormat{} ? nullptr : &byte_forms(format);
+}
+
+bool TextWriter::write_forms(std::string_view text) {
+  for (char c : text) {
+    if (failed_) break;
+    const ByteForm& form = (*forms_)[static_cast<unsigned char>(c)];
+    if (used_ + sizeof form.bytes > BufferBytes) flush();
+    std::memcpy(buffer_.get() + used_, form.bytes, sizeof form.bytes);
+    used_ += form.length;
+  }
+  return !failed_;
+}
+
 bool TextWriter::write(std::string_view text) {
   if (fd_ < 0) failed_ = true;
+  if (forms_) return write_forms(text);
   for (char c : text) {
     if (failed_) break;
     if (used_ + 2 > BufferBytes) flush();

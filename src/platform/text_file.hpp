@@ -1,6 +1,7 @@
 // Text-mode streams over host files, as the program's files are read and
 // written: reading drops every CR and ends the file at a 0x1A byte;
-// writing puts out each LF as CR LF. Both report failures honestly.
+// writing puts out each LF as CR LF (or as the file's format has it, with
+// the characters in UTF-8). Both report failures honestly.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_format.hpp"
+#include "platform/file_transcoding.hpp"
+#include "platform/text_survey.hpp"
+
 namespace quillora {
 
 enum class ReadResult { Piece, End, Failed };
@@ -18,11 +23,13 @@ class TextReader {
  public:
   TextReader() = default;
   explicit TextReader(int fd);
+  // Reads text held in memory (a paste) as a file.
+  explicit TextReader(std::string text);
   TextReader(TextReader&& other) noexcept;
   TextReader& operator=(TextReader&& other) noexcept;
   ~TextReader();
 
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return fd_ >= 0 || in_memory_; }
   // The next piece of the file: at most `limit` characters, ending after
   // an LF. End at the end of the file (or its 0x1A); Failed when the
   // system refuses a read.
@@ -32,21 +39,31 @@ class TextReader {
   bool seek(std::uint64_t offset);
   // The next bytes of the file as they stand (no CR dropped, no 0x1A
   // taken as the end): Piece with `chunk` set, End at the end of the file,
-  // Failed when the system refuses a read.
+  // Failed when the system refuses a read. A UTF-8 file (see read_as)
+  // gives the code page 437 bytes of its characters.
   ReadResult read_raw(std::string_view& chunk);
-  // Whether `byte` stands anywhere in the file; nothing when the file
-  // can't be read. The reading position stays where it is.
-  std::optional<bool> holds(char byte) const;
+  // How the file's characters are stored: code page 437 (the default) or
+  // UTF-8, which read_raw turns into code page 437.
+  void read_as(Encoding encoding);
+  Encoding encoding() const { return utf8_ ? Encoding::Utf8 : Encoding::Cp437; }
+  // What the whole file holds; nothing when it can't be read. The reading
+  // position stays where it is.
+  std::optional<TextSurvey> survey() const;
   void close();
 
  private:
   bool fill();
+  ReadResult read_stored(std::string_view& chunk);
 
   int fd_ = -1;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool at_end_ = false;
+  // The text is all in buffer_, read from memory rather than a file.
+  bool in_memory_ = false;
+  std::size_t memory_size_ = 0;
+  std::unique_ptr<Utf8Reading> utf8_;
 };
 
 class TextWriter {
@@ -61,6 +78,8 @@ class TextWriter {
   ~TextWriter();
 
   bool is_open() const { return fd_ >= 0; }
+  // How the bytes written go to the file; code page 437 and CR LF until set.
+  void set_format(FileFormat format);
   // False once anything written so far has failed.
   bool write(std::string_view text);
   // Everything written reaches the disk (fsync) and the file is closed;
@@ -71,8 +90,11 @@ class TextWriter {
 
  private:
   bool flush();
+  bool write_forms(std::string_view text);
 
   int fd_ = -1;
+  // Other formats than code page 437 with CR LF: each byte's bytes.
+  const ByteForms* forms_ = nullptr;
   std::string directory_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

@@ -17,6 +17,7 @@
 #include "editing/word_moves.hpp"
 #include "files/directory.hpp"
 #include "files/load_file.hpp"
+#include "files/paste.hpp"
 #include "files/save_file.hpp"
 #include "help/help_screen.hpp"
 #include "print/print_menu.hpp"
@@ -113,6 +114,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::CtrlPrtSc: print_command(ed); break;
     case scan::AltF: find_command(ed); break;
     case scan::AltB: block_command(ed); break;
+    case scan::Paste: paste_text(ed, ed.platform.take_paste()); break;
     default: break;
   }
   return count;

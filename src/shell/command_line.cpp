@@ -22,12 +22,29 @@ const char* const UsageText =
     "  --headless        run without a terminal; keys come from --keys only\n"
     "  --dump FILE       write the final screen to FILE (headless: default stdout)\n"
     "  --dump-attrs      add the attribute bytes to the screen dump\n"
+    "  --encoding auto|utf-8|cp437\n"
+    "                    how files store characters (default auto: UTF-8 when a\n"
+    "                    file is UTF-8 that code page 437 holds, else its bytes\n"
+    "                    as they are; new documents follow the locale)\n"
+    "  --line-ends lf|crlf\n"
+    "                    the line ends documents are saved with (default: those\n"
+    "                    of the file loaded; new documents LF in UTF-8, else CR LF)\n"
     "  --print FILE      print FILE (to --printer, else standard output) and end;\n"
     "                    with it: --justify, --no-justify, --copies N (1-9),\n"
     "                    --page-numbers top|top-right|bottom|bottom-right|none,\n"
     "                    --double-spacing, --first-page N (0-9999)\n"
-    "  --help            show this help\n"
-    "  --version         show the version\n";
+    "  -h, --help        show this help\n"
+    "  -V, --version     show the version\n"
+    "  --                end of the options: the next argument is the file\n"
+    "\n"
+    "Keys to start with:\n"
+    "  Alt + the first letter of a menu word   choose that command (Alt-L load)\n"
+    "  Alt-S   save the document\n"
+    "  Alt-Q   quit\n"
+    "  Esc     leave a menu or prompt\n"
+    "  Alt-H or F1   help\n"
+    "In a terminal, Esc followed quickly by the letter also works as Alt.\n"
+    "More in the manual: man quillora\n";
 
 std::optional<std::size_t> parse_memory_size(std::string_view text) {
   std::size_t value = 0;
@@ -66,9 +83,31 @@ bool parse_drive(std::string_view text, Options& options) {
   return true;
 }
 
+bool parse_encoding(const std::string& value, Options& o) {
+  using Reading = FormatChoice::Reading;
+  if (value == "auto") {
+    o.encoding = Reading::Auto;
+  } else if (value == "utf-8" || value == "utf8") {
+    o.encoding = Reading::Utf8;
+  } else if (value == "cp437") {
+    o.encoding = Reading::Cp437;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool parse_line_ends(const std::string& value, Options& o) {
+  if (value != "lf" && value != "crlf") return false;
+  o.line_ends = value == "lf" ? LineEnds::Lf : LineEnds::CrLf;
+  return true;
+}
+
 // Options that take a value, and what to do with it; false for a bad value.
 bool apply_valued(const std::string& name, const std::string& value, Options& o) {
   if (takes_print_value(name)) return apply_print_value(name, value, o);
+  if (name == "--encoding") return parse_encoding(value, o);
+  if (name == "--line-ends") return parse_line_ends(value, o);
   if (name == "--printer") {
     o.printer = value;
   } else if (name == "--memory") {
@@ -87,7 +126,15 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
 
 bool takes_value(const std::string& name) {
   return name == "--printer" || name == "--memory" || name == "--drive" || name == "--keys" ||
-         name == "--dump" || takes_print_value(name);
+         name == "--dump" || name == "--encoding" || name == "--line-ends" ||
+         takes_print_value(name);
+}
+
+// The short forms stand for their long options.
+std::string long_name(const std::string& arg) {
+  if (arg == "-h") return "--help";
+  if (arg == "-V") return "--version";
+  return arg;
 }
 
 bool apply_flag(const std::string& name, Options& o) {
@@ -116,7 +163,7 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
   bool options_done = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (options_done || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+    if (options_done || arg.empty() || arg[0] != '-') {
       if (o.file) {
         error = "only one file can be named: " + arg;
         return std::nullopt;
@@ -128,7 +175,7 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
       options_done = true;
       continue;
     }
-    std::string name = arg, value;
+    std::string name = long_name(arg), value;
     bool inline_value = false;
     if (auto eq = arg.find('='); eq != std::string::npos) {
       name = arg.substr(0, eq);

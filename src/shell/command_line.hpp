@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_format.hpp"
 #include "platform/platform.hpp"
 #include "store/print_state.hpp"
 
@@ -27,6 +28,9 @@ struct Options {
   bool headless = false;
   std::optional<std::string> dump_file;
   bool dump_attrs = false;
+  // --encoding and --line-ends.
+  FormatChoice::Reading encoding = FormatChoice::Reading::Auto;
+  std::optional<LineEnds> line_ends;
   bool help = false;
   bool version = false;
   std::optional<std::string> file;

@@ -41,7 +41,7 @@ std::string store_typed_word(Editor& ed) {
 
 bool write_rescue(Editor& ed, TextWriter& file, const std::string& left_over) {
   if (write_document(ed, file) != WriteFailure::None) return false;
-  if (!left_over.empty() && !(file.write(left_over) && file.write("\r\n"))) return false;
+  if (!left_over.empty() && !(file.write(left_over) && file.write("\n"))) return false;
   return file.finish();
 }
 
@@ -59,6 +59,7 @@ EmergencySave save_for_emergency(Editor& ed) {
   TextWriter file = create_first_free(ed.disk, base, save.path);
   // A directory that can't be written still leaves the current one.
   if (!file.is_open() && document.valid()) file = create_first_free(ed.disk, "quillora.save", save.path);
+  file.set_format(ed.document_format);
   bool written = file.is_open() && write_rescue(ed, file, left_over);
   save.outcome = written ? EmergencySave::Outcome::Written : EmergencySave::Outcome::Failed;
   return save;

@@ -3,6 +3,7 @@
 #include "display/menu_area.hpp"
 #include "editing/entering.hpp"
 #include "files/load_file.hpp"
+#include "files/paste.hpp"
 #include "shell/command_keys.hpp"
 #include "shell/quit.hpp"
 #include "shell/startup.hpp"
@@ -74,8 +75,10 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
     if (not_loaded || ed.LastKey == key::Esc) open_text_window(ed);
     ed.PendingCount = 0;
   } else {
-    ed.platform.wait_key();
+    KeyCode any_key = ed.platform.wait_key();
     open_text_window(ed);
+    // Text pasted at the title screen is the document's first text.
+    if (any_key == extended_key(scan::Paste)) paste_text(ed, ed.platform.take_paste());
   }
   redraw_menu(ed);
 }

@@ -26,10 +26,14 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
     return false;
   }
   // No text of a document holds a 0x00: such a file is not printed cut.
-  if (file.holds('\0').value_or(true)) {
+  std::optional<TextSurvey> survey = file.survey();
+  if (!survey || survey->holds_nul()) {
     why = "cannot print " + path + ": it holds NUL bytes or can't be read";
     return false;
   }
+  // The printed bytes are in the file's encoding.
+  ed.document_format = file_format(ed.format_choice, *survey);
+  file.read_as(ed.document_format.encoding);
   ed.LoadingFlag = true;
   ed.OutOfMemory = false;
   ed.CurrentNode = ed.HeadNode;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/disk.hpp"
+#include "platform/file_format.hpp"
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
 #include "store/background_work.hpp"
@@ -63,6 +64,11 @@ struct Editor {
   // Files whose load was cut short (memory ran out, a read failed): the
   // document holds only part of them.
   std::vector<FileId> incomplete_loads;
+  // How files are read and new documents written (--encoding, --line-ends,
+  // the locale), and the format the document is saved in: that of the file
+  // it was loaded from, or a new document's.
+  FormatChoice format_choice;
+  FileFormat document_format;
 
   Window ScreenWindow;
   Window TextWindow;

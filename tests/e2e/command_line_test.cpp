@@ -90,8 +90,29 @@ TEST_F(Program, HeadlessRunsDumpTheScreen) {
 }
 
 TEST_F(Program, HelpAndVersion) {
-  EXPECT_NE(run("--help").out.find("usage: quillora"), std::string::npos);
+  for (const char* args : {"--help", "-h"}) {
+    Result help = run(args);
+    EXPECT_EQ(help.status, 0) << args;
+    EXPECT_EQ(help.out.rfind("usage: quillora", 0), 0u) << args;
+    // A newcomer learns how to get in and out.
+    for (const char* key : {"Alt-Q", "Alt-S", "Esc", "Alt-H", "F1", "first letter"}) {
+      EXPECT_NE(help.out.find(key), std::string::npos) << args << " lacks " << key;
+    }
+  }
   EXPECT_EQ(run("--version").out, "quillora 1.0\n");
+  EXPECT_EQ(run("-V").out, "quillora 1.0\n");
+}
+
+// "-x" is no file name by mistake; after "--" it is one.
+TEST_F(Program, ADashNameIsAnOptionUnlessAfterDoubleDash) {
+  Result refused = run("-x");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "quillora: unknown option: -x\n");
+  file("-x", "dash file\r\n");
+  file("start.keys", " ");
+  Result opened = run("--headless --keys start.keys -- -x");
+  EXPECT_EQ(opened.status, 0) << opened.err;
+  EXPECT_NE(opened.out.find("dash file\n"), std::string::npos) << opened.out;
 }
 
 }  // namespace

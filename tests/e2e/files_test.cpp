@@ -29,12 +29,12 @@ struct FilesOnDisk : ::testing::Test {
     std::ifstream in(dir / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // A headless run in the directory; its exit status.
-  int run(const std::string& keys, const std::string& args) {
+  // A headless run in the directory (`env`: NAME=VALUE words for its
+  // environment); its exit status.
+  int run(const std::string& keys, const std::string& args, const std::string& env = "") {
     put("run.keys", keys);
-    std::string command = "cd '" + dir.string() +
-                          "' && '" QUILLORA_BINARY "' --headless --keys run.keys " + args +
-                          " >screen.txt 2>&1";
+    std::string command = "cd '" + dir.string() + "' && " + env + " '" QUILLORA_BINARY
+                          "' --headless --keys run.keys " + args + " >screen.txt 2>&1";
     return std::system(command.c_str());
   }
 
@@ -89,6 +89,36 @@ TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
             0);
   EXPECT_EQ(get("floppy/Notes.txt"), "Xfrom the diskette\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "floppy"), fs::directory_iterator()), 1);
+}
+
+// The locale and the command line choose how a new document and a plain
+// ASCII file are written; a UTF-8 file stays UTF-8 whatever the locale.
+TEST_F(FilesOnDisk, TheLocaleAndTheOptionsChooseTheFormat) {
+  struct Case {
+    const char* environment;
+    const char* options;
+    const char* file;  // nullptr: a new document
+    const char* saved;
+  } cases[] = {
+      {"LC_ALL=C.UTF-8", "", nullptr, "\xC3\xA9\n"},
+      {"LC_ALL=C", "", nullptr, "\x82\r\n"},
+      {"LC_ALL=C", "--encoding utf-8", nullptr, "\xC3\xA9\n"},
+      {"LC_ALL=C.UTF-8", "--encoding cp437", nullptr, "\x82\r\n"},
+      {"LC_ALL=C.UTF-8", "--line-ends crlf", nullptr, "\xC3\xA9\r\n"},
+      {"LC_ALL=C.UTF-8", "", "plain\n", "\xC3\xA9plain\n"},
+      {"LC_ALL=C", "", "plain\n", "\x82plain\n"},
+      {"LC_ALL=C", "", "caf\xC3\xA9\r\n", "\xC3\xA9" "caf\xC3\xA9\r\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(dir / "doc.txt");
+    if (c.file) put("doc.txt", c.file);
+    // A new document is named when it is saved.
+    std::string keys = c.file ? "<Char-130><A-s><Enter>y" : "<Space><Char-130><A-s>doc.txt<Enter>";
+    std::string args = std::string(c.options) + (c.file ? " doc.txt" : "");
+    keys += "<A-q>n<Enter>";
+    EXPECT_EQ(run(keys, args, c.environment), 0);
+    EXPECT_EQ(get("doc.txt"), c.saved) << c.environment << " " << c.options;
+  }
 }
 
 }  // namespace

@@ -83,6 +83,30 @@ TEST_F(Printing, PrintGoesToStandardOutputOrThePrinter) {
   EXPECT_FALSE(fs::exists(path("{print}.1")));
 }
 
+// Printed text is in the file's encoding; bytes that are no UTF-8 are
+// printed as they are.
+TEST_F(Printing, PrintedTextKeepsTheFilesEncoding) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string file;
+  } cases[] = {
+      {{}, "Grüße, café ─ ½\n"},
+      {{}, "Gr\x81\xE1" "e, caf\x82 \xC4 \xAB\r\n"},
+      {{"--encoding", "cp437"}, "Grüße, café ─ ½\n"},
+  };
+  for (const Case& c : cases) {
+    write("text.txt", c.file);
+    // In the test's own directory, where the spool file is made: other
+    // tests print at the same time.
+    std::string command = "cd '" + dir + "' && exec '" QUILLORA_BINARY "' --print text.txt";
+    for (const std::string& option : c.options) command += " " + option;
+    CommandResult r = run_command({"sh", "-c", command});
+    EXPECT_EQ(exit_status(r), 0);
+    std::string line = c.file.substr(0, c.file.find_first_of("\r\n"));
+    EXPECT_NE(r.text.find(Margin + line + "\r\n"), std::string::npos) << line;
+  }
+}
+
 TEST_F(Printing, BadPrintSettingsAreRefused) {
   const std::string doc = path("doc.txt");
   const std::vector<std::vector<std::string>> cases = {

@@ -36,15 +36,16 @@ bool tmux_available() {
 // is left behind when the directory goes.
 class TmuxPane {
  public:
-  explicit TmuxPane(const std::string& term) {
+  // `env`: more NAME=VALUE words for the program's environment.
+  explicit TmuxPane(const std::string& term, const std::string& env = "") {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "quillora-tmux-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
     dir_ = pattern;
     socket_ = dir_ + "/tmux.sock";
     // The shell stays after the program, as a user's would, and says how it ended.
-    std::string command = "env -u NO_COLOR -u ESCDELAY TERM=" + term + " QUILLORA_IDLE_MARK=1 '" +
-                          QUILLORA_BINARY + "'; echo \"exit $?\"; exec sleep 600";
+    std::string command = "env -u NO_COLOR -u ESCDELAY TERM=" + term + " QUILLORA_IDLE_MARK=1 " +
+                          env + " '" + QUILLORA_BINARY + "'; echo \"exit $?\"; exec sleep 600";
     tmux({"new-session", "-d", "-x", "80", "-y", "25", "-c", dir_, command});
   }
   ~TmuxPane() {
@@ -71,8 +72,42 @@ class TmuxPane {
     }
     return true;
   }
-  bool wait_idle(long keys) { return wait_for("#{pane_title}", "idle-" + std::to_string(keys)); }
+  bool wait_idle(long keys, std::chrono::milliseconds limit = 5s) {
+    return wait_for("#{pane_title}", "idle-" + std::to_string(keys), limit);
+  }
   void send_key(const std::string& name) { tmux({"send-keys", name}); }
+  // Pastes `text` as a terminal does: bracketed when the program asked for
+  // it, each LF sent as CR.
+  void paste(const std::string& text) {
+    std::string file = dir_ + "/paste.buffer";
+    std::ofstream(file, std::ios::binary) << text;
+    tmux({"load-buffer", file});
+    tmux({"paste-buffer", "-p"});
+  }
+  // Whether a paste into what runs after the program came bracketed: the
+  // shell's terminal echoes the markers.
+  bool paste_comes_bracketed() {
+    paste("zz");
+    wait_for_text("zz");
+    for (const std::string& row : rows()) {
+      if (row.find("200~") != std::string::npos) return true;
+    }
+    return false;
+  }
+  bool wait_for_text(const std::string& text, std::chrono::milliseconds limit = 5s) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& row : rows()) {
+        if (row.find(text) != std::string::npos) return true;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+  std::string read_file(const std::string& name) {
+    std::ifstream in(dir_ + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   // The program's process: the child of the pane's shell.
   pid_t program() {
     std::string shell = format("#{pane_pid}");
@@ -153,6 +188,7 @@ TEST_P(TmuxKeys, EachKeyArrivesAsOneKey) {
   EXPECT_EQ(pane.wait_for_end(), "exit 0");
   EXPECT_EQ(pane.format("#{alternate_on}"), "0");
   EXPECT_EQ(pane.format("#{cursor_flag}"), "1");
+  EXPECT_FALSE(pane.paste_comes_bracketed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tmux, TmuxKeys, ::testing::Values("xterm-256color", "screen"),
@@ -186,10 +222,84 @@ TEST_P(TmuxSignals, TerminalIsGivenBack) {
   EXPECT_EQ(pane.wait_for_end(), "exit " + std::to_string(128 + sig));
   EXPECT_EQ(pane.format("#{alternate_on}"), "0");
   EXPECT_EQ(pane.format("#{cursor_flag}"), "1");
+  EXPECT_FALSE(pane.paste_comes_bracketed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tmux, TmuxSignals, ::testing::Values(SIGTERM, SIGABRT),
                          [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
+
+class TmuxPaste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  }
+  // Past the title screen, the cursor in an empty document.
+  void start(TmuxPane& pane) {
+    ASSERT_TRUE(pane.wait_idle(0));
+    pane.send_key("Enter");
+    ASSERT_TRUE(pane.wait_idle(1));
+  }
+  // Saves the document as NAME.TXT (a new file); `keys` counts the keys read.
+  void save(TmuxPane& pane, long& keys) {
+    pane.send_key("M-s");
+    ASSERT_TRUE(pane.wait_idle(++keys));
+    pane.tmux({"send-keys", "NAME.TXT", "Enter"});
+    keys += 9;
+    ASSERT_TRUE(pane.wait_idle(keys));
+  }
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Paragraphs whose words don't fit their lines: the whole paste arrives,
+// and the hyphen prompts come after it.
+TEST_F(TmuxPaste, ParagraphsWithLongWordsArriveWhole) {
+  TmuxPane pane("xterm-256color", "LANG=C.UTF-8");
+  start(pane);
+  const char* words[] = {"a", "counterrevolutionaries", "of", "internationalization", "café",
+                         "Straße", "uncharacteristically"};
+  std::string text;
+  for (int paragraph = 0; paragraph < 3; ++paragraph) {
+    for (int w = 0; w < 40; ++w) text += std::string(words[(w * 5 + paragraph) % 7]) + " ";
+    text += "end\n\n";
+  }
+  pane.paste(text);
+  long keys = 2;
+  ASSERT_TRUE(pane.wait_idle(keys));
+  int prompts = 0;
+  while (contains(pane.rows()[22], "Position hyphen")) {
+    pane.send_key("Escape");
+    ASSERT_TRUE(pane.wait_idle(++keys));
+    ++prompts;
+  }
+  EXPECT_GT(prompts, 0);
+  save(pane, keys);
+  // A new document in a UTF-8 locale: UTF-8 and LF. A soft break stands
+  // where its blank stood; a hyphen break joins the parts of a word.
+  std::string saved = pane.read_file("NAME.TXT");
+  EXPECT_EQ(replaced(replaced(saved, "∙\n", " "), "─\n", ""), text);
+}
+
+TEST_F(TmuxPaste, AMegabyteTakesWellUnderASecond) {
+  TmuxPane pane("xterm-256color", "LANG=C.UTF-8");
+  start(pane);
+  std::string text;
+  for (int line = 0; text.size() < (1u << 20); ++line) {
+    text += "line " + std::to_string(line) + " of the pasted text, which runs to a megabyte\n";
+  }
+  auto started = std::chrono::steady_clock::now();
+  pane.paste(text);
+  ASSERT_TRUE(pane.wait_idle(2, 10s));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  long keys = 2;
+  save(pane, keys);
+  EXPECT_TRUE(pane.read_file("NAME.TXT") == text);
+}
 
 }  // namespace
 }  // namespace quillora::e2e

@@ -9,7 +9,7 @@ namespace quillora {
 
 // Found by GoogleTest through the argument's namespace.
 void PrintTo(const DecodedKey& d, std::ostream* os) {
-  static const char* const Names[] = {"Key", "Partial", "NoMatch", "Refused"};
+  static const char* const Names[] = {"Key", "Partial", "NoMatch", "Refused", "Paste"};
   *os << Names[static_cast<int>(d.result)] << " key " << d.key << " length " << d.length;
 }
 
@@ -131,6 +131,10 @@ const Case Cases[] = {
     {"unknown csi dropped whole", "\x1b[99~x", More, none(5)},
     {"private csi dropped whole", "\x1b[?1;2cq", More, none(7)},
     {"focus event dropped", "\x1b[I", More, none(3)},
+    {"paste begins", "\x1b[200~text", More, {Decode::Paste, 0, 6}},
+    {"paste begins, cut short", "\x1b[200", More, Partial},
+    {"paste end without a start dropped", "\x1b[201~", More, none(6)},
+    {"private 200 is no paste", "\x1b[?200~", More, none(7)},
     {"esc breaks a sequence", "\x1b[1\x1b[A", More, x(26, 2)},
 
     // Typed characters in UTF-8.

@@ -32,6 +32,37 @@ class KeyReaderTest : public ::testing::Test {
   int wake_[2];
 };
 
+// A paste is one piece however the terminal's writes cut it, escape
+// sequences and all; the keys after it are keys again.
+TEST_F(KeyReaderTest, APasteIsOnePieceUpToItsEndMarker) {
+  KeyReader reader(keys_[0], wake_[0], 20);
+  const std::string text = "one\rtwo \x1b[A\x1bq " + std::string(10000, 'x') + "\r";
+  const std::string sent = "\x1b[200~" + text + "\x1b[201~\x1b[B";
+  std::thread typist([&] {
+    // Pieces that split the markers too.
+    for (std::size_t at = 0; at < sent.size(); at += 3) {
+      type(sent.substr(at, 3));
+      if (at % 3000 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  auto d = reader.next(1000);
+  typist.join();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->result, Decode::Paste);
+  EXPECT_TRUE(reader.take_paste() == text);
+  EXPECT_EQ(next_key(reader), extended_key(scan::Down));
+}
+
+// A terminal that never ends its paste loses none of it.
+TEST_F(KeyReaderTest, APasteWithoutItsEndIsWhatCame) {
+  KeyReader reader(keys_[0], wake_[0], 20);
+  type("\x1b[200~cut short");
+  auto d = reader.next(1000);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->result, Decode::Paste);
+  EXPECT_EQ(reader.take_paste(), "cut short");
+}
+
 TEST_F(KeyReaderTest, EscAloneOnceTheDelayPasses) {
   KeyReader reader(keys_[0], wake_[0], 20);
   type("\x1b");

@@ -57,6 +57,12 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--drive", "AB"}, "bad value for --drive: 'AB'"},
       {{"--keys="}, "bad value for --keys: ''"},
       {{"one", "two"}, "only one file can be named: two"},
+      {{"-x"}, "unknown option: -x"},
+      {{"--encoding", "latin1"}, "bad value for --encoding: 'latin1'"},
+      {{"--line-ends=cr"}, "bad value for --line-ends: 'cr'"},
+      {{"-"}, "unknown option: -"},
+      {{"-hV"}, "unknown option: -hV"},
+      {{"-h=1"}, "unknown option: -h=1"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -78,6 +84,28 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
   auto o = parse_command_line({"--", "--odd-name"}, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(command_tail(*o), " --odd-name");
+  o = parse_command_line({"--", "-x"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(command_tail(*o), " -x");
+}
+
+TEST(CommandLine, EncodingAndLineEnds) {
+  std::string error;
+  auto o = parse_command_line({"FILE"}, error);
+  EXPECT_EQ(o->encoding, FormatChoice::Reading::Auto);
+  EXPECT_EQ(o->line_ends, std::nullopt);
+  o = parse_command_line({"--encoding", "utf-8", "--line-ends=crlf"}, error);
+  EXPECT_EQ(o->encoding, FormatChoice::Reading::Utf8);
+  EXPECT_EQ(o->line_ends, LineEnds::CrLf);
+  o = parse_command_line({"--encoding=cp437", "--line-ends", "lf"}, error);
+  EXPECT_EQ(o->encoding, FormatChoice::Reading::Cp437);
+  EXPECT_EQ(o->line_ends, LineEnds::Lf);
+}
+
+TEST(CommandLine, ShortFormsOfHelpAndVersion) {
+  std::string error;
+  EXPECT_TRUE(parse_command_line({"-h"}, error)->help);
+  EXPECT_TRUE(parse_command_line({"-V"}, error)->version);
 }
 
 }  // namespace

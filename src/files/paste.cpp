@@ -1,0 +1,32 @@
+#include "files/paste.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "files/text_insertion.hpp"
+
+namespace quillora {
+
+void paste_text(Editor& ed, std::string text) {
+  if (text.empty()) return;
+  TextReader pasted(std::move(text));
+  std::optional<TextSurvey> survey = pasted.survey();
+  if (!survey || survey->holds_nul()) {
+    ed.platform.bell();
+    return;
+  }
+  // Terminals send UTF-8 whatever the document's encoding, as they do for
+  // typed characters.
+  Encoding encoding = survey->cp437_in_utf8() ? Encoding::Utf8 : Encoding::Cp437;
+  ed.LoadingFlag = true;
+  ed.OutOfMemory = false;
+  insert_at_cursor(ed, pasted, encoding);
+  ed.LoadingFlag = false;
+  show_free_memory(ed);
+  redisplay(ed);
+  ed.LastKey = 0;
+}
+
+}  // namespace quillora

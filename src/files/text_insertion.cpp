@@ -1,0 +1,97 @@
+#include "files/text_insertion.hpp"
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// Where the file goes: after `node`; with start_after the cursor ends on
+// the first loaded element rather than on the anchor.
+struct Anchor {
+  NodeRef node;
+  bool start_after;
+};
+
+// The cursor was on the break that ends the previous line: it goes to
+// that line's end, and in front of a page break that starts its page.
+void back_to_previous_line_end(Editor& ed) {
+  ed.CursorRow -= 1;
+  ed.LineNumber -= 1;
+  ed.CursorCol = line_end_column(ed);
+  if (ed.PageNumber > 1 && (ed.LineNumber < 1 || is_page_break(ed, ed.CurrentNode))) {
+    ed.PageNumber -= 1;
+    if (is_page_break(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+    ed.LineNumber = line_in_page(ed);
+    if (is_page_break(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  }
+}
+
+// Loaded text never runs into a word of the document.
+Anchor choose_insertion_point(Editor& ed) {
+  NodeRef& current = ed.CurrentNode;
+  if (is_word(ed, current)) {
+    ed.CursorCol += static_cast<int>(node_text(ed, current).size()) - ed.WordOffset;
+    current = next_node(ed, current);
+    ed.WordOffset = 0;
+    if (!is_separator(ed, current)) insert_node(ed, Blank);
+    return {current, false};
+  }
+  bool start_after = false;
+  NodeRef before = prev_node(ed, current);
+  if (before != NoNode && !is_head(ed, before) && !is_end_mark(ed, current)) {
+    current = before;
+    if (is_line_break(ed, current)) {
+      back_to_previous_line_end(ed);
+    } else if (is_blank(ed, current) || is_tab(ed, current)) {
+      start_after = true;
+    }
+  } else if (is_end_mark(ed, current)) {
+    current = before;
+    start_after = true;
+  }
+  if (is_word(ed, current)) {
+    ed.WordOffset = 0;
+    insert_node(ed, Blank);
+  }
+  return {current, start_after};
+}
+
+void finish_load(Editor& ed, Anchor anchor) {
+  ed.EditLine.clear();
+  NodeRef last = ed.CurrentNode;
+  if (!is_end_mark(ed, last) && !ed.OutOfMemory) {
+    // A file that ended inside a word stays apart from what follows.
+    NodeRef after = next_node(ed, last);
+    if ((is_word(ed, after) || is_end_mark(ed, after)) && is_word(ed, last)) {
+      insert_node(ed, Blank);
+    }
+  }
+  ed.CurrentNode = anchor.node;
+  if (anchor.start_after && !is_end_mark(ed, anchor.node)) {
+    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  }
+  if (is_head(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+}
+
+}  // namespace
+
+bool holds_nothing(const Editor& ed) {
+  return is_end_mark(ed, next_node(ed, ed.HeadNode));
+}
+
+ReadEnd insert_at_cursor(Editor& ed, TextReader& file, Encoding encoding) {
+  file.read_as(encoding);
+  Anchor anchor = choose_insertion_point(ed);
+  ReadEnd end = insert_file_elements(ed, file);
+  if (end == ReadEnd::ReadFailed) {
+    go_to(ed.MenuWindow, 1, 10);
+    write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
+    ed.platform.wait_key();
+  }
+  finish_load(ed, anchor);
+  return end;
+}
+
+}  // namespace quillora
