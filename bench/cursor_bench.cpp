@@ -120,14 +120,19 @@ void UpAcrossAPageEnd(benchmark::State& state) {
   run_from(state, Spot::of(ed), [](Editor& e) { cursor_up(e); });
 }
 
-// The first count after any change to the chain walks the whole document
-// once more.
+// A return added at the top of the document and taken away again: every
+// line after it moved twice before the count.
 void UpAcrossAPageEndAfterAnEdit(benchmark::State& state) {
   Editor& ed = document().ed;
   end_spot().restore(ed);
   page_up(ed);
-  run_from(state, Spot::of(ed), [](Editor& e) {
-    e.page_index.forget();
+  Spot last_page = Spot::of(ed);
+  run_from(state, last_page, [&last_page](Editor& e) {
+    NodeRef first = next_node(e, e.HeadNode);
+    e.CurrentNode = first;
+    insert_node(e, HardReturn);
+    remove_node(e, e.CurrentNode, first);
+    last_page.restore(e);
     cursor_up(e);
   });
 }

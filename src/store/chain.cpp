@@ -18,10 +18,16 @@ PoolRef get(const Editor& ed, NodeRef n, Field f) {
   return value;
 }
 
-// Every change to the chain passes here.
 void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
   std::memcpy(ed.pool.data(n) + 4 * f, &value, sizeof value);
-  ed.page_index.forget();
+}
+
+// A node of the chain takes another text: one that becomes a break, or
+// stops being one, changes the line counts.
+void set_linked_text(Editor& ed, NodeRef n, PoolRef text) {
+  BreakKind was = break_kind(ed, n);
+  set(ed, n, TextField, text);
+  if (break_kind(ed, n) != was) ed.page_index.kind_changed(ed, n);
 }
 
 // The one-byte text of a separator kind.
@@ -98,8 +104,9 @@ Join join_at_end(Editor& ed, NodeRef word) {
     out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
     return Join::Failed;
   }
-  ed.pool.release(get(ed, word, TextField), old.size() + 1);
-  set(ed, word, TextField, text);
+  PoolRef old_text = get(ed, word, TextField);
+  set_linked_text(ed, word, text);
+  ed.pool.release(old_text, old.size() + 1);
   ed.node_marks.forget(word);  // its text is no longer one byte
   ed.EditLine.clear();
   ed.Changed = true;
@@ -138,9 +145,24 @@ bool is_word_cut(const Editor& ed, NodeRef n) {
   return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
 }
 
-bool is_line_break(const Editor& ed, NodeRef n) {
-  return is_hard_return(ed, n) || is_page_break(ed, n) || is_soft_break(ed, n) ||
-         is_hyphen_break(ed, n);
+bool is_line_break(const Editor& ed, NodeRef n) { return break_kind(ed, n) != BreakKind::None; }
+
+// As starts_with, for the four break bytes at once.
+BreakKind break_kind(const Editor& ed, NodeRef n) {
+  if (n == NoNode || n == ed.EndMark) return BreakKind::None;
+  PoolRef text = get(ed, n, TextField);
+  if (text == NoBlock) return BreakKind::None;
+  const std::uint8_t* bytes = ed.pool.data(text);
+  BreakKind kind = BreakKind::None;
+  switch (bytes[0]) {
+    case PageBreakChar: kind = BreakKind::Page; break;
+    case HardReturnChar:
+    case SoftBreakChar:
+    case HyphenBreakChar: kind = BreakKind::Line; break;
+    default: return BreakKind::None;
+  }
+  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return BreakKind::None;
+  return kind;
 }
 
 bool is_separator(const Editor& ed, NodeRef n) {
@@ -194,6 +216,7 @@ void insert_node(Editor& ed, int kind) {
   NodeRef after = next_node(ed, ed.CurrentNode);
   link(ed, node, after);
   link(ed, ed.CurrentNode, node);
+  ed.page_index.linked(ed, node);
   ed.CurrentNode = node;
   ed.EditLine.clear();
   // A soft break only shows where a line wraps; every other element is text.
@@ -222,6 +245,7 @@ void delete_node(Editor& ed) {
     if (watched.offset != nullptr) *watched.offset = 0;
   }
   if (!is_soft_break(ed, n)) ed.Changed = true;
+  ed.page_index.unlinking(ed, n);
   release_node(ed, n);
   if (is_head(ed, before)) {
     link(ed, ed.HeadNode, after);
@@ -275,8 +299,9 @@ bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
     return false;
   }
   PoolRef old = get(ed, n, TextField);
-  if (old != NoBlock) ed.pool.release(old, node_text(ed, n).size() + 1);
-  set(ed, n, TextField, block);
+  std::size_t old_size = old == NoBlock ? 0 : node_text(ed, n).size() + 1;
+  set_linked_text(ed, n, block);
+  ed.pool.release(old, old_size);
   ed.Changed = true;
   if (!ed.LoadingFlag) report_free_memory(ed);
   return true;
@@ -298,8 +323,9 @@ void free_node_text(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   PoolRef text = get(ed, n, TextField);
   if (text == NoBlock) return;
-  ed.pool.release(text, node_text(ed, n).size() + 1);
-  set(ed, n, TextField, NoBlock);
+  std::size_t size = node_text(ed, n).size() + 1;
+  set_linked_text(ed, n, NoBlock);
+  ed.pool.release(text, size);
 }
 
 int line_in_page(Editor& ed) { return ed.page_index.line_in_page(ed, ed.CurrentNode); }
@@ -330,6 +356,7 @@ bool new_head_node(Editor& ed) {
   ed.node_marks.clear();
   ed.incomplete_loads.clear();  // a new document holds nothing of any file
   ed.document_format = new_document_format(ed.format_choice);
+  ed.page_index.restart(ed);
   ed.CurrentNode = head;
   return true;
 }

@@ -51,6 +51,9 @@ bool is_blank(const Editor& ed, NodeRef n);
 bool is_word_cut(const Editor& ed, NodeRef n);
 // HardReturn, PageBreak, SoftBreak or HyphenBreak.
 bool is_line_break(const Editor& ed, NodeRef n);
+// Whether node n ends a line (Line), a line and its page (Page), or neither.
+enum class BreakKind { None, Line, Page };
+BreakKind break_kind(const Editor& ed, NodeRef n);
 // One of the six one-byte separators.
 bool is_separator(const Editor& ed, NodeRef n);
 // A Word: neither head, end mark nor separator.
