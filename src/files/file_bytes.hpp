@@ -6,6 +6,7 @@
 // anything else after it is an ordinary byte.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -22,11 +23,21 @@ struct FileItem {
   bool bare_lf = false;
 };
 
+// Bytes that a reader of the file takes one at a time (marked true).
+using ByteSet = std::array<bool, 256>;
+
 class FileBytes {
  public:
-  explicit FileBytes(TextReader& file) : file_(file) {}
+  // `special` are the bytes the reader handles one by one; every other
+  // byte may come in a run (take_plain).
+  FileBytes(TextReader& file, const ByteSet& special);
   FileItem next();
   const FileItem& peek();
+  // The ordinary bytes that come next, straight from the file's buffer:
+  // none that is special to the reader or a line end or 0x1A. Empty when
+  // the next item is no such byte, or when the buffer is used up; next()
+  // goes on from there.
+  std::string_view take_plain();
 
  private:
   static constexpr int EndOfFile = -1;
@@ -39,6 +50,8 @@ class FileBytes {
   void hold(int byte);
 
   TextReader& file_;
+  // The bytes that end a run of plain ones.
+  ByteSet stops_;
   std::string_view chunk_;
   std::size_t at_ = 0;
   int held_ = EndOfFile;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -13,6 +14,8 @@ namespace quillora {
 namespace {
 
 constexpr std::size_t BufferBytes = 1 << 16;
+// How much of a text write_text copies between two checks for room.
+constexpr std::size_t ChunkBytes = 256;
 constexpr char EndOfFileByte = 0x1A;
 
 void close_fd(int& fd) {
@@ -203,16 +206,53 @@ bool TextWriter::write_forms(std::string_view text) {
   return !failed_;
 }
 
+void TextWriter::put(const char* bytes, std::size_t count) {
+  while (count > 0 && !failed_) {
+    if (used_ == BufferBytes) flush();
+    std::size_t n = std::min(count, BufferBytes - used_);
+    std::memcpy(buffer_.get() + used_, bytes, n);
+    used_ += n;
+    bytes += n;
+    count -= n;
+  }
+}
+
 bool TextWriter::write(std::string_view text) {
   if (fd_ < 0) failed_ = true;
   if (forms_) return write_forms(text);
-  for (char c : text) {
-    if (failed_) break;
-    if (used_ + 2 > BufferBytes) flush();
-    if (c == '\n') buffer_[used_++] = '\r';
-    buffer_[used_++] = c;
+  while (!text.empty() && !failed_) {
+    std::size_t line_end = std::min(text.find('\n'), text.size());
+    put(text.data(), line_end);
+    if (line_end == text.size()) break;
+    put("\r\n", 2);
+    text.remove_prefix(line_end + 1);
   }
   return !failed_;
+}
+
+// Texts are short: one pass copies them, with room made first for the
+// longest a text of this length can become.
+std::size_t TextWriter::write_text(const char* text) {
+  if (fd_ < 0) failed_ = true;
+  if (forms_) {
+    std::size_t length = std::strlen(text);
+    write_forms(std::string_view(text, length));
+    return length;
+  }
+  std::size_t length = 0;
+  while (text[length] != 0 && !failed_) {
+    if (used_ + 2 * ChunkBytes > BufferBytes) flush();
+    char* out = buffer_.get() + used_;
+    char* start = out;
+    for (std::size_t end = length + ChunkBytes; length < end; ++length) {
+      char c = text[length];
+      if (c == 0) break;
+      if (c == '\n') *out++ = '\r';
+      *out++ = c;
+    }
+    used_ += static_cast<std::size_t>(out - start);
+  }
+  return length;
 }
 
 bool TextWriter::finish() {

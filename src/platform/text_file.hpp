@@ -82,6 +82,10 @@ class TextWriter {
   void set_format(FileFormat format);
   // False once anything written so far has failed.
   bool write(std::string_view text);
+  // Writes `text` up to its NUL and says how many bytes it held; whether
+  // the writing went well, good() tells.
+  std::size_t write_text(const char* text);
+  bool good() const { return !failed_; }
   // Everything written reaches the disk (fsync) and the file is closed;
   // false when any of it failed.
   bool finish();
@@ -91,6 +95,8 @@ class TextWriter {
  private:
   bool flush();
   bool write_forms(std::string_view text);
+  // Copies bytes holding no LF.
+  void put(const char* bytes, std::size_t count);
 
   int fd_ = -1;
   // Other formats than code page 437 with CR LF: each byte's bytes.

@@ -12,11 +12,7 @@ namespace {
 
 enum Field { TextField = 0, NextField = 1, PrevField = 2 };
 
-PoolRef get(const Editor& ed, NodeRef n, Field f) {
-  PoolRef value;
-  std::memcpy(&value, ed.pool.data(n) + 4 * f, sizeof value);
-  return value;
-}
+PoolRef get(const Editor& ed, NodeRef n, Field f) { return chain_fields::get(ed, n, f); }
 
 void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
   std::memcpy(ed.pool.data(n) + 4 * f, &value, sizeof value);
@@ -92,11 +88,11 @@ void report_free_memory(Editor& ed) {
 // pass the longest Word keeps the pieces as two Words rather than cut one.
 enum class Join { Declined, Joined, Failed };
 
-Join join_at_end(Editor& ed, NodeRef word) {
+Join join_at_end(Editor& ed, NodeRef word, std::string_view piece) {
   std::string_view old = node_text(ed, word);
-  if (old.size() + ed.EditLine.length() > MaxWordLength) return Join::Declined;
+  if (old.size() + piece.size() > MaxWordLength) return Join::Declined;
   ed.WorkLine.assign(old);
-  ed.WorkLine.append(ed.EditLine.view());
+  ed.WorkLine.append(piece);
   ed.EditLine.assign(ed.WorkLine.view());
   ed.WorkLine.clear();
   PoolRef text = ed.pool.store_text(ed.EditLine.view());
@@ -115,16 +111,10 @@ Join join_at_end(Editor& ed, NodeRef word) {
 
 }  // namespace
 
-NodeRef next_node(const Editor& ed, NodeRef n) { return get(ed, n, NextField); }
-NodeRef prev_node(const Editor& ed, NodeRef n) { return get(ed, n, PrevField); }
 
-std::string_view node_text(const Editor& ed, NodeRef n) {
-  PoolRef text = n == NoNode ? NoBlock : get(ed, n, TextField);
-  if (text == NoBlock) return {};
-  return std::string_view(reinterpret_cast<const char*>(ed.pool.data(text)));
-}
+std::string_view node_text(const Editor& ed, NodeRef n) { return std::string_view(node_chars(ed, n)); }
 
-PoolRef text_block(const Editor& ed, NodeRef n) { return get(ed, n, TextField); }
+
 
 int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
 
@@ -133,8 +123,6 @@ unsigned char first_char(const Editor& ed, NodeRef n) {
   return text == NoBlock ? 0 : ed.pool.data(text)[0];
 }
 
-bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
-bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.HeadNode; }
 bool is_page_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, PageBreakChar); }
 bool is_soft_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, SoftBreakChar); }
 bool is_hard_return(const Editor& ed, NodeRef n) { return starts_with(ed, n, HardReturnChar); }
@@ -147,23 +135,6 @@ bool is_word_cut(const Editor& ed, NodeRef n) {
 
 bool is_line_break(const Editor& ed, NodeRef n) { return break_kind(ed, n) != BreakKind::None; }
 
-// As starts_with, for the four break bytes at once.
-BreakKind break_kind(const Editor& ed, NodeRef n) {
-  if (n == NoNode || n == ed.EndMark) return BreakKind::None;
-  PoolRef text = get(ed, n, TextField);
-  if (text == NoBlock) return BreakKind::None;
-  const std::uint8_t* bytes = ed.pool.data(text);
-  BreakKind kind = BreakKind::None;
-  switch (bytes[0]) {
-    case PageBreakChar: kind = BreakKind::Page; break;
-    case HardReturnChar:
-    case SoftBreakChar:
-    case HyphenBreakChar: kind = BreakKind::Line; break;
-    default: return BreakKind::None;
-  }
-  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return BreakKind::None;
-  return kind;
-}
 
 bool is_separator(const Editor& ed, NodeRef n) {
   return is_line_break(ed, n) || is_tab(ed, n) || is_blank(ed, n);
@@ -178,9 +149,10 @@ NodeWatch::NodeWatch(Editor& ed, NodeRef& node, int* offset) : ed_(ed) {
 }
 NodeWatch::~NodeWatch() { ed_.node_watches.pop_back(); }
 
-void insert_node(Editor& ed, int kind) {
-  ed.EditLine.truncate(MaxWordLength);
-  std::string_view word = kind == Word ? ed.EditLine.view() : std::string_view();
+namespace {
+
+// insert_node with the Word's text given.
+void insert_element(Editor& ed, int kind, std::string_view word) {
   if (kind == Word && word.empty()) return;
 
   NodeRef came_from = ed.CurrentNode;
@@ -188,7 +160,8 @@ void insert_node(Editor& ed, int kind) {
   if (at_end) {
     ed.WordOffset = 0;
     NodeRef before = prev_node(ed, ed.EndMark);
-    Join join = kind == Word && is_word(ed, before) ? join_at_end(ed, before) : Join::Declined;
+    Join join =
+        kind == Word && is_word(ed, before) ? join_at_end(ed, before, word) : Join::Declined;
     if (join != Join::Declined) {
       ed.CurrentNode = ed.EndMark;
       if (join == Join::Joined && !ed.LoadingFlag) report_free_memory(ed);
@@ -224,6 +197,17 @@ void insert_node(Editor& ed, int kind) {
 
   if (at_end) ed.CurrentNode = next_node(ed, node);
   if (!ed.LoadingFlag) report_free_memory(ed);
+}
+
+}  // namespace
+
+void insert_node(Editor& ed, int kind) {
+  ed.EditLine.truncate(MaxWordLength);
+  insert_element(ed, kind, kind == Word ? ed.EditLine.view() : std::string_view());
+}
+
+void insert_word_text(Editor& ed, std::string_view word) {
+  insert_element(ed, Word, word.substr(0, MaxWordLength));
 }
 
 void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {

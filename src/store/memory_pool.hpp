@@ -57,6 +57,9 @@ class MemoryPool {
   std::size_t capacity_;
   std::size_t taken_ = 0;
   std::size_t bump_ = Reserved;
+  // Blocks on the free lists: while there are none (a document being
+  // loaded), every request comes from the untouched end at once.
+  std::size_t free_blocks_ = 0;
   MemoryBlock base_;
   // Freed blocks by exact size; larger ones in a list of their own.
   std::array<std::vector<PoolRef>, SmallLimit + 1> small_free_;
