@@ -55,6 +55,8 @@ ReadEnd FileLoader::run() {
     std::string_view plain = bytes_.take_plain();
     if (!plain.empty()) {
       if (!take_plain(plain)) return ReadEnd::OutOfMemory;
+      // Most words end at a blank.
+      if (bytes_.take_if(BlankChar) && !(end_word() && insert(Blank))) return ReadEnd::OutOfMemory;
       continue;
     }
     FileItem item = bytes_.next();

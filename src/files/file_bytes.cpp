@@ -23,7 +23,7 @@ FileBytes::FileBytes(TextReader& file, const ByteSet& special) : file_(file), st
 
 std::string_view FileBytes::take_plain() {
   // Anything held back goes out through next() first.
-  if (peeked_ || holding_ || crs_ || pads_ || line_ends_out_ || pads_out_) return {};
+  if (!clear()) return {};
   // Locals, not members: the compiler need not reload them after each byte.
   const char* bytes = chunk_.data();
   const bool* stops = stops_.data();

@@ -38,11 +38,22 @@ class FileBytes {
   // the next item is no such byte, or when the buffer is used up; next()
   // goes on from there.
   std::string_view take_plain();
+  // Takes the next byte when it is `c`, an ordinary byte that nothing
+  // held back comes before.
+  bool take_if(unsigned char c) {
+    if (!clear() || at_ == chunk_.size() || static_cast<unsigned char>(chunk_[at_]) != c) return false;
+    ++at_;
+    return true;
+  }
 
  private:
   static constexpr int EndOfFile = -1;
   static constexpr int ReadFailure = -2;
 
+  // Nothing is held back: the next item is the next byte of the buffer.
+  bool clear() const {
+    return !peeked_ && !holding_ && crs_ == 0 && pads_ == 0 && line_ends_out_ == 0 && pads_out_ == 0;
+  }
   FileItem read();
   // The next raw byte, EndOfFile or ReadFailure.
   int take();

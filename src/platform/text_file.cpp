@@ -14,8 +14,6 @@ namespace quillora {
 namespace {
 
 constexpr std::size_t BufferBytes = 1 << 16;
-// How much of a text write_text copies between two checks for room.
-constexpr std::size_t ChunkBytes = 256;
 constexpr char EndOfFileByte = 0x1A;
 
 void close_fd(int& fd) {
@@ -157,7 +155,7 @@ std::optional<TextSurvey> TextReader::survey() const {
 }
 
 TextWriter::TextWriter(int fd, std::string directory)
-    : fd_(fd), directory_(std::move(directory)), buffer_(new char[BufferBytes]) {}
+    : fd_(fd), directory_(std::move(directory)), buffer_(new char[OutBufferBytes]) {}
 
 TextWriter::TextWriter(TextWriter&& other) noexcept {
   *this = std::move(other);
@@ -199,17 +197,23 @@ bool TextWriter::write_forms(std::string_view text) {
   for (char c : text) {
     if (failed_) break;
     const ByteForm& form = (*forms_)[static_cast<unsigned char>(c)];
-    if (used_ + sizeof form.bytes > BufferBytes) flush();
+    if (used_ + sizeof form.bytes > OutBufferBytes) flush();
     std::memcpy(buffer_.get() + used_, form.bytes, sizeof form.bytes);
     used_ += form.length;
   }
   return !failed_;
 }
 
+std::size_t TextWriter::write_text_forms(const char* text) {
+  std::size_t length = std::strlen(text);
+  write_forms(std::string_view(text, length));
+  return length;
+}
+
 void TextWriter::put(const char* bytes, std::size_t count) {
   while (count > 0 && !failed_) {
-    if (used_ == BufferBytes) flush();
-    std::size_t n = std::min(count, BufferBytes - used_);
+    if (used_ == OutBufferBytes) flush();
+    std::size_t n = std::min(count, OutBufferBytes - used_);
     std::memcpy(buffer_.get() + used_, bytes, n);
     used_ += n;
     bytes += n;
@@ -228,31 +232,6 @@ bool TextWriter::write(std::string_view text) {
     text.remove_prefix(line_end + 1);
   }
   return !failed_;
-}
-
-// Texts are short: one pass copies them, with room made first for the
-// longest a text of this length can become.
-std::size_t TextWriter::write_text(const char* text) {
-  if (fd_ < 0) failed_ = true;
-  if (forms_) {
-    std::size_t length = std::strlen(text);
-    write_forms(std::string_view(text, length));
-    return length;
-  }
-  std::size_t length = 0;
-  while (text[length] != 0 && !failed_) {
-    if (used_ + 2 * ChunkBytes > BufferBytes) flush();
-    char* out = buffer_.get() + used_;
-    char* start = out;
-    for (std::size_t end = length + ChunkBytes; length < end; ++length) {
-      char c = text[length];
-      if (c == 0) break;
-      if (c == '\n') *out++ = '\r';
-      *out++ = c;
-    }
-    used_ += static_cast<std::size_t>(out - start);
-  }
-  return length;
 }
 
 bool TextWriter::finish() {

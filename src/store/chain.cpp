@@ -39,16 +39,6 @@ std::string_view separator_text(int kind) {
   }
 }
 
-// A separator's text is its one byte; a Word may begin with the same byte
-// ("ć" in UTF-8 starts with 0xC4) or even be that byte alone.
-bool starts_with(const Editor& ed, NodeRef n, unsigned char c) {
-  if (n == NoNode || n == ed.EndMark) return false;
-  PoolRef text = get(ed, n, TextField);
-  if (text == NoBlock) return false;
-  const std::uint8_t* bytes = ed.pool.data(text);
-  return bytes[0] == c && bytes[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText);
-}
-
 void link(Editor& ed, NodeRef before, NodeRef after) {
   if (before != NoNode) set(ed, before, NextField, after);
   if (after != NoNode) set(ed, after, PrevField, before);
@@ -123,12 +113,12 @@ unsigned char first_char(const Editor& ed, NodeRef n) {
   return text == NoBlock ? 0 : ed.pool.data(text)[0];
 }
 
-bool is_page_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, PageBreakChar); }
-bool is_soft_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, SoftBreakChar); }
-bool is_hard_return(const Editor& ed, NodeRef n) { return starts_with(ed, n, HardReturnChar); }
-bool is_hyphen_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, HyphenBreakChar); }
-bool is_tab(const Editor& ed, NodeRef n) { return starts_with(ed, n, TabChar); }
-bool is_blank(const Editor& ed, NodeRef n) { return starts_with(ed, n, BlankChar); }
+bool is_page_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == PageBreakChar; }
+bool is_soft_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == SoftBreakChar; }
+bool is_hard_return(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == HardReturnChar; }
+bool is_hyphen_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == HyphenBreakChar; }
+bool is_tab(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == TabChar; }
+bool is_blank(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == BlankChar; }
 bool is_word_cut(const Editor& ed, NodeRef n) {
   return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
 }
@@ -136,9 +126,7 @@ bool is_word_cut(const Editor& ed, NodeRef n) {
 bool is_line_break(const Editor& ed, NodeRef n) { return break_kind(ed, n) != BreakKind::None; }
 
 
-bool is_separator(const Editor& ed, NodeRef n) {
-  return is_line_break(ed, n) || is_tab(ed, n) || is_blank(ed, n);
-}
+bool is_separator(const Editor& ed, NodeRef n) { return separator_byte(ed, n) != 0; }
 
 bool is_word(const Editor& ed, NodeRef n) {
   return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
@@ -189,7 +177,7 @@ void insert_element(Editor& ed, int kind, std::string_view word) {
   NodeRef after = next_node(ed, ed.CurrentNode);
   link(ed, node, after);
   link(ed, ed.CurrentNode, node);
-  ed.page_index.linked(ed, node);
+  ed.page_index.linked(ed, node, ed.CurrentNode, break_kind(ed, node));
   ed.CurrentNode = node;
   ed.EditLine.clear();
   // A soft break only shows where a line wraps; every other element is text.

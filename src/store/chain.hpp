@@ -56,8 +56,8 @@ bool is_blank(const Editor& ed, NodeRef n);
 bool is_word_cut(const Editor& ed, NodeRef n);
 // HardReturn, PageBreak, SoftBreak or HyphenBreak.
 bool is_line_break(const Editor& ed, NodeRef n);
-// Whether node n ends a line (Line), a line and its page (Page), or neither.
-enum class BreakKind { None, Line, Page };
+// Whether node n ends a line (Line), a line and its page (Page), or
+// neither (BreakKind is the page index's).
 BreakKind break_kind(const Editor& ed, NodeRef n);
 // One of the six one-byte separators.
 bool is_separator(const Editor& ed, NodeRef n);
@@ -138,22 +138,35 @@ inline const char* node_chars(const Editor& ed, NodeRef n) {
 inline bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
 inline bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.HeadNode; }
 
-// As is_page_break and the other tests, for the four break bytes at once.
-inline BreakKind break_kind(const Editor& ed, NodeRef n) {
-  if (n == NoNode || n == ed.EndMark) return BreakKind::None;
+// The byte of a separator element; 0 for a Word, the head and the end
+// mark. A Word may begin with a separator's byte ("ć" in UTF-8 starts with
+// 0xC4) or even be that byte alone: its node is marked.
+inline unsigned char separator_byte(const Editor& ed, NodeRef n) {
+  if (n == NoNode || n == ed.EndMark) return 0;
   PoolRef text = text_block(ed, n);
-  if (text == NoBlock) return BreakKind::None;
+  if (text == NoBlock) return 0;
   const std::uint8_t* bytes = ed.pool.data(text);
-  BreakKind kind;
   switch (bytes[0]) {
-    case PageBreakChar: kind = BreakKind::Page; break;
+    case PageBreakChar:
+    case SoftBreakChar:
+    case HardReturnChar:
+    case HyphenBreakChar:
+    case TabChar:
+    case BlankChar: break;
+    default: return 0;
+  }
+  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return 0;
+  return bytes[0];
+}
+
+inline BreakKind break_kind(const Editor& ed, NodeRef n) {
+  switch (separator_byte(ed, n)) {
+    case PageBreakChar: return BreakKind::Page;
     case HardReturnChar:
     case SoftBreakChar:
-    case HyphenBreakChar: kind = BreakKind::Line; break;
+    case HyphenBreakChar: return BreakKind::Line;
     default: return BreakKind::None;
   }
-  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return BreakKind::None;
-  return kind;
 }
 
 }  // namespace quillora

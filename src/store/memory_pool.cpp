@@ -1,6 +1,5 @@
 #include "store/memory_pool.hpp"
 
-#include <cstring>
 #include <new>
 
 namespace quillora {
@@ -12,7 +11,7 @@ MemoryPool::MemoryPool(std::size_t capacity) : capacity_(capacity) {
   base_ = claim_memory(Reserved + capacity);
 }
 
-PoolRef MemoryPool::allocate(std::size_t size) {
+PoolRef MemoryPool::allocate_reusing(std::size_t size) {
   if (size == 0 || size > free_bytes()) return NoBlock;
   PoolRef block = free_blocks_ == 0 ? NoBlock : take_free(size);
   if (block == NoBlock && bump_ + size <= Reserved + capacity_) {
@@ -21,14 +20,6 @@ PoolRef MemoryPool::allocate(std::size_t size) {
   }
   if (block == NoBlock && free_blocks_ != 0) block = split_larger(size);
   if (block != NoBlock) taken_ += size;
-  return block;
-}
-
-PoolRef MemoryPool::store_text(std::string_view text) {
-  PoolRef block = allocate(text.size() + 1);
-  if (block == NoBlock) return NoBlock;
-  if (!text.empty()) std::memcpy(data(block), text.data(), text.size());
-  data(block)[text.size()] = 0;
   return block;
 }
 

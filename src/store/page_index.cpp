@@ -5,12 +5,6 @@
 namespace quillora {
 namespace {
 
-// The most nodes a run holds: a count or an edit walks this many at most.
-constexpr std::uint32_t MostNodes = 512;
-// A count made afresh cuts runs this long, leaving room to grow.
-constexpr std::uint32_t BuiltNodes = MostNodes / 2;
-// A run this small is joined to the one after it when an edit finds it.
-constexpr std::uint32_t FewNodes = MostNodes / 8;
 
 // The count after `breaks` more line breaks, starting from `count`: a page
 // ends after its last line.
@@ -236,14 +230,13 @@ void PageIndex::make_room_at_spot(const Editor& ed, PoolRef n) {
   sum_up_spot();
 }
 
-void PageIndex::linked(const Editor& ed, PoolRef n) {
+void PageIndex::link_elsewhere(const Editor& ed, PoolRef n, PoolRef at, BreakKind kind) {
   if (!built_) return;
-  NodeRef at = prev_node(ed, n);
   if (!spot_.valid || spot_.at != at) find_spot(ed, at, next_node(ed, n));
   if (runs_[spot_.run].nodes >= MostNodes) make_room_at_spot(ed, n);
-  add(spot_.before, break_kind(ed, n), lines_per_page_);
   spot_.nodes_before += 1;
   spot_.at = n;
+  add(spot_.before, kind, lines_per_page_);
   sum_up_spot();
 }
 

@@ -18,6 +18,9 @@ namespace quillora {
 
 struct Editor;
 
+// Whether a node ends a line (Line), a line and its page (Page), or neither.
+enum class BreakKind { None, Line, Page };
+
 // A line within a page and the page, as the walk down the document's lines
 // counts them (a line past a full page is counted on the next line).
 struct LinePlace {
@@ -44,8 +47,19 @@ class PageIndex {
 
   // The chain is made anew: its head node alone.
   void restart(const Editor& ed);
-  // Node n has just been linked into the chain.
-  void linked(const Editor& ed, PoolRef n);
+  // Node n, of kind `kind`, has just been linked into the chain after
+  // node `at`. The common case, a node that is no break added where the
+  // last one was, is inline.
+  void linked(const Editor& ed, PoolRef n, PoolRef at, BreakKind kind) {
+    if (built_ && spot_.valid && spot_.at == at && kind == BreakKind::None &&
+        runs_[spot_.run].nodes < MostNodes) {
+      spot_.at = n;
+      spot_.nodes_before += 1;
+      runs_[spot_.run].nodes += 1;
+      return;
+    }
+    link_elsewhere(ed, n, at, kind);
+  }
   // Node n is about to be unlinked from the chain.
   void unlinking(const Editor& ed, PoolRef n);
   // Node n's new text made it a break, or a break no more.
@@ -65,6 +79,12 @@ class PageIndex {
 
  private:
   static constexpr std::uint32_t NoRun = NodeMap::None;
+  // The most nodes a run holds: a count or an edit walks this many at most.
+  static constexpr std::uint32_t MostNodes = 512;
+  // A count made afresh cuts runs this long, leaving room to grow.
+  static constexpr std::uint32_t BuiltNodes = MostNodes / 2;
+  // A run this small is joined to the one after it when an edit finds it.
+  static constexpr std::uint32_t FewNodes = MostNodes / 8;
 
   struct Run {
     PoolRef first = NoBlock;
@@ -85,6 +105,7 @@ class PageIndex {
     std::uint32_t nodes_before = 0, nodes_after = 0;
   };
 
+  void link_elsewhere(const Editor& ed, PoolRef n, PoolRef at, BreakKind kind);
   void build(const Editor& ed);
   void clear();
   std::uint32_t new_run_after(std::uint32_t run, PoolRef first);
