@@ -1,5 +1,6 @@
-// Cursor keys on a 10 MB document: the backward jumps count lines from
-// the head of the document, the forward ones walk only the lines they pass.
+// Cursor keys on a 30 MB document: the backward jumps ask the page index
+// for line numbers, the forward ones walk only the lines they pass; after
+// an edit the index is already up to date.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "editing/cursor_steps.hpp"
+#include "editing/deleting.hpp"
 #include "editing/paging.hpp"
 #include "editing/screen_jumps.hpp"
 #include "platform/disk.hpp"
@@ -18,14 +20,14 @@
 namespace quillora {
 namespace {
 
-constexpr std::size_t DocumentBytes = 10u << 20;
+constexpr std::size_t DocumentBytes = 30u << 20;
 
 // Lines of five 11-letter words ended by a hard return: 60 bytes a line,
 // ten elements, and no re-flow when a line is drawn.
 struct LargeDocument {
   HeadlessPlatform platform;
   Disk disk;
-  Editor ed{platform, disk, 64u << 20};
+  Editor ed{platform, disk, 256u << 20};
   long elements = 0;
 
   LargeDocument() {
@@ -120,15 +122,47 @@ void UpAcrossAPageEnd(benchmark::State& state) {
   run_from(state, Spot::of(ed), [](Editor& e) { cursor_up(e); });
 }
 
-// The first count after any change to the chain walks the whole document
-// once more.
+// A return added at the top of the document and taken away again: every
+// line after it moved twice.
+void edit_at_the_top(Editor& ed) {
+  NodeRef first = next_node(ed, ed.HeadNode);
+  ed.CurrentNode = first;
+  insert_node(ed, HardReturn);
+  remove_node(ed, ed.CurrentNode, first);
+}
+
 void UpAcrossAPageEndAfterAnEdit(benchmark::State& state) {
   Editor& ed = document().ed;
   end_spot().restore(ed);
   page_up(ed);
-  run_from(state, Spot::of(ed), [](Editor& e) {
-    e.page_index.forget();
+  Spot last_page = Spot::of(ed);
+  run_from(state, last_page, [&last_page](Editor& e) {
+    edit_at_the_top(e);
+    last_page.restore(e);
     cursor_up(e);
+  });
+}
+
+// Backspace at the first line of a page in the middle: the cursor goes to
+// the end of the page before, whose line count it needs.
+void BackspaceAtAPageTopAfterAnEdit(benchmark::State& state) {
+  Editor& ed = document().ed;
+  top_spot();
+  for (int i = 0; i < 5000; ++i) page_down(ed);
+  Spot page_top = Spot::of(ed);
+  run_from(state, page_top, [&page_top](Editor& e) {
+    edit_at_the_top(e);
+    page_top.restore(e);
+    backspace_key(e, 0, 8);
+  });
+}
+
+void HomeHomeDownAfterAnEdit(benchmark::State& state) {
+  Spot top = top_spot();
+  run_from(state, top, [&top](Editor& ed) {
+    edit_at_the_top(ed);
+    top.restore(ed);
+    document_end(ed);
   });
 }
 
@@ -155,6 +189,8 @@ BENCHMARK(UpAcrossAPageEndAfterAnEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(UpFiftyTwoLinesFromTheEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageDownInTheMiddle)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeHomeDown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackspaceAtAPageTopAfterAnEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeHomeDownAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillora

@@ -64,19 +64,38 @@ void walk_to_bottom_row(Editor& ed, bool redraw) {
   }
 }
 
-// document_end: the walk to the last line, counting lines and pages.
-void walk_to_last_line(Editor& ed) {
-  while (!is_end_mark(ed, ed.CurrentNode) && go_to_next_line(ed)) {
-    // A page break right after a full page starts one page, not two.
-    if (follows_page_break(ed)) {
-      ed.LineNumber = 0;
-      ed.PageNumber += 1;
-    } else if (ed.LineNumber > ed.LinesPerPage) {
-      ed.LineNumber = 1;
-      ed.PageNumber += 1;
-    }
-    ed.LineNumber += 1;
+// document_end: one step of the walk down the lines, counting lines and
+// pages.
+void count_next_line(Editor& ed) {
+  // A page break right after a full page starts one page, not two.
+  if (follows_page_break(ed)) {
+    ed.LineNumber = 0;
+    ed.PageNumber += 1;
+  } else if (ed.LineNumber > ed.LinesPerPage) {
+    ed.LineNumber = 1;
+    ed.PageNumber += 1;
   }
+  ed.LineNumber += 1;
+}
+
+// The start of the document's last line, from the line start `from` on.
+NodeRef last_line_start(const Editor& ed, NodeRef from) {
+  NodeRef n = ed.EndMark;
+  while (n != from && !is_line_break(ed, prev_node(ed, n))) n = prev_node(ed, n);
+  return n;
+}
+
+// document_end: the walk to the last line, counting lines and pages. Each
+// step passes one break, so the page index counts the steps at once.
+void walk_to_last_line(Editor& ed) {
+  // From the head the first step reaches the first element, passing none.
+  if (is_head(ed, ed.CurrentNode) && go_to_next_line(ed)) count_next_line(ed);
+  NodeRef from = ed.CurrentNode;
+  LinePlace last = ed.page_index.place_after_breaks(ed, from, {ed.LineNumber, ed.PageNumber});
+  ed.LineNumber = last.line;
+  ed.PageNumber = last.page;
+  ed.CurrentNode = last_line_start(ed, from);
+  if (ed.CurrentNode != from) ed.WordOffset = 0;
   // A last line past a full page is line 1 of the next page.
   if (ed.LineNumber > ed.LinesPerPage) {
     ed.LineNumber = 1;

@@ -1,5 +1,6 @@
 #include "files/document_format.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -9,17 +10,31 @@
 namespace quillora {
 namespace {
 
+// The bytes a loader looks at one by one: separators, and the break bytes
+// that count as breaks only at a line's end. Runs of all others are words.
+ByteSet special_bytes() {
+  ByteSet special{};
+  for (unsigned char c : {BlankChar, TabChar, PageBreakChar, SoftBreakChar, HyphenBreakChar,
+                          static_cast<unsigned char>(0xF8)}) {
+    special[c] = true;
+  }
+  return special;
+}
+
 // Reads the file's bytes into elements, collecting a word at a time.
 class FileLoader {
  public:
   FileLoader(Editor& ed, TextReader& file)
       : ed_(ed),
-        bytes_(file),
+        bytes_(file, special_bytes()),
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
-        old_soft_breaks_(file.encoding() == Encoding::Cp437) {}
+        old_soft_breaks_(file.encoding() == Encoding::Cp437) {
+    word_.reserve(cut_length_);
+  }
   ReadEnd run();
 
  private:
+  bool take_plain(std::string_view plain);
   bool take_byte(unsigned char c);
   // The break that a byte at the end of a line stands for, or 0.
   int break_before_line_end(unsigned char c);
@@ -37,6 +52,13 @@ class FileLoader {
 
 ReadEnd FileLoader::run() {
   for (;;) {
+    std::string_view plain = bytes_.take_plain();
+    if (!plain.empty()) {
+      if (!take_plain(plain)) return ReadEnd::OutOfMemory;
+      // Most words end at a blank.
+      if (bytes_.take_if(BlankChar) && !(end_word() && insert(Blank))) return ReadEnd::OutOfMemory;
+      continue;
+    }
     FileItem item = bytes_.next();
     bool room = true;
     switch (item.kind) {
@@ -65,6 +87,17 @@ int FileLoader::break_before_line_end(unsigned char c) {
   return 0;
 }
 
+// Bytes of a word, cut where the word grows longer than a line.
+bool FileLoader::take_plain(std::string_view plain) {
+  while (!plain.empty()) {
+    if (word_.size() == cut_length_ && !(end_word() && insert(WordCut))) return false;
+    std::size_t n = std::min(plain.size(), cut_length_ - word_.size());
+    word_.append(plain.substr(0, n));
+    plain.remove_prefix(n);
+  }
+  return true;
+}
+
 bool FileLoader::take_byte(unsigned char c) {
   if (c == BlankChar) return end_word() && insert(Blank);
   if (c == TabChar) return end_word() && insert(TabMark);
@@ -86,9 +119,9 @@ bool FileLoader::take_byte(unsigned char c) {
 
 bool FileLoader::end_word() {
   if (word_.empty()) return true;
-  ed_.EditLine.assign(word_);
+  insert_word_text(ed_, word_);
   word_.clear();
-  return insert(Word);
+  return !ed_.OutOfMemory;
 }
 
 // False once memory has run out.
@@ -99,9 +132,8 @@ bool FileLoader::insert(int kind) {
 
 // A word that ends in 0xC4 or 0xF9 right before a hard return would read
 // back as a hyphen or soft break: a blank after it keeps it text.
-void keep_last_byte_text(std::string& line) {
-  unsigned char last = line.empty() ? 0 : static_cast<unsigned char>(line.back());
-  if (last == HyphenBreakChar || last == SoftBreakChar) line += ' ';
+bool needs_blank_after(unsigned char last) {
+  return last == HyphenBreakChar || last == SoftBreakChar;
 }
 
 }  // namespace
@@ -110,27 +142,36 @@ ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
   return FileLoader(ed, file).run();
 }
 
+// Each element's text goes straight from the pool to the file's buffer.
 WriteFailure write_document(const Editor& ed, TextWriter& file) {
-  std::string line;
   NodeRef n = ed.HeadNode;
   for (;;) {
-    line.clear();
     bool at_end = false;
+    bool hard_return = false;
+    std::size_t written = 0;
+    unsigned char last = 0;
     for (;;) {
       n = next_node(ed, n);
       if (is_end_mark(ed, n)) {
         at_end = true;
         break;
       }
-      if (is_hard_return(ed, n)) break;
+      BreakKind kind = break_kind(ed, n);
+      const char* text = node_chars(ed, n);
+      hard_return = kind == BreakKind::Line && text[0] == char(HardReturnChar);
+      if (hard_return) break;
       // A cut inside a long word is no text: the word goes on.
-      if (is_word_cut(ed, n)) continue;
-      line += node_text(ed, n);
-      if (is_line_break(ed, n)) break;
+      if (kind == BreakKind::Line && is_word_cut(ed, n)) continue;
+      std::size_t length = file.write_text(text);
+      if (length > 0) {
+        written += length;
+        last = static_cast<unsigned char>(text[length - 1]);
+      }
+      if (kind != BreakKind::None) break;
     }
-    if (at_end && line.empty()) return WriteFailure::None;
-    if (at_end || is_hard_return(ed, n)) keep_last_byte_text(line);
-    if (!file.write(line)) return WriteFailure::LineText;
+    if (at_end && written == 0) return WriteFailure::None;
+    if ((at_end || hard_return) && needs_blank_after(last)) file.write(" ");
+    if (!file.good()) return WriteFailure::LineText;
     if (!file.write("\n")) return WriteFailure::LineEnd;
     if (at_end) return WriteFailure::None;
   }

@@ -17,6 +17,22 @@ FileItem line_end(bool bare_lf) {
 
 }  // namespace
 
+FileBytes::FileBytes(TextReader& file, const ByteSet& special) : file_(file), stops_(special) {
+  stops_[CR] = stops_[LF] = stops_[PadByte] = true;
+}
+
+std::string_view FileBytes::take_plain() {
+  // Anything held back goes out through next() first.
+  if (!clear()) return {};
+  // Locals, not members: the compiler need not reload them after each byte.
+  const char* bytes = chunk_.data();
+  const bool* stops = stops_.data();
+  std::size_t from = at_, end = chunk_.size(), i = from;
+  while (i < end && !stops[static_cast<unsigned char>(bytes[i])]) ++i;
+  at_ = i;
+  return chunk_.substr(from, i - from);
+}
+
 FileItem FileBytes::next() {
   if (peeked_) {
     FileItem item = *peeked_;

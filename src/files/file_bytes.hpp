@@ -6,6 +6,7 @@
 // anything else after it is an ordinary byte.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -22,16 +23,37 @@ struct FileItem {
   bool bare_lf = false;
 };
 
+// Bytes that a reader of the file takes one at a time (marked true).
+using ByteSet = std::array<bool, 256>;
+
 class FileBytes {
  public:
-  explicit FileBytes(TextReader& file) : file_(file) {}
+  // `special` are the bytes the reader handles one by one; every other
+  // byte may come in a run (take_plain).
+  FileBytes(TextReader& file, const ByteSet& special);
   FileItem next();
   const FileItem& peek();
+  // The ordinary bytes that come next, straight from the file's buffer:
+  // none that is special to the reader or a line end or 0x1A. Empty when
+  // the next item is no such byte, or when the buffer is used up; next()
+  // goes on from there.
+  std::string_view take_plain();
+  // Takes the next byte when it is `c`, an ordinary byte that nothing
+  // held back comes before.
+  bool take_if(unsigned char c) {
+    if (!clear() || at_ == chunk_.size() || static_cast<unsigned char>(chunk_[at_]) != c) return false;
+    ++at_;
+    return true;
+  }
 
  private:
   static constexpr int EndOfFile = -1;
   static constexpr int ReadFailure = -2;
 
+  // Nothing is held back: the next item is the next byte of the buffer.
+  bool clear() const {
+    return !peeked_ && !holding_ && crs_ == 0 && pads_ == 0 && line_ends_out_ == 0 && pads_out_ == 0;
+  }
   FileItem read();
   // The next raw byte, EndOfFile or ReadFailure.
   int take();
@@ -39,6 +61,8 @@ class FileBytes {
   void hold(int byte);
 
   TextReader& file_;
+  // The bytes that end a run of plain ones.
+  ByteSet stops_;
   std::string_view chunk_;
   std::size_t at_ = 0;
   int held_ = EndOfFile;

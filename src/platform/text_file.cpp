@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -154,7 +155,7 @@ std::optional<TextSurvey> TextReader::survey() const {
 }
 
 TextWriter::TextWriter(int fd, std::string directory)
-    : fd_(fd), directory_(std::move(directory)), buffer_(new char[BufferBytes]) {}
+    : fd_(fd), directory_(std::move(directory)), buffer_(new char[OutBufferBytes]) {}
 
 TextWriter::TextWriter(TextWriter&& other) noexcept {
   *this = std::move(other);
@@ -196,21 +197,39 @@ bool TextWriter::write_forms(std::string_view text) {
   for (char c : text) {
     if (failed_) break;
     const ByteForm& form = (*forms_)[static_cast<unsigned char>(c)];
-    if (used_ + sizeof form.bytes > BufferBytes) flush();
+    if (used_ + sizeof form.bytes > OutBufferBytes) flush();
     std::memcpy(buffer_.get() + used_, form.bytes, sizeof form.bytes);
     used_ += form.length;
   }
   return !failed_;
 }
 
+std::size_t TextWriter::write_text_forms(const char* text) {
+  std::size_t length = std::strlen(text);
+  write_forms(std::string_view(text, length));
+  return length;
+}
+
+void TextWriter::put(const char* bytes, std::size_t count) {
+  while (count > 0 && !failed_) {
+    if (used_ == OutBufferBytes) flush();
+    std::size_t n = std::min(count, OutBufferBytes - used_);
+    std::memcpy(buffer_.get() + used_, bytes, n);
+    used_ += n;
+    bytes += n;
+    count -= n;
+  }
+}
+
 bool TextWriter::write(std::string_view text) {
   if (fd_ < 0) failed_ = true;
   if (forms_) return write_forms(text);
-  for (char c : text) {
-    if (failed_) break;
-    if (used_ + 2 > BufferBytes) flush();
-    if (c == '\n') buffer_[used_++] = '\r';
-    buffer_[used_++] = c;
+  while (!text.empty() && !failed_) {
+    std::size_t line_end = std::min(text.find('\n'), text.size());
+    put(text.data(), line_end);
+    if (line_end == text.size()) break;
+    put("\r\n", 2);
+    text.remove_prefix(line_end + 1);
   }
   return !failed_;
 }

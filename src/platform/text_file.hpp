@@ -82,6 +82,29 @@ class TextWriter {
   void set_format(FileFormat format);
   // False once anything written so far has failed.
   bool write(std::string_view text);
+  // Writes `text` up to its NUL and says how many bytes it held; whether
+  // the writing went well, good() tells. Texts are short and many: one
+  // pass copies them, with room made first for the longest a piece of this
+  // length can become.
+  std::size_t write_text(const char* text) {
+    if (fd_ < 0) failed_ = true;
+    if (forms_) return write_text_forms(text);
+    std::size_t length = 0;
+    while (text[length] != 0 && !failed_) {
+      if (used_ + 2 * ChunkBytes > OutBufferBytes) flush();
+      char* out = buffer_.get() + used_;
+      char* start = out;
+      for (std::size_t end = length + ChunkBytes; length < end; ++length) {
+        char c = text[length];
+        if (c == 0) break;
+        if (c == '\n') *out++ = '\r';
+        *out++ = c;
+      }
+      used_ += static_cast<std::size_t>(out - start);
+    }
+    return length;
+  }
+  bool good() const { return !failed_; }
   // Everything written reaches the disk (fsync) and the file is closed;
   // false when any of it failed.
   bool finish();
@@ -89,8 +112,15 @@ class TextWriter {
   void discard();
 
  private:
+  static constexpr std::size_t OutBufferBytes = 1 << 16;
+  // How much of a text write_text copies between two checks for room.
+  static constexpr std::size_t ChunkBytes = 256;
+
   bool flush();
   bool write_forms(std::string_view text);
+  std::size_t write_text_forms(const char* text);
+  // Copies bytes holding no LF.
+  void put(const char* bytes, std::size_t count);
 
   int fd_ = -1;
   // Other formats than code page 437 with CR LF: each byte's bytes.

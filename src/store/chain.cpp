@@ -12,16 +12,18 @@ namespace {
 
 enum Field { TextField = 0, NextField = 1, PrevField = 2 };
 
-PoolRef get(const Editor& ed, NodeRef n, Field f) {
-  PoolRef value;
-  std::memcpy(&value, ed.pool.data(n) + 4 * f, sizeof value);
-  return value;
-}
+PoolRef get(const Editor& ed, NodeRef n, Field f) { return chain_fields::get(ed, n, f); }
 
-// Every change to the chain passes here.
 void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
   std::memcpy(ed.pool.data(n) + 4 * f, &value, sizeof value);
-  ed.page_index.forget();
+}
+
+// A node of the chain takes another text: one that becomes a break, or
+// stops being one, changes the line counts.
+void set_linked_text(Editor& ed, NodeRef n, PoolRef text) {
+  BreakKind was = break_kind(ed, n);
+  set(ed, n, TextField, text);
+  if (break_kind(ed, n) != was) ed.page_index.kind_changed(ed, n);
 }
 
 // The one-byte text of a separator kind.
@@ -35,16 +37,6 @@ std::string_view separator_text(int kind) {
     case TabMark: return "\x09";
     default: return " ";
   }
-}
-
-// A separator's text is its one byte; a Word may begin with the same byte
-// ("ć" in UTF-8 starts with 0xC4) or even be that byte alone.
-bool starts_with(const Editor& ed, NodeRef n, unsigned char c) {
-  if (n == NoNode || n == ed.EndMark) return false;
-  PoolRef text = get(ed, n, TextField);
-  if (text == NoBlock) return false;
-  const std::uint8_t* bytes = ed.pool.data(text);
-  return bytes[0] == c && bytes[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText);
 }
 
 void link(Editor& ed, NodeRef before, NodeRef after) {
@@ -86,11 +78,11 @@ void report_free_memory(Editor& ed) {
 // pass the longest Word keeps the pieces as two Words rather than cut one.
 enum class Join { Declined, Joined, Failed };
 
-Join join_at_end(Editor& ed, NodeRef word) {
+Join join_at_end(Editor& ed, NodeRef word, std::string_view piece) {
   std::string_view old = node_text(ed, word);
-  if (old.size() + ed.EditLine.length() > MaxWordLength) return Join::Declined;
+  if (old.size() + piece.size() > MaxWordLength) return Join::Declined;
   ed.WorkLine.assign(old);
-  ed.WorkLine.append(ed.EditLine.view());
+  ed.WorkLine.append(piece);
   ed.EditLine.assign(ed.WorkLine.view());
   ed.WorkLine.clear();
   PoolRef text = ed.pool.store_text(ed.EditLine.view());
@@ -98,8 +90,9 @@ Join join_at_end(Editor& ed, NodeRef word) {
     out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
     return Join::Failed;
   }
-  ed.pool.release(get(ed, word, TextField), old.size() + 1);
-  set(ed, word, TextField, text);
+  PoolRef old_text = get(ed, word, TextField);
+  set_linked_text(ed, word, text);
+  ed.pool.release(old_text, old.size() + 1);
   ed.node_marks.forget(word);  // its text is no longer one byte
   ed.EditLine.clear();
   ed.Changed = true;
@@ -108,16 +101,10 @@ Join join_at_end(Editor& ed, NodeRef word) {
 
 }  // namespace
 
-NodeRef next_node(const Editor& ed, NodeRef n) { return get(ed, n, NextField); }
-NodeRef prev_node(const Editor& ed, NodeRef n) { return get(ed, n, PrevField); }
 
-std::string_view node_text(const Editor& ed, NodeRef n) {
-  PoolRef text = n == NoNode ? NoBlock : get(ed, n, TextField);
-  if (text == NoBlock) return {};
-  return std::string_view(reinterpret_cast<const char*>(ed.pool.data(text)));
-}
+std::string_view node_text(const Editor& ed, NodeRef n) { return std::string_view(node_chars(ed, n)); }
 
-PoolRef text_block(const Editor& ed, NodeRef n) { return get(ed, n, TextField); }
+
 
 int text_length(const Editor& ed, NodeRef n) { return static_cast<int>(node_text(ed, n).size()); }
 
@@ -126,26 +113,20 @@ unsigned char first_char(const Editor& ed, NodeRef n) {
   return text == NoBlock ? 0 : ed.pool.data(text)[0];
 }
 
-bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
-bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.HeadNode; }
-bool is_page_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, PageBreakChar); }
-bool is_soft_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, SoftBreakChar); }
-bool is_hard_return(const Editor& ed, NodeRef n) { return starts_with(ed, n, HardReturnChar); }
-bool is_hyphen_break(const Editor& ed, NodeRef n) { return starts_with(ed, n, HyphenBreakChar); }
-bool is_tab(const Editor& ed, NodeRef n) { return starts_with(ed, n, TabChar); }
-bool is_blank(const Editor& ed, NodeRef n) { return starts_with(ed, n, BlankChar); }
+bool is_page_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == PageBreakChar; }
+bool is_soft_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == SoftBreakChar; }
+bool is_hard_return(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == HardReturnChar; }
+bool is_hyphen_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == HyphenBreakChar; }
+bool is_tab(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == TabChar; }
+bool is_blank(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == BlankChar; }
 bool is_word_cut(const Editor& ed, NodeRef n) {
   return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
 }
 
-bool is_line_break(const Editor& ed, NodeRef n) {
-  return is_hard_return(ed, n) || is_page_break(ed, n) || is_soft_break(ed, n) ||
-         is_hyphen_break(ed, n);
-}
+bool is_line_break(const Editor& ed, NodeRef n) { return break_kind(ed, n) != BreakKind::None; }
 
-bool is_separator(const Editor& ed, NodeRef n) {
-  return is_line_break(ed, n) || is_tab(ed, n) || is_blank(ed, n);
-}
+
+bool is_separator(const Editor& ed, NodeRef n) { return separator_byte(ed, n) != 0; }
 
 bool is_word(const Editor& ed, NodeRef n) {
   return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
@@ -156,9 +137,10 @@ NodeWatch::NodeWatch(Editor& ed, NodeRef& node, int* offset) : ed_(ed) {
 }
 NodeWatch::~NodeWatch() { ed_.node_watches.pop_back(); }
 
-void insert_node(Editor& ed, int kind) {
-  ed.EditLine.truncate(MaxWordLength);
-  std::string_view word = kind == Word ? ed.EditLine.view() : std::string_view();
+namespace {
+
+// insert_node with the Word's text given.
+void insert_element(Editor& ed, int kind, std::string_view word) {
   if (kind == Word && word.empty()) return;
 
   NodeRef came_from = ed.CurrentNode;
@@ -166,7 +148,8 @@ void insert_node(Editor& ed, int kind) {
   if (at_end) {
     ed.WordOffset = 0;
     NodeRef before = prev_node(ed, ed.EndMark);
-    Join join = kind == Word && is_word(ed, before) ? join_at_end(ed, before) : Join::Declined;
+    Join join =
+        kind == Word && is_word(ed, before) ? join_at_end(ed, before, word) : Join::Declined;
     if (join != Join::Declined) {
       ed.CurrentNode = ed.EndMark;
       if (join == Join::Joined && !ed.LoadingFlag) report_free_memory(ed);
@@ -194,6 +177,7 @@ void insert_node(Editor& ed, int kind) {
   NodeRef after = next_node(ed, ed.CurrentNode);
   link(ed, node, after);
   link(ed, ed.CurrentNode, node);
+  ed.page_index.linked(ed, node, ed.CurrentNode, break_kind(ed, node));
   ed.CurrentNode = node;
   ed.EditLine.clear();
   // A soft break only shows where a line wraps; every other element is text.
@@ -201,6 +185,17 @@ void insert_node(Editor& ed, int kind) {
 
   if (at_end) ed.CurrentNode = next_node(ed, node);
   if (!ed.LoadingFlag) report_free_memory(ed);
+}
+
+}  // namespace
+
+void insert_node(Editor& ed, int kind) {
+  ed.EditLine.truncate(MaxWordLength);
+  insert_element(ed, kind, kind == Word ? ed.EditLine.view() : std::string_view());
+}
+
+void insert_word_text(Editor& ed, std::string_view word) {
+  insert_element(ed, Word, word.substr(0, MaxWordLength));
 }
 
 void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {
@@ -222,6 +217,7 @@ void delete_node(Editor& ed) {
     if (watched.offset != nullptr) *watched.offset = 0;
   }
   if (!is_soft_break(ed, n)) ed.Changed = true;
+  ed.page_index.unlinking(ed, n);
   release_node(ed, n);
   if (is_head(ed, before)) {
     link(ed, ed.HeadNode, after);
@@ -275,8 +271,9 @@ bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
     return false;
   }
   PoolRef old = get(ed, n, TextField);
-  if (old != NoBlock) ed.pool.release(old, node_text(ed, n).size() + 1);
-  set(ed, n, TextField, block);
+  std::size_t old_size = old == NoBlock ? 0 : node_text(ed, n).size() + 1;
+  set_linked_text(ed, n, block);
+  ed.pool.release(old, old_size);
   ed.Changed = true;
   if (!ed.LoadingFlag) report_free_memory(ed);
   return true;
@@ -298,8 +295,9 @@ void free_node_text(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   PoolRef text = get(ed, n, TextField);
   if (text == NoBlock) return;
-  ed.pool.release(text, node_text(ed, n).size() + 1);
-  set(ed, n, TextField, NoBlock);
+  std::size_t size = node_text(ed, n).size() + 1;
+  set_linked_text(ed, n, NoBlock);
+  ed.pool.release(text, size);
 }
 
 int line_in_page(Editor& ed) { return ed.page_index.line_in_page(ed, ed.CurrentNode); }
@@ -330,6 +328,7 @@ bool new_head_node(Editor& ed) {
   ed.node_marks.clear();
   ed.incomplete_loads.clear();  // a new document holds nothing of any file
   ed.document_format = new_document_format(ed.format_choice);
+  ed.page_index.restart(ed);
   ed.CurrentNode = head;
   return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,11 +25,15 @@ inline constexpr unsigned char TabChar = 0x09;
 inline constexpr unsigned char BlankChar = 0x20;
 inline constexpr unsigned char EndMarkChar = 0xFF;
 
-// --- node fields ---
+// --- node fields (read on every step through the chain: defined below,
+// inline) ---
 NodeRef next_node(const Editor& ed, NodeRef n);
 NodeRef prev_node(const Editor& ed, NodeRef n);
 // The node's text; empty for a node without one (the head node).
 std::string_view node_text(const Editor& ed, NodeRef n);
+// The node's text as it lies in the pool, ended by a NUL, for a reader
+// that goes through it once anyway and need not measure it first.
+const char* node_chars(const Editor& ed, NodeRef n);
 // The pool block holding the node's text, NoBlock for a node without one.
 PoolRef text_block(const Editor& ed, NodeRef n);
 // The first byte of the text, 0 for a node without text.
@@ -51,6 +56,9 @@ bool is_blank(const Editor& ed, NodeRef n);
 bool is_word_cut(const Editor& ed, NodeRef n);
 // HardReturn, PageBreak, SoftBreak or HyphenBreak.
 bool is_line_break(const Editor& ed, NodeRef n);
+// Whether node n ends a line (Line), a line and its page (Page), or
+// neither (BreakKind is the page index's).
+BreakKind break_kind(const Editor& ed, NodeRef n);
 // One of the six one-byte separators.
 bool is_separator(const Editor& ed, NodeRef n);
 // A Word: neither head, end mark nor separator.
@@ -80,6 +88,9 @@ void remove_node(Editor& ed, NodeRef n, NodeRef then);
 // One node forward, unless the cursor is on the end mark.
 void step_forward_unless_at_end(Editor& ed);
 void insert_node(Editor& ed, int kind);
+// insert_node(Word) with `word` in place of EditLine's text, which need
+// not be copied there first.
+void insert_word_text(Editor& ed, std::string_view word);
 void delete_node(Editor& ed);
 // Whether the pool can hand out blocks of all these sizes at once. A
 // change of several steps asks first, so that it is made whole or not at
@@ -102,5 +113,60 @@ bool new_head_node(Editor& ed);
 // The end mark after the head node, the cursor on it; false when the pool
 // can't hold it.
 bool make_empty_document(Editor& ed);
+
+// --- the inline definitions ---
+
+namespace chain_fields {
+// Node fields: text, next and previous, 32 bits each.
+inline PoolRef get(const Editor& ed, NodeRef n, int field) {
+  PoolRef value;
+  std::memcpy(&value, ed.pool.data(n) + 4 * field, sizeof value);
+  return value;
+}
+}  // namespace chain_fields
+
+inline NodeRef next_node(const Editor& ed, NodeRef n) { return chain_fields::get(ed, n, 1); }
+inline NodeRef prev_node(const Editor& ed, NodeRef n) { return chain_fields::get(ed, n, 2); }
+inline PoolRef text_block(const Editor& ed, NodeRef n) { return chain_fields::get(ed, n, 0); }
+
+inline const char* node_chars(const Editor& ed, NodeRef n) {
+  PoolRef text = n == NoNode ? NoBlock : text_block(ed, n);
+  if (text == NoBlock) return "";
+  return reinterpret_cast<const char*>(ed.pool.data(text));
+}
+
+inline bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
+inline bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.HeadNode; }
+
+// The byte of a separator element; 0 for a Word, the head and the end
+// mark. A Word may begin with a separator's byte ("ć" in UTF-8 starts with
+// 0xC4) or even be that byte alone: its node is marked.
+inline unsigned char separator_byte(const Editor& ed, NodeRef n) {
+  if (n == NoNode || n == ed.EndMark) return 0;
+  PoolRef text = text_block(ed, n);
+  if (text == NoBlock) return 0;
+  const std::uint8_t* bytes = ed.pool.data(text);
+  switch (bytes[0]) {
+    case PageBreakChar:
+    case SoftBreakChar:
+    case HardReturnChar:
+    case HyphenBreakChar:
+    case TabChar:
+    case BlankChar: break;
+    default: return 0;
+  }
+  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return 0;
+  return bytes[0];
+}
+
+inline BreakKind break_kind(const Editor& ed, NodeRef n) {
+  switch (separator_byte(ed, n)) {
+    case PageBreakChar: return BreakKind::Page;
+    case HardReturnChar:
+    case SoftBreakChar:
+    case HyphenBreakChar: return BreakKind::Line;
+    default: return BreakKind::None;
+  }
+}
 
 }  // namespace quillora

@@ -102,6 +102,8 @@ std::string check_document(const Editor& ed, std::size_t other_bytes) {
                   std::to_string(w.bytes + other_bytes) + "\n";
   }
   if (!w.cursor_seen) w.note("cursor is on no node of the chain", ed.CurrentNode);
+  // The line counts are worth comparing only over a sound chain.
+  if (w.problems.empty()) w.problems = ed.page_index.check(ed);
   return w.problems;
 }
 

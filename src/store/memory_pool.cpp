@@ -1,6 +1,5 @@
 #include "store/memory_pool.hpp"
 
-#include <cstring>
 #include <new>
 
 namespace quillora {
@@ -12,23 +11,15 @@ MemoryPool::MemoryPool(std::size_t capacity) : capacity_(capacity) {
   base_ = claim_memory(Reserved + capacity);
 }
 
-PoolRef MemoryPool::allocate(std::size_t size) {
+PoolRef MemoryPool::allocate_reusing(std::size_t size) {
   if (size == 0 || size > free_bytes()) return NoBlock;
-  PoolRef block = take_free(size);
+  PoolRef block = free_blocks_ == 0 ? NoBlock : take_free(size);
   if (block == NoBlock && bump_ + size <= Reserved + capacity_) {
     block = static_cast<PoolRef>(bump_);
     bump_ += size;
   }
-  if (block == NoBlock) block = split_larger(size);
+  if (block == NoBlock && free_blocks_ != 0) block = split_larger(size);
   if (block != NoBlock) taken_ += size;
-  return block;
-}
-
-PoolRef MemoryPool::store_text(std::string_view text) {
-  PoolRef block = allocate(text.size() + 1);
-  if (block == NoBlock) return NoBlock;
-  if (!text.empty()) std::memcpy(data(block), text.data(), text.size());
-  data(block)[text.size()] = 0;
   return block;
 }
 
@@ -41,11 +32,13 @@ void MemoryPool::release(PoolRef block, std::size_t size) {
 void MemoryPool::reset() {
   taken_ = 0;
   bump_ = Reserved;
+  free_blocks_ = 0;
   for (auto& list : small_free_) list.clear();
   large_free_.clear();
 }
 
 void MemoryPool::keep_free(PoolRef block, std::size_t size) {
+  ++free_blocks_;
   if (size <= SmallLimit) {
     small_free_[size].push_back(block);
   } else {
@@ -59,6 +52,7 @@ PoolRef MemoryPool::take_free(std::size_t size) {
     if (list.empty()) return NoBlock;
     PoolRef block = list.back();
     list.pop_back();
+    --free_blocks_;
     return block;
   }
   for (std::size_t i = 0; i < large_free_.size(); ++i) {
@@ -66,6 +60,7 @@ PoolRef MemoryPool::take_free(std::size_t size) {
       PoolRef block = large_free_[i].block;
       large_free_[i] = large_free_.back();
       large_free_.pop_back();
+      --free_blocks_;
       return block;
     }
   }
@@ -80,6 +75,7 @@ PoolRef MemoryPool::split_larger(std::size_t size) {
     if (list.empty()) continue;
     PoolRef block = list.back();
     list.pop_back();
+    --free_blocks_;
     keep_free(static_cast<PoolRef>(block + size), s - size);
     return block;
   }
@@ -88,6 +84,7 @@ PoolRef MemoryPool::split_larger(std::size_t size) {
     if (span.size <= size) continue;
     large_free_[i] = large_free_.back();
     large_free_.pop_back();
+    --free_blocks_;
     keep_free(static_cast<PoolRef>(span.block + size), span.size - size);
     return span.block;
   }

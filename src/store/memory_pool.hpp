@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,28 @@ class MemoryPool {
   explicit MemoryPool(std::size_t capacity);
 
   // A block of exactly `size` bytes, or NoBlock when there is none.
-  PoolRef allocate(std::size_t size);
+  PoolRef allocate(std::size_t size) {
+    // While nothing is free (a document being loaded), every block comes
+    // from the untouched end.
+    if (free_blocks_ == 0 && size != 0 && bump_ + size <= Reserved + capacity_) {
+      auto block = static_cast<PoolRef>(bump_);
+      bump_ += size;
+      taken_ += size;
+      return block;
+    }
+    return allocate_reusing(size);
+  }
   void release(PoolRef block, std::size_t size);
   // A block holding `text` and a NUL (released with text.size() + 1), or
   // NoBlock when there is none.
-  PoolRef store_text(std::string_view text);
+  PoolRef store_text(std::string_view text) {
+    PoolRef block = allocate(text.size() + 1);
+    if (block == NoBlock) return NoBlock;
+    std::uint8_t* bytes = data(block);
+    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+    bytes[text.size()] = 0;
+    return block;
+  }
   // Discard everything at once.
   void reset();
 
@@ -50,6 +68,7 @@ class MemoryPool {
   static constexpr std::size_t Reserved = 16;
   static constexpr std::size_t SmallLimit = 256;
 
+  PoolRef allocate_reusing(std::size_t size);
   PoolRef take_free(std::size_t size);
   PoolRef split_larger(std::size_t size);
   void keep_free(PoolRef block, std::size_t size);
@@ -57,6 +76,9 @@ class MemoryPool {
   std::size_t capacity_;
   std::size_t taken_ = 0;
   std::size_t bump_ = Reserved;
+  // Blocks on the free lists: while there are none (a document being
+  // loaded), every request comes from the untouched end at once.
+  std::size_t free_blocks_ = 0;
   MemoryBlock base_;
   // Freed blocks by exact size; larger ones in a list of their own.
   std::array<std::vector<PoolRef>, SmallLimit + 1> small_free_;

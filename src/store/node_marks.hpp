@@ -21,13 +21,16 @@ class NodeMarks {
     if (!marks_.empty()) marks_.erase(node);
   }
   void clear() { marks_.clear(); }
-  bool has(PoolRef node, NodeMark mark) const {
-    if (marks_.empty()) return false;
+  // Asked of nearly every node the program passes, and nearly always of
+  // an empty set: that answer is quick, and inline.
+  bool has(PoolRef node, NodeMark mark) const { return !marks_.empty() && find(node, mark); }
+
+ private:
+  [[gnu::noinline]] bool find(PoolRef node, NodeMark mark) const {
     auto it = marks_.find(node);
     return it != marks_.end() && it->second == mark;
   }
 
- private:
   std::unordered_map<PoolRef, NodeMark> marks_;
 };
 

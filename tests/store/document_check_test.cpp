@@ -54,6 +54,12 @@ TEST(DocumentCheck, ReportsEachBrokenInvariant) {
          std::memcpy(ed.pool.data(first) + 4, &first, 4);
        },
        "loop"},
+      {"break made behind the store's back",
+       [](Editor& ed) {
+         NodeRef blank = next_node(ed, next_node(ed, ed.HeadNode));
+         ed.pool.data(text_block(ed, blank))[0] = HardReturnChar;
+       },
+       "page index"},
   };
   for (const Case& c : cases) {
     Harness h;
