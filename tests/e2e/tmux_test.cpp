@@ -294,8 +294,12 @@ TEST_F(TmuxPaste, AMegabyteTakesWellUnderASecond) {
   }
   auto started = std::chrono::steady_clock::now();
   pane.paste(text);
-  ASSERT_TRUE(pane.wait_idle(2, 10s));
+  ASSERT_TRUE(pane.wait_idle(2, 20s));
+#ifdef NDEBUG
+  // Timed only where the program is built to run at speed, not in the
+  // sanitizers' debug build.
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+#endif
   long keys = 2;
   save(pane, keys);
   EXPECT_TRUE(pane.read_file("NAME.TXT") == text);
