@@ -230,6 +230,12 @@ TEST_P(TmuxSignals, TerminalIsGivenBack) {
 INSTANTIATE_TEST_SUITE_P(Tmux, TmuxSignals, ::testing::Values(SIGTERM, SIGABRT),
                          [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
 
+#ifdef NDEBUG
+constexpr bool OptimizedBuild = true;
+#else
+constexpr bool OptimizedBuild = false;
+#endif
+
 class TmuxPaste : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -296,8 +302,13 @@ TEST_F(TmuxPaste, AMegabyteTakesWellUnderASecond) {
   }
   auto started = std::chrono::steady_clock::now();
   pane.paste(text);
-  ASSERT_TRUE(pane.wait_idle(2, 10s));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+  ASSERT_TRUE(pane.wait_idle(2, 20s));
+  auto took = std::chrono::steady_clock::now() - started;
+  // Timed only where the program is built to run at speed, not in the
+  // sanitizers' debug build.
+  if (OptimizedBuild) {
+    EXPECT_LT(took, 1s);
+  }
   long keys = 2;
   save(pane, keys);
   EXPECT_TRUE(pane.read_file("NAME.TXT") == text);
