@@ -59,4 +59,8 @@ bool Platform::key_waiting() {
   return true;
 }
 
+KeyCode Platform::peek_key() const {
+  return script_.empty() ? waiting_key() : script_.front().key;
+}
+
 }  // namespace quillora

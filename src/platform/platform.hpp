@@ -63,6 +63,9 @@ class Platform {
   // Keyboard. Keys of the script are played before the front end's own.
   KeyCode wait_key();
   bool key_waiting();
+  // The key the next wait will take, left where it is; only after
+  // key_waiting() said that one is waiting.
+  KeyCode peek_key() const;
   void play_script(std::vector<ScriptStep> steps);
   // Lets up to max_ms pass, less when a key comes: how background work
   // waits for a busy device without holding up the keyboard.
@@ -74,6 +77,10 @@ class Platform {
   // The text of the last paste key (scan::Paste), taken once.
   std::string take_paste() { return std::exchange(pasted_, std::string()); }
 
+  // Shows the screen as it stands now, before a long piece of work that
+  // reads no key (the terminal is otherwise drawn when a key is awaited).
+  virtual void show_now() {}
+
   // Clock and speaker.
   virtual void wait_ticks(int ticks) = 0;
   virtual DateTime now() = 0;
@@ -84,6 +91,8 @@ class Platform {
   // The front end's own keyboard, after the script is used up.
   virtual KeyCode read_key() = 0;
   virtual bool poll_key() = 0;
+  // The front end's own key that poll_key found waiting.
+  virtual KeyCode waiting_key() const { return 0; }
   // Waits up to max_ms for a key of the front end's own.
   virtual void pause_for_key(int max_ms) = 0;
   bool background_busy() const { return background_ && background_(); }

@@ -28,10 +28,12 @@ class TerminalPlatform : public Platform {
   DateTime now() override;
   void tone(int hz, int ticks) override;
   void bell() override;
+  void show_now() override { present(); }
 
  protected:
   KeyCode read_key() override;
   bool poll_key() override;
+  KeyCode waiting_key() const override { return waiting_.value_or(0); }
   void pause_for_key(int max_ms) override;
 
  private:

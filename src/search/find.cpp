@@ -1,8 +1,192 @@
 #include "search/find.hpp"
 
-namespace quillora {
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "search/highlight.hpp"
+#include "search/replace_match.hpp"
+#include "search/search_prompts.hpp"
+#include "search/search_texts.hpp"
+#include "search/search_walk.hpp"
+#include "store/background_work.hpp"
+#include "store/chain.hpp"
 
-// Not built yet: the key reaches this command and nothing happens.
-void find_command(Editor&) {}
+namespace quillora {
+namespace {
+
+void show_action_line(Editor& ed) {
+  Screen& s = ed.screen;
+  Window& w = ed.MenuWindow;
+  open_prompt(ed);
+  write_at(s, w, 1, 10, "Find Action:", Rest::Keep);
+  write_at(s, w, 1, 24, "1", Rest::Keep);
+  set_colour(w, ed.TextColour);
+  write_at(s, w, 1, 26, "Forward  2 Reverse  3 Find & Replace", Rest::Keep);
+  set_cell_attr(s, w, 1, 35, on_black(ed.HighlightColour));
+  set_cell_attr(s, w, 1, 46, on_black(ed.HighlightColour));
+  s.cursor.visible = false;
+}
+
+// The search text folded, as the walk compares it: a copy in the pool for
+// as long as the command runs.
+class ComparisonCopy {
+ public:
+  explicit ComparisonCopy(Editor& ed) : ed_(ed), block_(copy_to_pool(ed, folded(find_text(ed)))) {}
+  ~ComparisonCopy() {
+    if (block_ != NoBlock) ed_.pool.release(block_, text().size() + 1);
+  }
+  ComparisonCopy(const ComparisonCopy&) = delete;
+  ComparisonCopy& operator=(const ComparisonCopy&) = delete;
+
+  // False when the pool had no room (the user has been told).
+  bool made() const { return block_ != NoBlock; }
+  std::string_view text() const {
+    return std::string_view(reinterpret_cast<const char*>(ed_.pool.data(block_)));
+  }
+
+ private:
+  Editor& ed_;
+  PoolRef block_;
+};
+
+// After a find the match stays highlighted until a key is pressed; that
+// key is left for the main loop. Alt-F keeps the search text for the next
+// find, which then goes on past this match.
+void end_of_find(Editor& ed, bool found, std::size_t length) {
+  redraw_menu(ed);
+  wait_until_key_waiting(ed);
+  if (found) highlight_match(ed, length, false);
+  if (ed.platform.peek_key() != extended_key(scan::AltF)) give_back_find_text(ed);
+}
+
+// Actions "1" and "2". False: back to the action keys.
+bool find_once(Editor& ed, Direction direction) {
+  ed.screen.cursor.visible = true;
+  TextPrompt kind = direction == Direction::Forward ? TextPrompt::Forward : TextPrompt::Backward;
+  Entered entered = enter_search_text(ed, kind);
+  if (entered == Entered::Cancelled) return false;
+  if (entered == Entered::OutOfMemory) return true;
+  bool found = false;
+  {
+    ComparisonCopy copy(ed);
+    if (!copy.made()) {
+      give_back_find_text(ed);
+      return true;
+    }
+    SearchRequest request;
+    request.direction = direction;
+    request.again = entered == Entered::Kept;
+    found = search_text(ed, copy.text(), request).found;
+  }
+  end_of_find(ed, found, find_text(ed).size());
+  return true;
+}
+
+enum class Next { Search, Stop };
+
+// With confirmation: the user decides on each match, then whether to go on.
+Next ask_find_next(Editor& ed) {
+  redisplay(ed);
+  return ask(ed, "Find next (Y/N)?  Y", Answer::Yes) == Answer::Yes ? Next::Search : Next::Stop;
+}
+
+// One replace command's walk from match to match.
+class ReplaceRun {
+ public:
+  ReplaceRun(Editor& ed, std::string_view pattern, bool confirm)
+      : ed_(ed), pattern_(pattern), confirm_(confirm) {}
+
+  void run() {
+    SearchRequest request;
+    request.show = confirm_;
+    for (;;) {
+      SearchResult result = search_text(ed_, pattern_, request);
+      if (!result.found) return;
+      Next next = confirm_ ? confirmed_step(result.match) : replace_step(result.match);
+      if (next == Next::Stop) return;
+      request.announce = confirm_;
+      request.resume = &resume_;
+    }
+  }
+
+ private:
+  // Without questions: replaced, and on from the end of the replacement;
+  // nothing was redrawn, so the match's line still begins where it did.
+  Next replace_step(const WalkStart& match) {
+    TextPlace after;
+    if (!replace_match(ed_, pattern_.size(), replace_text_of(ed_), after)) return Next::Stop;
+    resume_ = WalkStart{after, match.line_before, match.line, false};
+    return Next::Search;
+  }
+
+  // With questions the window is drawn again between matches: the search
+  // goes on from the cursor as it stands then.
+  Next confirmed_step(const WalkStart&) {
+    if (ask(ed_, "Replace (Y/N)  N", Answer::No) != Answer::Yes) {
+      if (ask_find_next(ed_) == Next::Stop) return Next::Stop;
+      resume_ = cursor_start(true, 0);
+      return Next::Search;
+    }
+    std::string_view replacement = replace_text_of(ed_);
+    TextPlace after;
+    if (!replace_match(ed_, pattern_.size(), replacement, after)) return Next::Stop;
+    if (ask_find_next(ed_) == Next::Stop) return Next::Stop;
+    resume_ = cursor_start(false, replacement.size());
+    return Next::Search;
+  }
+
+  WalkStart cursor_start(bool pass_over, std::size_t skip) {
+    TextPlace cursor = advance(ed_, TextPlace{ed_.CurrentNode, ed_.WordOffset}, skip);
+    return WalkStart{cursor, line_break_before(ed_, ed_.CurrentNode), line_place_of_cursor(ed_),
+                     pass_over};
+  }
+
+  Editor& ed_;
+  std::string_view pattern_;
+  bool confirm_;
+  WalkStart resume_;
+};
+
+// Action "3". False: back to the action keys.
+bool replace_command(Editor& ed) {
+  ed.screen.cursor.visible = true;
+  Answer confirm = ask(ed, "With confirm (Y/N)?  N", Answer::No);
+  if (confirm == Answer::Escape) return false;
+  Entered entered = enter_search_text(ed, TextPrompt::Forward);
+  if (entered == Entered::Cancelled) return false;
+  if (entered != Entered::OutOfMemory &&
+      enter_search_text(ed, TextPrompt::Replacement) == Entered::New) {
+    ComparisonCopy copy(ed);
+    if (copy.made()) ReplaceRun(ed, copy.text(), confirm == Answer::Yes).run();
+  }
+  give_back_find_text(ed);
+  redisplay(ed);
+  redraw_menu(ed);
+  return true;
+}
+
+}  // namespace
+
+void find_command(Editor& ed) {
+  show_action_line(ed);
+  for (;;) {
+    switch (ed.platform.wait_key()) {
+      case key::Enter:
+      case key::Esc:
+        redraw_menu(ed);
+        return;
+      case '1':
+        if (find_once(ed, Direction::Forward)) return;
+        break;
+      case '2':
+        if (find_once(ed, Direction::Backward)) return;
+        break;
+      case '3':
+        if (replace_command(ed)) return;
+        break;
+      default:
+        break;
+    }
+  }
+}
 
 }  // namespace quillora

@@ -21,5 +21,8 @@ class BackgroundWork {
 // Runs background steps until a key is waiting (or the work is done), then
 // reads the key.
 KeyCode wait_key_with_background(Editor& ed);
+// Runs background steps, or waits, until a key is waiting; the key stays
+// for the next wait to read.
+void wait_until_key_waiting(Editor& ed);
 
 }  // namespace quillora

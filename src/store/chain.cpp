@@ -132,6 +132,23 @@ bool is_word(const Editor& ed, NodeRef n) {
   return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
 }
 
+int element_kind(const Editor& ed, NodeRef n) {
+  if (n == NoNode || n == ed.EndMark || n == ed.HeadNode) return NoKind;
+  PoolRef text = get(ed, n, TextField);
+  if (text == NoBlock) return NoKind;
+  const std::uint8_t* bytes = ed.pool.data(text);
+  if (bytes[0] == 0 || bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return Word;
+  switch (bytes[0]) {
+    case PageBreakChar: return PageBreak;
+    case SoftBreakChar: return ed.node_marks.has(n, NodeMark::WordCut) ? WordCut : SoftBreak;
+    case HardReturnChar: return HardReturn;
+    case HyphenBreakChar: return HyphenBreak;
+    case TabChar: return TabMark;
+    case BlankChar: return Blank;
+    default: return Word;
+  }
+}
+
 NodeWatch::NodeWatch(Editor& ed, NodeRef& node, int* offset) : ed_(ed) {
   ed.node_watches.push_back({&node, offset});
 }
@@ -246,7 +263,7 @@ void step_forward_unless_at_end(Editor& ed) {
   if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
 }
 
-bool reserve_room(Editor& ed, std::initializer_list<std::size_t> sizes) {
+bool reserve_room(Editor& ed, std::span<const std::size_t> sizes) {
   std::vector<std::pair<PoolRef, std::size_t>> taken;
   bool room = true;
   for (std::size_t size : sizes) {
@@ -277,6 +294,12 @@ bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
   ed.Changed = true;
   if (!ed.LoadingFlag) report_free_memory(ed);
   return true;
+}
+
+PoolRef copy_to_pool(Editor& ed, std::string_view text) {
+  PoolRef block = ed.pool.store_text(text);
+  if (block == NoBlock) out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
+  return block;
 }
 
 // The word takes its new text in place: when memory runs out it keeps the

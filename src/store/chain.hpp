@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "store/editor.hpp"
@@ -63,6 +64,10 @@ BreakKind break_kind(const Editor& ed, NodeRef n);
 bool is_separator(const Editor& ed, NodeRef n);
 // A Word: neither head, end mark nor separator.
 bool is_word(const Editor& ed, NodeRef n);
+// What element n is, in one look at its text: its NodeKind, or NoKind for
+// the head node, the end mark and no node at all.
+inline constexpr int NoKind = 0;
+int element_kind(const Editor& ed, NodeRef n);
 
 // Keeps a remembered place valid while lines are re-flowed around it: when
 // the node is deleted, the reference moves to the node that took its place,
@@ -97,11 +102,18 @@ void delete_node(Editor& ed);
 // all: the blocks are given back at once, and until something else is
 // taken from the pool, requests of those sizes are sure to succeed. When
 // there is no room the user is told.
-bool reserve_room(Editor& ed, std::initializer_list<std::size_t> sizes);
+bool reserve_room(Editor& ed, std::span<const std::size_t> sizes);
+inline bool reserve_room(Editor& ed, std::initializer_list<std::size_t> sizes) {
+  return reserve_room(ed, std::span<const std::size_t>(sizes.begin(), sizes.size()));
+}
 // Node n takes `text` (not empty) in place of its own. The new text is
 // stored before the old one is given back: when memory runs out the node
 // keeps its text, the user is told, and false is returned.
 bool replace_text(Editor& ed, NodeRef n, std::string_view text);
+// A NUL-ended copy of `text` in the pool (given back with text.size() + 1
+// bytes), or NoBlock when there is no room: then the user is told, as when
+// a change to the chain fails.
+PoolRef copy_to_pool(Editor& ed, std::string_view text);
 // CurrentNode (a Word) takes the text in EditLine, or goes when it is empty.
 void commit_edit_line(Editor& ed);
 void free_node_text(Editor& ed);

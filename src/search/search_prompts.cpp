@@ -1,0 +1,83 @@
+#include "search/search_prompts.hpp"
+
+#include <string>
+
+#include "display/menu_area.hpp"
+#include "search/search_texts.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr int PromptRow = 1;
+constexpr int PromptCol = 10;
+
+// Where typing begins: after "-> Find: " or "Replace with: ".
+int typing_column(TextPrompt kind) { return kind == TextPrompt::Replacement ? 24 : 19; }
+
+void show_label(Editor& ed, TextPrompt kind) {
+  open_prompt(ed);
+  if (kind == TextPrompt::Replacement) {
+    write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, "Replace with: ");
+    return;
+  }
+  write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol,
+           kind == TextPrompt::Forward ? "-> Find: " : "<- Find: ");
+  // The kept text is offered; the first key typed starts a new one.
+  if (has_find_text(ed)) write(ed.screen, ed.MenuWindow, find_text(ed));
+  sync_cursor(ed.screen, ed.MenuWindow);
+}
+
+// Keys until Enter or Esc; false for Esc.
+bool read_text(Editor& ed, TextPrompt kind, std::string& typed) {
+  for (;;) {
+    KeyCode k = ed.platform.wait_key();
+    if (k == key::Enter) return true;
+    if (k == key::Esc) return false;
+    if (k == key::Backspace) {
+      if (!typed.empty()) typed.pop_back();
+    } else if (k >= key::Space && k <= 0xFF && typed.size() < SearchTextLimit) {
+      typed.push_back(static_cast<char>(k));
+    }
+    int col = typing_column(kind);
+    write_at(ed.screen, ed.MenuWindow, PromptRow, col, typed);
+    place_cursor(ed.screen, ed.MenuWindow, PromptRow, col + static_cast<int>(typed.size()));
+  }
+}
+
+}  // namespace
+
+Entered enter_search_text(Editor& ed, TextPrompt kind) {
+  bool replacement = kind == TextPrompt::Replacement;
+  show_label(ed, kind);
+  std::string typed;
+  if (!read_text(ed, kind, typed)) {
+    if (replacement) give_back_replace_text(ed);
+    return Entered::Cancelled;
+  }
+  if (typed.empty() && !has_find_text(ed)) return Entered::Cancelled;
+  if (typed.empty() && !replacement) return Entered::Kept;
+  bool kept = replacement ? keep_replace_text(ed, typed) : keep_find_text(ed, typed);
+  if (!kept) return Entered::OutOfMemory;
+  set_colour(ed.MenuWindow, ed.TextColour);
+  return Entered::New;
+}
+
+Answer ask(Editor& ed, std::string_view question, Answer on_enter) {
+  open_prompt(ed);
+  int last = PromptCol + static_cast<int>(question.size()) - 1;
+  write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, question);
+  place_cursor(ed.screen, ed.MenuWindow, PromptRow, last);
+  for (;;) {
+    switch (ed.platform.wait_key()) {
+      case 'Y':
+      case 'y': return Answer::Yes;
+      case 'N':
+      case 'n': return Answer::No;
+      case key::Enter: return on_enter;
+      case key::Esc: return Answer::Escape;
+      default: break;
+    }
+  }
+}
+
+}  // namespace quillora

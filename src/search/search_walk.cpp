@@ -1,0 +1,242 @@
+#include "search/search_walk.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "display/line_navigation.hpp"
+#include "display/menu_area.hpp"
+#include "display/redisplay.hpp"
+#include "display/render_line.hpp"
+#include "search/highlight.hpp"
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+// A match further down the document comes up with its line on this row.
+constexpr int LowestMatchRow = 10;
+// How long "No match" blinks before the command goes on.
+constexpr int NoMatchTicks = 9;
+
+struct Found {
+  TextPlace place;
+  NodeRef line_before = NoNode;
+  LinePlace line;
+};
+
+void keep_row_in_range(LinePlace& p) {
+  if (p.row > LowestMatchRow) p.row = LowestMatchRow;
+  if (p.row < 1 && p.line != 1 && p.page != 1) p.row = 1;
+}
+
+// Whether a match may begin at offset i of n. Never on a page break: the
+// cursor does not rest on one.
+bool may_begin(const Editor& ed, NodeRef n, std::string_view text, int i, Piece kind,
+               unsigned char first) {
+  if (kind == Piece::Separator) return first == ' ' && !is_page_break(ed, n);
+  return fold(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])) == first;
+}
+
+// The match in element n that begins nearest to offset `from`, at it or
+// beyond it in the walk's direction (step 1 forward, -1 backward).
+std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, int from, int step,
+                                  std::string_view pattern, TextPlace skip) {
+  Piece kind = piece_of(ed, n);
+  if (kind != Piece::Word && kind != Piece::Separator) return std::nullopt;
+  std::string_view text = node_text(ed, n);
+  int end = kind == Piece::Word ? static_cast<int>(text.size()) : 1;
+  auto first = static_cast<unsigned char>(pattern[0]);
+  if (step > 0 && from >= end) return std::nullopt;
+  for (int i = std::min(from, end - 1); i >= 0 && i < end; i += step) {
+    TextPlace p{n, i};
+    if (may_begin(ed, n, text, i, kind, first) && p != skip && matches_at(ed, p, pattern)) return p;
+  }
+  return std::nullopt;
+}
+
+// Re-flows the line that holds `node`, which the re-flow keeps track of
+// (it may be merged into another element or pushed to the next line).
+void reflow_line_holding(Editor& ed, NodeRef node, int offset) {
+  ed.CurrentNode = node;
+  ed.WordOffset = offset;
+  render_line(ed, RenderMode::Quiet);
+}
+
+// Forward, a line at a time: each line is re-flowed quietly before it is
+// searched, so that lines, pages and columns count as the window will
+// show them.
+class ForwardWalk {
+ public:
+  ForwardWalk(Editor& ed, std::string_view pattern, const WalkStart& start)
+      : ed_(ed), pattern_(pattern), start_(start), before_(start.line_before), line_(start.line) {}
+  std::optional<Found> run();
+
+ private:
+  void reflow_line();
+  std::optional<Found> search_line(NodeRef& line_end);
+
+  Editor& ed_;
+  std::string_view pattern_;
+  WalkStart start_;
+  NodeRef before_;
+  LinePlace line_;
+  // The start place lies on a line already searched.
+  bool reached_ = false;
+  TextPlace skip_;
+};
+
+std::optional<Found> ForwardWalk::run() {
+  for (;;) {
+    reflow_line();
+    NodeRef line_end = NoNode;
+    if (auto found = search_line(line_end)) return found;
+    if (line_end == NoNode || is_end_mark(ed_, line_end)) return std::nullopt;
+    step_down(ed_, line_, line_end);
+    keep_row_in_range(line_);
+    before_ = line_end;
+  }
+}
+
+// Until the walk reaches its start place, that place is what the re-flow
+// keeps track of.
+void ForwardWalk::reflow_line() {
+  if (reached_) {
+    reflow_line_holding(ed_, next_node(ed_, before_), 0);
+    return;
+  }
+  reflow_line_holding(ed_, start_.from.node, start_.from.offset);
+  start_.from = settle(ed_, TextPlace{ed_.CurrentNode, ed_.WordOffset});
+  if (start_.pass_over_from) skip_ = start_.from;
+}
+
+std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
+  for (NodeRef n = next_node(ed_, before_); n != NoNode; n = next_node(ed_, n)) {
+    int from = 0;
+    if (!reached_ && n == start_.from.node) {
+      reached_ = true;
+      from = start_.from.offset;
+    }
+    if (reached_) {
+      if (auto place = match_in(ed_, n, from, 1, pattern_, skip_)) {
+        return Found{*place, before_, line_};
+      }
+    }
+    if (is_end_mark(ed_, n) || is_line_break(ed_, n)) {
+      line_end = n;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// Backward, character by character from the cursor: the lines above the
+// cursor are counted as they stand.
+std::optional<Found> walk_backward(Editor& ed, std::string_view pattern, bool again) {
+  TextPlace cursor{ed.CurrentNode, ed.WordOffset};
+  TextPlace skip = again ? cursor : TextPlace{};
+  LinePlace line = line_place_of_cursor(ed);
+  NodeRef n = cursor.node;
+  int upto = cursor.offset;
+  for (;;) {
+    if (auto place = match_in(ed, n, upto, -1, pattern, skip)) return Found{*place, NoNode, line};
+    NodeRef before = prev_node(ed, n);
+    if (before == NoNode || is_head(ed, before)) return std::nullopt;
+    if (is_line_break(ed, before)) {
+      step_up(ed, line, before);
+      keep_row_in_range(line);
+    }
+    n = before;
+    upto = text_length(ed, n);
+  }
+}
+
+void show_searching(Editor& ed, bool announce) {
+  clear_window(ed.screen, ed.MenuWindow);
+  set_colour(ed.MenuWindow, ed.HighlightColour);
+  const std::string_view text = "Searching...";
+  write_at(ed.screen, ed.MenuWindow, 1, 20, text);
+  place_cursor(ed.screen, ed.MenuWindow, 1, 20 + static_cast<int>(text.size()));
+  if (announce) ed.platform.show_now();
+}
+
+// The six values that a failed search gives back.
+struct CursorState {
+  explicit CursorState(Editor& ed)
+      : node(ed.CurrentNode),
+        offset(ed.WordOffset),
+        row(ed.CursorRow),
+        col(ed.CursorCol),
+        line(ed.LineNumber),
+        page(ed.PageNumber) {}
+  void restore(Editor& ed) const {
+    ed.CurrentNode = node;
+    // A re-flow may have merged the cursor's element away: the watch moved
+    // it on, and the offset must fit its new element.
+    int length = text_length(ed, node);
+    ed.WordOffset = is_word(ed, node) ? std::min(offset, std::max(length - 1, 0)) : 0;
+    ed.CursorRow = row;
+    ed.CursorCol = col;
+    ed.LineNumber = line;
+    ed.PageNumber = page;
+  }
+  NodeRef node;
+  int offset, row, col, line, page;
+};
+
+void place_cursor_on(Editor& ed, const Found& found) {
+  ed.CurrentNode = found.place.node;
+  ed.WordOffset = 0;
+  ed.CursorCol = element_start_column(ed) + found.place.offset;
+  ed.WordOffset = found.place.offset;
+  ed.CursorRow = found.line.row < 0 ? 0 : found.line.row;
+  ed.LineNumber = found.line.line;
+  ed.PageNumber = found.line.page;
+  if (ed.CursorRow < 1 && ed.LineNumber != 1 && ed.PageNumber != 1) ed.CursorRow = 1;
+}
+
+void say_no_match(Editor& ed) {
+  open_prompt(ed);
+  constexpr std::uint8_t Blink = 0x80;
+  ed.MenuWindow.attr = on_black(ed.HighlightColour) | Blink;
+  write_at(ed.screen, ed.MenuWindow, 1, 10, "No match");
+  place_cursor(ed.screen, ed.ScreenWindow, 25, 0);
+  ed.platform.wait_ticks(NoMatchTicks);
+  set_colour(ed.MenuWindow, ed.TextColour);
+}
+
+WalkStart start_at_cursor(Editor& ed, bool again) {
+  return WalkStart{TextPlace{ed.CurrentNode, ed.WordOffset}, line_break_before(ed, ed.CurrentNode),
+                   line_place_of_cursor(ed), again};
+}
+
+}  // namespace
+
+SearchResult search_text(Editor& ed, std::string_view pattern, const SearchRequest& request) {
+  CursorState home(ed);
+  NodeWatch watch_home(ed, home.node);
+  show_searching(ed, request.announce);
+
+  std::optional<Found> found;
+  bool forward = request.direction == Direction::Forward;
+  WalkStart start = request.resume ? *request.resume : start_at_cursor(ed, request.again);
+  if (pattern.empty()) {
+    // Nothing to find.
+  } else if (!forward) {
+    found = walk_backward(ed, pattern, request.again);
+  } else if (occurs_from(ed, start.from, longest_piece(pattern))) {
+    found = ForwardWalk(ed, pattern, start).run();
+  }
+  if (!found) {
+    home.restore(ed);
+    say_no_match(ed);
+    return SearchResult{};
+  }
+  place_cursor_on(ed, *found);
+  if (request.show) {
+    redisplay(ed);
+    highlight_match(ed, pattern.size(), true);
+  }
+  return SearchResult{true, WalkStart{found->place, found->line_before, found->line, false}};
+}
+
+}  // namespace quillora

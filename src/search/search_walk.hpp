@@ -1,0 +1,52 @@
+// One search: from the cursor through the document, forward or backward,
+// keeping the cursor's row, line and page in step, to the nearest match or
+// to "No match".
+#pragma once
+
+#include <string_view>
+
+#include "search/line_steps.hpp"
+#include "search/text_places.hpp"
+#include "store/editor.hpp"
+
+namespace quillora {
+
+enum class Direction { Backward, Forward };
+
+// Where a forward search starts: a place, and the line that holds it (the
+// line that begins after `line_before`, a line break or the head node).
+struct WalkStart {
+  TextPlace from;
+  NodeRef line_before = NoNode;
+  LinePlace line;
+  // The match that begins at `from` is passed over: the search goes on
+  // from a match the user has seen.
+  bool pass_over_from = false;
+};
+
+struct SearchRequest {
+  Direction direction = Direction::Forward;
+  // Searching again with a kept text: the match at the cursor is passed over.
+  bool again = false;
+  // A found match is shown: the window drawn around it, the match in
+  // reverse video. Replacing without questions finds quietly.
+  bool show = true;
+  // "Searching..." reaches the terminal at once (the first search of a
+  // command; those after it show it while the window is drawn anyway).
+  bool announce = true;
+  // Forward only: go on from here instead of from the cursor.
+  const WalkStart* resume = nullptr;
+};
+
+// Where a forward search found its match, for a replacement to go on from.
+struct SearchResult {
+  bool found = false;
+  WalkStart match;
+};
+
+// `pattern` is the comparison copy: the search text folded (see fold).
+// Found: the cursor stands on the match's first character. Not found: the
+// cursor is where it was, and "No match" has blinked.
+SearchResult search_text(Editor& ed, std::string_view pattern, const SearchRequest& request);
+
+}  // namespace quillora

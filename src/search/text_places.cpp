@@ -1,0 +1,165 @@
+#include "search/text_places.hpp"
+
+#include <array>
+#include <vector>
+
+#include "store/chain.hpp"
+
+namespace quillora {
+namespace {
+
+constexpr std::array<unsigned char, 256> FoldTable = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return t;
+}();
+
+// Reads the document's characters forward from a place.
+class Reader {
+ public:
+  Reader(const Editor& ed, TextPlace p) : ed_(ed), node_(p.node), offset_(p.offset) {}
+
+  // The next character, folded, with whether it is a separator; false at
+  // the end of the text.
+  bool next(unsigned char& c, bool& separator) {
+    for (;;) {
+      switch (piece_of(ed_, node_)) {
+        case Piece::Edge:
+          return false;
+        case Piece::Unseen:
+          step();
+          continue;
+        case Piece::Separator:
+          c = ' ';
+          separator = true;
+          step();
+          return true;
+        case Piece::Word:
+          break;
+      }
+      std::string_view text = node_text(ed_, node_);
+      if (static_cast<std::size_t>(offset_) >= text.size()) {
+        step();
+        continue;
+      }
+      c = FoldTable[static_cast<unsigned char>(text[static_cast<std::size_t>(offset_)])];
+      separator = false;
+      ++offset_;
+      return true;
+    }
+  }
+  TextPlace place() const { return TextPlace{node_, offset_}; }
+
+ private:
+  void step() {
+    node_ = next_node(ed_, node_);
+    offset_ = 0;
+  }
+
+  const Editor& ed_;
+  NodeRef node_;
+  int offset_;
+};
+
+bool char_matches(unsigned char wanted, unsigned char c, bool separator) {
+  return separator ? wanted == ' ' : wanted == c;
+}
+
+}  // namespace
+
+Piece piece_of(const Editor& ed, NodeRef n) {
+  switch (element_kind(ed, n)) {
+    case NoKind: return Piece::Edge;
+    case Word: return Piece::Word;
+    case HyphenBreak:
+    case WordCut: return Piece::Unseen;
+    default: return Piece::Separator;
+  }
+}
+
+unsigned char fold(unsigned char c) { return FoldTable[c]; }
+
+std::string folded(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(fold(static_cast<unsigned char>(c)));
+  return out;
+}
+
+TextPlace settle(const Editor& ed, TextPlace p) {
+  for (;;) {
+    Piece kind = piece_of(ed, p.node);
+    if (kind == Piece::Edge) return TextPlace{ed.EndMark, 0};
+    if (kind == Piece::Separator && p.offset == 0) return p;
+    if (kind == Piece::Word && p.offset < text_length(ed, p.node)) return p;
+    p = TextPlace{next_node(ed, p.node), 0};
+  }
+}
+
+TextPlace next_place(const Editor& ed, TextPlace p) {
+  p = settle(ed, p);
+  if (p.node == ed.EndMark) return p;
+  return settle(ed, TextPlace{p.node, p.offset + 1});
+}
+
+TextPlace advance(const Editor& ed, TextPlace p, std::size_t count) {
+  p = settle(ed, p);
+  for (std::size_t i = 0; i < count && p.node != ed.EndMark; ++i) p = next_place(ed, p);
+  return p;
+}
+
+bool matches_at(const Editor& ed, TextPlace p, std::string_view pattern) {
+  Reader reader(ed, p);
+  unsigned char c = 0;
+  bool separator = false;
+  for (char wanted : pattern) {
+    if (!reader.next(c, separator)) return false;
+    if (!char_matches(static_cast<unsigned char>(wanted), c, separator)) return false;
+  }
+  return true;
+}
+
+TextPlace last_matched(const Editor& ed, TextPlace p, std::size_t length) {
+  return length == 0 ? settle(ed, p) : advance(ed, p, length - 1);
+}
+
+std::string_view longest_piece(std::string_view pattern) {
+  std::string_view best;
+  while (!pattern.empty()) {
+    std::size_t blank = pattern.find(' ');
+    std::string_view run = pattern.substr(0, blank);
+    if (run.size() > best.size()) best = run;
+    if (blank == std::string_view::npos) break;
+    pattern.remove_prefix(blank + 1);
+  }
+  return best;
+}
+
+bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
+  if (piece.empty()) return true;
+  // A string-matching automaton: every character is read once, and a
+  // failed partial match does not hide a start inside it ("ab" in "aab").
+  std::vector<std::size_t> fallback(piece.size() + 1, 0);
+  for (std::size_t i = 1, k = 0; i < piece.size(); ++i) {
+    while (k > 0 && piece[i] != piece[k]) k = fallback[k];
+    if (piece[i] == piece[k]) ++k;
+    fallback[i + 1] = k;
+  }
+  std::size_t state = 0;
+  p = settle(ed, p);
+  for (NodeRef n = p.node; n != NoNode; n = next_node(ed, n), p.offset = 0) {
+    Piece kind = piece_of(ed, n);
+    if (kind == Piece::Edge) return false;
+    if (kind == Piece::Separator) state = 0;
+    if (kind != Piece::Word) continue;
+    std::string_view text = node_text(ed, n);
+    for (std::size_t i = static_cast<std::size_t>(p.offset); i < text.size(); ++i) {
+      char c = static_cast<char>(FoldTable[static_cast<unsigned char>(text[i])]);
+      while (state > 0 && c != piece[state]) state = fallback[state];
+      if (c == piece[state]) ++state;
+      if (state == piece.size()) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace quillora

@@ -1,0 +1,54 @@
+// The document as a search reads it: one character after another. A Word
+// gives its characters; a blank, tab, hard return, soft break or page break
+// is one character, which a blank of the search text stands for; a hyphen
+// break and a cut inside a long word are no characters at all (the word
+// goes on after them).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/editor.hpp"
+
+namespace quillora {
+
+// A character of the document: the element and the index in its text (0
+// for a separator). The end mark stands for the end of the text.
+struct TextPlace {
+  NodeRef node = NoNode;
+  int offset = 0;
+  bool operator==(const TextPlace&) const = default;
+};
+
+enum class Piece {
+  Word,       // characters
+  Separator,  // one character, matched by a blank
+  Unseen,     // a hyphen break or a cut: no character
+  Edge,       // the head node or the end mark: no further text
+};
+
+Piece piece_of(const Editor& ed, NodeRef n);
+
+// Letters a to z as A to Z; every other byte as it is.
+unsigned char fold(unsigned char c);
+std::string folded(std::string_view text);
+
+// The place itself when it holds a character; otherwise the next place that
+// does, or the end mark.
+TextPlace settle(const Editor& ed, TextPlace p);
+// One character further on (settled), or the end mark.
+TextPlace next_place(const Editor& ed, TextPlace p);
+// `count` characters further on, or the end mark.
+TextPlace advance(const Editor& ed, TextPlace p, std::size_t count);
+
+// Whether the text from `p` on reads as `pattern` (folded): a letter
+// matches either case, a blank matches one separator.
+bool matches_at(const Editor& ed, TextPlace p, std::string_view pattern);
+// Where the match that starts at `p` ends: the place of its last character.
+TextPlace last_matched(const Editor& ed, TextPlace p, std::size_t length);
+// The longest run of the pattern without a blank: every match holds it.
+std::string_view longest_piece(std::string_view pattern);
+// Whether `piece` (folded, without blanks) is read anywhere from `p` on.
+bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece);
+
+}  // namespace quillora
