@@ -177,9 +177,11 @@ LineRenderer::Step LineRenderer::add_current() {
 LineRenderer::Step LineRenderer::check_width() {
   // Only a word can pass the right margin: a blank or tab never stands past
   // the wrap column without a line break before it.
-  if (col_ > ed_.RightMargin && mode_ != RenderMode::Quiet && is_word(ed_, ed_.CurrentNode)) {
+  // A quiet re-flow cuts long words as the window will show them, but asks
+  // nothing: a word that needs a hyphen leaves its line too long.
+  if (col_ > ed_.RightMargin && is_word(ed_, ed_.CurrentNode)) {
     if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
-    return prompt_for_hyphen();
+    if (mode_ != RenderMode::Quiet) return prompt_for_hyphen();
   }
   if (col_ < ed_.WrapColumn) {
     ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
@@ -262,11 +264,17 @@ bool LineRenderer::cut_at_margin() {
     remove_node(ed_, cut, piece);
     return false;
   }
+  NodeRef rest = ed_.CurrentNode;
   // The first part takes no more memory than the piece gave back.
   ed_.CurrentNode = piece;
   ed_.EditLine.assign(std::string_view(text).substr(0, fits));
   commit_edit_line(ed_);
-  if (anchor_ == piece) {
+  if (anchor_ == piece && mode_ == RenderMode::Quiet && offset_ >= static_cast<int>(fits)) {
+    // Quietly the anchor keeps its character, which the cut moves on to the
+    // next line: its caller counts the lines.
+    anchor_ = rest;
+    offset_ -= static_cast<int>(fits);
+  } else if (anchor_ == piece) {
     anchor_ = ed_.CurrentNode;
     offset_ = std::min(offset_, static_cast<int>(fits) - 1);
     ed_.CursorCol = std::min(ed_.CursorCol, ed_.RightMargin - 1);

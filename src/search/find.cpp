@@ -1,7 +1,6 @@
 #include "search/find.hpp"
 
 #include "display/menu_area.hpp"
-#include "display/redisplay.hpp"
 #include "search/highlight.hpp"
 #include "search/replace_match.hpp"
 #include "search/search_prompts.hpp"
@@ -85,7 +84,7 @@ enum class Next { Search, Stop };
 
 // With confirmation: the user decides on each match, then whether to go on.
 Next ask_find_next(Editor& ed) {
-  redisplay(ed);
+  redisplay_at_cursor(ed);
   return ask(ed, "Find next (Y/N)?  Y", Answer::Yes) == Answer::Yes ? Next::Search : Next::Stop;
 }
 
@@ -159,7 +158,7 @@ bool replace_command(Editor& ed) {
     if (copy.made()) ReplaceRun(ed, copy.text(), confirm == Answer::Yes).run();
   }
   give_back_find_text(ed);
-  redisplay(ed);
+  redisplay_at_cursor(ed);
   redraw_menu(ed);
   return true;
 }

@@ -183,6 +183,49 @@ struct CursorState {
   int offset, row, col, line, page;
 };
 
+// The match's line re-flowed as the window will show it: a long word cut
+// at the margin may carry the match's first character on to the next line.
+void reflow_match_line(Editor& ed, Found& found) {
+  NodeRef before = line_break_before(ed, found.place.node);
+  reflow_line_holding(ed, found.place.node, found.place.offset);
+  found.place = TextPlace{ed.CurrentNode, ed.WordOffset};
+  for (NodeRef n = next_node(ed, before); n != found.place.node; n = next_node(ed, n)) {
+    if (n == NoNode || is_end_mark(ed, n)) break;
+    if (is_line_break(ed, n)) step_down(ed, found.line, n);
+  }
+  found.line_before = line_break_before(ed, found.place.node);
+}
+
+// Drawing the window may split the word the cursor stands in (a long word
+// is cut at the margin, a word that needs a hyphen asks for one): the
+// cursor follows its character to the part that holds it now.
+void follow_split_word(Editor& ed) {
+  NodeRef n = ed.CurrentNode;
+  int offset = ed.WordOffset;
+  LinePlace line = line_place_of_cursor(ed);
+  bool moved = false;
+  for (;;) {
+    Piece kind = piece_of(ed, n);
+    if (kind == Piece::Unseen) {
+      step_down(ed, line, n);
+    } else if (kind == Piece::Word && offset >= text_length(ed, n)) {
+      offset -= text_length(ed, n);
+    } else {
+      break;
+    }
+    n = next_node(ed, n);
+    moved = true;
+  }
+  if (!moved) return;
+  ed.CurrentNode = n;
+  ed.WordOffset = is_word(ed, n) ? offset : 0;
+  ed.CursorCol = element_start_column(ed) + ed.WordOffset;
+  ed.CursorRow = line.row;
+  ed.LineNumber = line.line;
+  ed.PageNumber = line.page;
+  show_status(ed, true);
+}
+
 void place_cursor_on(Editor& ed, const Found& found) {
   ed.CurrentNode = found.place.node;
   ed.WordOffset = 0;
@@ -211,6 +254,11 @@ WalkStart start_at_cursor(Editor& ed, bool again) {
 
 }  // namespace
 
+void redisplay_at_cursor(Editor& ed) {
+  redisplay(ed);
+  follow_split_word(ed);
+}
+
 SearchResult search_text(Editor& ed, std::string_view pattern, const SearchRequest& request) {
   CursorState home(ed);
   NodeWatch watch_home(ed, home.node);
@@ -231,9 +279,10 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
     say_no_match(ed);
     return SearchResult{};
   }
+  reflow_match_line(ed, *found);
   place_cursor_on(ed, *found);
   if (request.show) {
-    redisplay(ed);
+    redisplay_at_cursor(ed);
     highlight_match(ed, pattern.size(), true);
   }
   return SearchResult{true, WalkStart{found->place, found->line_before, found->line, false}};

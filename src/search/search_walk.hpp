@@ -44,6 +44,11 @@ struct SearchResult {
   WalkStart match;
 };
 
+// The window drawn again around the cursor. A replacement or a search
+// may leave the cursor in a word the drawing cuts or hyphenates; the
+// cursor then follows its character.
+void redisplay_at_cursor(Editor& ed);
+
 // `pattern` is the comparison copy: the search text folded (see fold).
 // Found: the cursor stands on the match's first character. Not found: the
 // cursor is where it was, and "No match" has blinked.

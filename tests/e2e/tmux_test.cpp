@@ -108,6 +108,8 @@ class TmuxPane {
     std::ifstream in(dir_ + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // Characters typed one after another, each a key of its own.
+  void type(const std::string& text) { tmux({"send-keys", "-l", text}); }
   // The program's process: the child of the pane's shell.
   pid_t program() {
     std::string shell = format("#{pane_pid}");
@@ -299,6 +301,44 @@ TEST_F(TmuxPaste, AMegabyteTakesWellUnderASecond) {
   long keys = 2;
   save(pane, keys);
   EXPECT_TRUE(pane.read_file("NAME.TXT") == text);
+// A found text shows in reverse video in the terminal, across a line end,
+// and the next key takes the highlight away.
+TEST(TmuxFind, TheMatchShowsInReverseVideo) {
+  if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane("xterm-256color");
+  ASSERT_TRUE(pane.wait_idle(0));
+  long keys = 0;
+  auto press = [&](const std::string& name) {
+    pane.send_key(name);
+    ASSERT_TRUE(pane.wait_idle(++keys)) << name;
+  };
+  auto type = [&](const std::string& text) {
+    pane.type(text);
+    keys += static_cast<long>(text.size());
+    ASSERT_TRUE(pane.wait_idle(keys)) << text;
+  };
+  press("Enter");  // past the title
+  type("a black cat");
+  press("Enter");
+  type("sat on the mat");
+  press("Home");
+  press("Up");  // the top of the screen
+  press("M-f");
+  EXPECT_TRUE(contains(pane.rows()[22], "Find Action:  1 Forward  2 Reverse  3 Find & Replace"));
+  type("1cat sat");
+  press("Enter");
+
+  // Black on white, as the match attribute 0x70 is in colour; the blank
+  // after "sat" is text again.
+  const std::string match = "\x1b[30m\x1b[47m";
+  std::vector<std::string> rows = pane.rows(true);
+  EXPECT_TRUE(contains(rows[0], "a black " + match + "cat")) << rows[0];
+  EXPECT_TRUE(contains(rows[1], match + "sat\x1b[36m")) << rows[1];
+  EXPECT_TRUE(contains(pane.rows()[23], "Page 1  Line 1  Col 18"));
+
+  press("Right");
+  rows = pane.rows(true);
+  EXPECT_FALSE(contains(rows[0] + rows[1], "\x1b[47m")) << rows[0] << rows[1];
 }
 
 }  // namespace

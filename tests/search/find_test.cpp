@@ -124,6 +124,22 @@ TEST(Find, TheTextIsKeptOnlyWhenAltFFollows) {
   EXPECT_EQ(check_document(other.ed), "");
 }
 
+// A match in a word longer than a line, further down than the window has
+// drawn: the window cuts the word at the right margin, and the cursor
+// stands on the match's character in the part past the cut.
+TEST(Find, AMatchPastTheMarginInALongWordIsFollowedThere) {
+  std::string doc = test::numbered_lines(1, 30) + std::string(80, 'a') + "zq" +
+                    std::string(20, 'b') + " [ret] end";
+  // The part past the cut: 15 more letters a, the match, the b's.
+  std::string rest = std::string(15, 'a') + "zq" + std::string(20, 'b');
+  std::string replaced = std::string(15, 'a') + "ZQ" + std::string(20, 'b');
+  expect_cases({
+      {doc, "<A-f>1zq<Enter>", rest + " 15 Page 1  Line 32  Col 25"},
+      {doc, "<Home><Home><Down><A-f>2zq<Enter>", rest + " 15 Page 1  Line 32  Col 25"},
+      {doc, "<A-f>3nzq<Enter>ZQ<Enter>", replaced + " 15 Page 1  Line 32  Col 25"},
+  });
+}
+
 // A match further down than row 10 comes up with its line on row 10; one
 // on a row above it stays where it is, also across a page end.
 TEST(Find, AMatchBelowRowTenIsShownOnRowTen) {

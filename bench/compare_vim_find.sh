@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Find and replace beside vim, on the same files, in one run:
+#   - replacing every "the" (any case; about one word in twenty) by "THE" in
+#     a 10 MB document: `quillora --headless` with Alt-F 3 (no questions)
+#     and `vim -es` with :%s/\cthe/THE/g;
+#   - a search that finds nothing ("zzqx") through 100 MB: Alt-F 1 and vim's
+#     /zzqx.
+# Both programs load the file first, so each is also timed loading it alone;
+# the difference is the command's own time. Prints the best CPU seconds
+# (user + system) of three runs.
+# Usage: bench/compare_vim_find.sh [path/to/quillora]   (needs vim)
+set -euo pipefail
+quillora=${1:-build/quillora}
+command -v vim >/dev/null || { echo "vim is not installed" >&2; exit 1; }
+[ -x "$quillora" ] || { echo "no program at $quillora (build it first)" >&2; exit 1; }
+quillora=$(realpath "$quillora")
+
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+
+# Lines of about 60 characters; "the", "The" or "THE" is one word in twenty.
+make_text() {
+  awk -v size="$1" 'BEGIN {
+    n = split("quick brown fox jumps over lazy dog and keeps running far into woods while birds sing loudly at dawn", w, " ")
+    split("the The THE", t, " ")
+    seed = 11; bytes = 0; line = ""
+    while (bytes < size) {
+      seed = (seed * 16807) % 2147483647
+      word = (seed % 20 == 0) ? t[seed % 3 + 1] : w[seed % n + 1]
+      line = line (line == "" ? "" : " ") word
+      if (length(line) > 60) { printf "%s\r\n", line; bytes += length(line) + 2; line = "" }
+    }
+  }'
+}
+make_text 10485760 >ten.txt
+make_text 104857600 >hundred.txt
+
+printf '<A-f>3nthe<Enter>THE<Enter>' >replace.keys
+printf '<A-f>1zzqx<Enter>' >search.keys
+: >none.keys
+
+# Best user + system seconds of three runs of the command.
+best_cpu() {
+  local best=""
+  for _ in 1 2 3; do
+    local t
+    t=$( { TIMEFORMAT='%U %S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{ print $1 + $2 }')
+    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
+  done
+  echo "$best"
+}
+
+q() { "$quillora" --headless --keys "$1" "$2"; }
+v() { vim -u NONE -i NONE -N -es "$@" -c 'qa!'; }
+
+# Fails loudly before anything is timed: every "the" must be gone.
+q replace.keys ten.txt >/dev/null
+cp ten.txt check.txt
+v -c '%s/\cthe/THE/g' -c 'w' check.txt || true
+grep -qi 'the' <(grep -o '\bthe\b' check.txt) && { echo "vim left a match" >&2; exit 1; }
+
+row() { printf '%-40s %8s s\n' "$1" "$2"; }
+echo "10 MB: $(wc -c <ten.txt) bytes, $(grep -oi '\bthe\b' ten.txt | wc -l) matches"
+row "quillora load" "$(best_cpu q none.keys ten.txt)"
+row "quillora load + replace all" "$(best_cpu q replace.keys ten.txt)"
+row "vim load" "$(best_cpu v ten.txt)"
+row "vim load + :%s/\\cthe/THE/g" "$(best_cpu v -c '%s/\cthe/THE/g' ten.txt)"
+echo "100 MB: $(wc -c <hundred.txt) bytes"
+row "quillora load" "$(best_cpu q none.keys hundred.txt)"
+row "quillora load + failed search" "$(best_cpu q search.keys hundred.txt)"
+row "vim load" "$(best_cpu v hundred.txt)"
+row "vim load + /zzqx" "$(best_cpu v -c 'silent! /zzqx' hundred.txt)"
