@@ -261,7 +261,7 @@ void redisplay_at_cursor(Editor& ed) {
 
 SearchResult search_text(Editor& ed, std::string_view pattern, const SearchRequest& request) {
   CursorState home(ed);
-  NodeWatch watch_home(ed, home.node);
+  NodeWatch watch_home(ed, home.node, &home.offset);
   show_searching(ed, request.announce);
 
   std::optional<Found> found;
