@@ -36,7 +36,13 @@ class LineRenderer {
   Step join_word_cut();
   bool is_long_word_piece(NodeRef e) const;
   bool cut_at_margin();
-  Step add_current();
+  // The row image is made only for a line that is drawn or printed.
+  void add_to_image(std::string_view text) {
+    if (mode_ != RenderMode::Quiet) image_.append(text);
+  }
+  // Add the current element (of the kind given, when it is known).
+  static constexpr int Unknown = -1;
+  Step add_current(int kind = Unknown);
   Step check_width();
   Step decide_line_end();
   Step prompt_for_hyphen();
@@ -53,7 +59,7 @@ class LineRenderer {
 
 void LineRenderer::run() {
   col_ = ed_.LeftMargin;
-  image_.assign(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  add_to_image(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
   anchor_ = ed_.CurrentNode;
   offset_ = ed_.WordOffset;
   if (mode_ != RenderMode::Quiet) {
@@ -74,17 +80,17 @@ void LineRenderer::run() {
 }
 
 LineRenderer::Step LineRenderer::scan() {
-  NodeRef e = ed_.CurrentNode;
-  if (is_head(ed_, e) || is_end_mark(ed_, e) || is_hard_return(ed_, e) || is_page_break(ed_, e)) {
-    return Step::End;
-  }
-  bool soft = is_soft_break(ed_, e), hyphen = is_hyphen_break(ed_, e);
+  // The element's kind is looked up once: this runs for every element of
+  // every line drawn, printed or searched.
+  int kind = element_kind(ed_, ed_.CurrentNode);
+  if (kind == NoKind || kind == HardReturn || kind == PageBreak) return Step::End;
+  bool soft = kind == SoftBreak || kind == WordCut, hyphen = kind == HyphenBreak;
   // A soft or hyphen break stays where its line is long enough.
   if ((soft || hyphen) && col_ + 1 >= ed_.WrapColumn) return Step::End;
-  if (is_word_cut(ed_, e)) return join_word_cut();
+  if (kind == WordCut) return join_word_cut();
   if (soft) return join_soft_break();
   if (hyphen) return join_hyphen_break();
-  return add_current();
+  return add_current(kind);
 }
 
 // The line became short: the soft break goes and the words on both sides
@@ -160,16 +166,20 @@ LineRenderer::Step LineRenderer::join_hyphen_break() {
 }
 
 // Add the current element to the row: a line break ends the line.
-LineRenderer::Step LineRenderer::add_current() {
+LineRenderer::Step LineRenderer::add_current(int kind) {
   NodeRef e = ed_.CurrentNode;
-  if (is_head(ed_, e) || is_end_mark(ed_, e) || is_line_break(ed_, e)) return Step::End;
-  if (is_tab(ed_, e)) {
+  if (kind == Unknown) kind = element_kind(ed_, e);
+  bool line_break = kind == HardReturn || kind == PageBreak || kind == SoftBreak ||
+                    kind == WordCut || kind == HyphenBreak;
+  if (kind == NoKind || line_break) return Step::End;
+  if (kind == TabMark) {
     int width = tab_width(ed_, col_, 1);
     col_ += width;
-    image_.append(std::string(static_cast<std::size_t>(width), ' '));
+    add_to_image(std::string(static_cast<std::size_t>(width), ' '));
   } else {
-    col_ += text_length(ed_, e);
-    image_.append(node_text(ed_, e));
+    std::string_view text = node_text(ed_, e);
+    col_ += static_cast<int>(text.size());
+    add_to_image(text);
   }
   return Step::Check;
 }

@@ -1,5 +1,7 @@
 #include "search/find.hpp"
 
+#include <optional>
+
 #include "display/menu_area.hpp"
 #include "search/highlight.hpp"
 #include "search/replace_match.hpp"
@@ -8,6 +10,7 @@
 #include "search/search_walk.hpp"
 #include "store/background_work.hpp"
 #include "store/chain.hpp"
+#include "store/store_reports.hpp"
 
 namespace quillora {
 namespace {
@@ -88,6 +91,25 @@ Next ask_find_next(Editor& ed) {
   return ask(ed, "Find next (Y/N)?  Y", Answer::Yes) == Answer::Yes ? Next::Search : Next::Stop;
 }
 
+// Replacing without questions shows nothing until the end, where the menu
+// is drawn again with the free memory; a pool that runs out is told at once.
+class QuietFreeMemory : public StoreReports {
+ public:
+  explicit QuietFreeMemory(Editor& ed) : ed_(ed), shown_(ed.reports) { ed.reports = this; }
+  ~QuietFreeMemory() override { ed_.reports = shown_; }
+  QuietFreeMemory(const QuietFreeMemory&) = delete;
+  QuietFreeMemory& operator=(const QuietFreeMemory&) = delete;
+
+  void free_memory_changed(Editor&) override {}
+  void out_of_memory(Editor& ed, const char* message) override {
+    if (shown_ != nullptr) shown_->out_of_memory(ed, message);
+  }
+
+ private:
+  Editor& ed_;
+  StoreReports* shown_;
+};
+
 // One replace command's walk from match to match.
 class ReplaceRun {
  public:
@@ -95,6 +117,8 @@ class ReplaceRun {
       : ed_(ed), pattern_(pattern), confirm_(confirm) {}
 
   void run() {
+    std::optional<QuietFreeMemory> quiet;
+    if (!confirm_) quiet.emplace(ed_);
     SearchRequest request;
     request.show = confirm_;
     for (;;) {

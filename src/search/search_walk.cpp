@@ -1,6 +1,8 @@
 #include "search/search_walk.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 #include "display/line_navigation.hpp"
@@ -29,29 +31,34 @@ void keep_row_in_range(LinePlace& p) {
   if (p.row < 1 && p.line != 1 && p.page != 1) p.row = 1;
 }
 
-// Whether a match may begin at offset i of n. Never on a page break: the
-// cursor does not rest on one.
-bool may_begin(const Editor& ed, NodeRef n, std::string_view text, int i, Piece kind,
-               unsigned char first) {
-  if (kind == Piece::Separator) return first == ' ' && !is_page_break(ed, n);
-  return fold(static_cast<unsigned char>(text[static_cast<std::size_t>(i)])) == first;
-}
-
-// The match in element n that begins nearest to offset `from`, at it or
-// beyond it in the walk's direction (step 1 forward, -1 backward).
-std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, int from, int step,
+// The match in element n (of kind `kind`) that begins nearest to offset
+// `from`, at it or beyond it in the walk's direction (step 1 forward, -1
+// backward). Never on a page break: the cursor does not rest on one.
+std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, Piece kind, int from, int step,
                                   std::string_view pattern, TextPlace skip) {
-  Piece kind = piece_of(ed, n);
-  if (kind != Piece::Word && kind != Piece::Separator) return std::nullopt;
-  std::string_view text = node_text(ed, n);
-  int end = kind == Piece::Word ? static_cast<int>(text.size()) : 1;
   auto first = static_cast<unsigned char>(pattern[0]);
-  if (step > 0 && from >= end) return std::nullopt;
-  for (int i = std::min(from, end - 1); i >= 0 && i < end; i += step) {
+  if (kind == Piece::Separator) {
+    TextPlace p{n, 0};
+    bool may = first == ' ' && from == 0 && !is_page_break(ed, n) && p != skip;
+    return may && matches_at(ed, p, pattern) ? std::optional(p) : std::nullopt;
+  }
+  if (kind != Piece::Word) return std::nullopt;
+  const unsigned char* chars = chars_of(ed, n);
+  int last = step > 0 ? std::numeric_limits<int>::max()
+                      : static_cast<int>(std::strlen(reinterpret_cast<const char*>(chars))) - 1;
+  for (int i = std::min(from, last); i >= 0 && chars[i] != 0; i += step) {
     TextPlace p{n, i};
-    if (may_begin(ed, n, text, i, kind, first) && p != skip && matches_at(ed, p, pattern)) return p;
+    if (fold(chars[i]) == first && p != skip && matches_at(ed, p, pattern)) return p;
   }
   return std::nullopt;
+}
+
+// A hard return, soft break, page break, hyphen break or cut.
+bool ends_line(const Editor& ed, NodeRef n, Piece kind) {
+  if (kind == Piece::Unseen) return true;
+  if (kind != Piece::Separator) return false;
+  int k = element_kind(ed, n);
+  return k == HardReturn || k == SoftBreak || k == PageBreak;
 }
 
 // Re-flows the line that holds `node`, which the re-flow keeps track of
@@ -116,12 +123,13 @@ std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
       reached_ = true;
       from = start_.from.offset;
     }
+    Piece kind = piece_of(ed_, n);
     if (reached_) {
-      if (auto place = match_in(ed_, n, from, 1, pattern_, skip_)) {
+      if (auto place = match_in(ed_, n, kind, from, 1, pattern_, skip_)) {
         return Found{*place, before_, line_};
       }
     }
-    if (is_end_mark(ed_, n) || is_line_break(ed_, n)) {
+    if (kind == Piece::Edge || ends_line(ed_, n, kind)) {
       line_end = n;
       return std::nullopt;
     }
@@ -138,10 +146,13 @@ std::optional<Found> walk_backward(Editor& ed, std::string_view pattern, bool ag
   NodeRef n = cursor.node;
   int upto = cursor.offset;
   for (;;) {
-    if (auto place = match_in(ed, n, upto, -1, pattern, skip)) return Found{*place, NoNode, line};
+    if (auto place = match_in(ed, n, piece_of(ed, n), upto, -1, pattern, skip)) {
+      return Found{*place, NoNode, line};
+    }
     NodeRef before = prev_node(ed, n);
-    if (before == NoNode || is_head(ed, before)) return std::nullopt;
-    if (is_line_break(ed, before)) {
+    Piece kind = piece_of(ed, before);
+    if (kind == Piece::Edge) return std::nullopt;
+    if (ends_line(ed, before, kind)) {
       step_up(ed, line, before);
       keep_row_in_range(line);
     }
@@ -150,13 +161,16 @@ std::optional<Found> walk_backward(Editor& ed, std::string_view pattern, bool ag
   }
 }
 
+// Between the quiet steps of a replacement without questions nothing is
+// shown: the menu area is drawn once, when the command starts.
 void show_searching(Editor& ed, bool announce) {
+  if (!announce) return;
   clear_window(ed.screen, ed.MenuWindow);
   set_colour(ed.MenuWindow, ed.HighlightColour);
   const std::string_view text = "Searching...";
   write_at(ed.screen, ed.MenuWindow, 1, 20, text);
   place_cursor(ed.screen, ed.MenuWindow, 1, 20 + static_cast<int>(text.size()));
-  if (announce) ed.platform.show_now();
+  ed.platform.show_now();
 }
 
 // The six values that a failed search gives back.
@@ -271,7 +285,10 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
     // Nothing to find.
   } else if (!forward) {
     found = walk_backward(ed, pattern, request.again);
-  } else if (occurs_from(ed, start.from, longest_piece(pattern))) {
+  } else if (request.resume || occurs_from(ed, start.from, longest_piece(pattern))) {
+    // A search that can find nothing ends before the walk, which re-flows
+    // every line it passes. A replacement goes on without asking: the
+    // next match is seldom far.
     found = ForwardWalk(ed, pattern, start).run();
   }
   if (!found) {
@@ -279,7 +296,8 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
     say_no_match(ed);
     return SearchResult{};
   }
-  reflow_match_line(ed, *found);
+  // The forward walk has re-flowed the match's line already.
+  if (!forward) reflow_match_line(ed, *found);
   place_cursor_on(ed, *found);
   if (request.show) {
     redisplay_at_cursor(ed);

@@ -31,8 +31,9 @@ struct SearchRequest {
   // A found match is shown: the window drawn around it, the match in
   // reverse video. Replacing without questions finds quietly.
   bool show = true;
-  // "Searching..." reaches the terminal at once (the first search of a
-  // command; those after it show it while the window is drawn anyway).
+  // "Searching..." shows, and reaches the terminal at once: the first
+  // search of a command, and every one between questions. The quiet steps
+  // of a replacement without questions draw nothing.
   bool announce = true;
   // Forward only: go on from here instead of from the cursor.
   const WalkStart* resume = nullptr;

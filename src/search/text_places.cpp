@@ -1,5 +1,6 @@
 #include "search/text_places.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -37,12 +38,12 @@ class Reader {
         case Piece::Word:
           break;
       }
-      std::string_view text = node_text(ed_, node_);
-      if (static_cast<std::size_t>(offset_) >= text.size()) {
+      unsigned char here = chars_of(ed_, node_)[offset_];
+      if (here == 0) {
         step();
         continue;
       }
-      c = FoldTable[static_cast<unsigned char>(text[static_cast<std::size_t>(offset_)])];
+      c = FoldTable[here];
       separator = false;
       ++offset_;
       return true;
@@ -67,7 +68,23 @@ bool char_matches(unsigned char wanted, unsigned char c, bool separator) {
 
 }  // namespace
 
-Piece piece_of(const Editor& ed, NodeRef n) {
+const unsigned char* chars_of(const Editor& ed, NodeRef n) {
+  static constexpr unsigned char None[] = {0};
+  PoolRef block = n == NoNode ? NoBlock : text_block(ed, n);
+  return block == NoBlock ? None : ed.pool.data(block);
+}
+
+Piece piece_of(const Editor& ed, NodeRef n) { return piece_of(ed, n, chars_of(ed, n)); }
+
+Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
+  // Most elements are words of two or more letters: no separator has more
+  // than one byte.
+  if (chars[0] != 0 && chars[1] != 0) return Piece::Word;
+  // The commonest separator, known without asking the store: a blank, unless
+  // the byte is a word's text.
+  if (chars[0] == BlankChar && chars[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText)) {
+    return Piece::Separator;
+  }
   switch (element_kind(ed, n)) {
     case NoKind: return Piece::Edge;
     case Word: return Piece::Word;
@@ -95,15 +112,19 @@ TextPlace settle(const Editor& ed, TextPlace p) {
   }
 }
 
-TextPlace next_place(const Editor& ed, TextPlace p) {
-  p = settle(ed, p);
-  if (p.node == ed.EndMark) return p;
-  return settle(ed, TextPlace{p.node, p.offset + 1});
-}
-
 TextPlace advance(const Editor& ed, TextPlace p, std::size_t count) {
   p = settle(ed, p);
-  for (std::size_t i = 0; i < count && p.node != ed.EndMark; ++i) p = next_place(ed, p);
+  while (count > 0 && p.node != ed.EndMark) {
+    // The rest of a word at once; a separator is one character.
+    std::size_t rest = 1;
+    if (piece_of(ed, p.node) == Piece::Word) {
+      rest = static_cast<std::size_t>(text_length(ed, p.node) - p.offset);
+    }
+    std::size_t step = std::min(count, rest);
+    p.offset += static_cast<int>(step);
+    count -= step;
+    p = settle(ed, p);
+  }
   return p;
 }
 
@@ -147,13 +168,18 @@ bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
   std::size_t state = 0;
   p = settle(ed, p);
   for (NodeRef n = p.node; n != NoNode; n = next_node(ed, n), p.offset = 0) {
-    Piece kind = piece_of(ed, n);
-    if (kind == Piece::Edge) return false;
-    if (kind == Piece::Separator) state = 0;
-    if (kind != Piece::Word) continue;
-    std::string_view text = node_text(ed, n);
-    for (std::size_t i = static_cast<std::size_t>(p.offset); i < text.size(); ++i) {
-      char c = static_cast<char>(FoldTable[static_cast<unsigned char>(text[i])]);
+    const unsigned char* chars = chars_of(ed, n);
+    // A text of two or more bytes is a word's; only the others need asking.
+    if (chars[0] == 0 || chars[1] == 0) {
+      Piece kind = piece_of(ed, n, chars);
+      if (kind == Piece::Edge) return false;
+      if (kind == Piece::Separator) state = 0;
+      if (kind != Piece::Word) continue;
+    }
+    for (chars += p.offset; *chars != 0; ++chars) {
+      char c = static_cast<char>(FoldTable[*chars]);
+      // Most characters begin nothing: they are passed at once.
+      if (state == 0 && c != piece[0]) continue;
       while (state > 0 && c != piece[state]) state = fallback[state];
       if (c == piece[state]) ++state;
       if (state == piece.size()) return true;

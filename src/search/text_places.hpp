@@ -28,6 +28,11 @@ enum class Piece {
 };
 
 Piece piece_of(const Editor& ed, NodeRef n);
+// The same for a node whose text bytes (chars_of) are at hand.
+Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars);
+// The bytes of n's text as they lie in the pool, ended by a NUL (none for
+// the head node): a walk that reads them once need not measure them first.
+const unsigned char* chars_of(const Editor& ed, NodeRef n);
 
 // Letters a to z as A to Z; every other byte as it is.
 unsigned char fold(unsigned char c);
@@ -36,8 +41,6 @@ std::string folded(std::string_view text);
 // The place itself when it holds a character; otherwise the next place that
 // does, or the end mark.
 TextPlace settle(const Editor& ed, TextPlace p);
-// One character further on (settled), or the end mark.
-TextPlace next_place(const Editor& ed, TextPlace p);
 // `count` characters further on, or the end mark.
 TextPlace advance(const Editor& ed, TextPlace p, std::size_t count);
 
