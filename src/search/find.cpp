@@ -124,7 +124,7 @@ class ReplaceRun {
     for (;;) {
       SearchResult result = search_text(ed_, pattern_, request);
       if (!result.found) return;
-      Next next = confirm_ ? confirmed_step(result.match) : replace_step(result.match);
+      Next next = confirm_ ? confirmed_step() : replace_step(result.match);
       if (next == Next::Stop) return;
       request.announce = confirm_;
       request.resume = &resume_;
@@ -143,7 +143,7 @@ class ReplaceRun {
 
   // With questions the window is drawn again between matches: the search
   // goes on from the cursor as it stands then.
-  Next confirmed_step(const WalkStart&) {
+  Next confirmed_step() {
     if (ask(ed_, "Replace (Y/N)  N", Answer::No) != Answer::Yes) {
       if (ask_find_next(ed_) == Next::Stop) return Next::Stop;
       resume_ = cursor_start(true, 0);
