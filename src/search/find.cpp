@@ -134,10 +134,14 @@ class ReplaceRun {
  private:
   // Without questions: replaced, and on from the end of the replacement;
   // nothing was redrawn, so the match's line still begins where it did.
+  // A word that took a text as long as the match keeps its line as it is.
   Next replace_step(const WalkStart& match) {
+    std::string_view replacement = replace_text_of(ed_);
     TextPlace after;
-    if (!replace_match(ed_, pattern_.size(), replace_text_of(ed_), after)) return Next::Stop;
-    resume_ = WalkStart{after, match.line_before, match.line, false};
+    Replaced made = replace_match(ed_, pattern_.size(), replacement, after);
+    if (made == Replaced::Refused) return Next::Stop;
+    bool same_widths = made == Replaced::InWord && replacement.size() == pattern_.size();
+    resume_ = WalkStart{after, match.line_before, match.line, false, same_widths};
     return Next::Search;
   }
 
@@ -151,7 +155,9 @@ class ReplaceRun {
     }
     std::string_view replacement = replace_text_of(ed_);
     TextPlace after;
-    if (!replace_match(ed_, pattern_.size(), replacement, after)) return Next::Stop;
+    if (replace_match(ed_, pattern_.size(), replacement, after) == Replaced::Refused) {
+      return Next::Stop;
+    }
     if (ask_find_next(ed_) == Next::Stop) return Next::Stop;
     resume_ = cursor_start(false, replacement.size());
     return Next::Search;

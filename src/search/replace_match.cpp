@@ -97,26 +97,45 @@ void remove_covered(Editor& ed, const Covered& c) {
   for (NodeRef n : nodes) remove_node(ed, n, before);
 }
 
+// A match inside one word, replaced by a text without blanks that the word
+// can hold: the word takes its new text in place. (A one-byte word may be
+// a break's byte read as text, which its element remembers: it goes the
+// general way.)
+bool stays_one_word(const Editor& ed, const Covered& c, std::string_view replacement) {
+  return c.first == c.last && is_word(ed, c.first) && text_length(ed, c.first) > 1 &&
+         !replacement.empty() && replacement.find(' ') == std::string_view::npos &&
+         c.prefix.size() + replacement.size() + c.suffix.size() <= MaxWordLength;
+}
+
 }  // namespace
 
-bool replace_match(Editor& ed, std::size_t length, std::string_view replacement,
-                   TextPlace& after) {
+Replaced replace_match(Editor& ed, std::size_t length, std::string_view replacement,
+                       TextPlace& after) {
   TextPlace start = settle(ed, TextPlace{ed.CurrentNode, ed.WordOffset});
-  if (start.node == ed.EndMark || length == 0) return false;
+  if (start.node == ed.EndMark || length == 0) return Replaced::Refused;
   Covered covered = covered_by_match(ed, start, length);
   NodeRef before = prev_node(ed, covered.first);
-  std::vector<NewElement> elements = new_elements(covered.prefix, replacement, covered.suffix);
-  // The pool is asked first: when it has no room the document stays as it
-  // was, and nothing of the replacement is half made.
-  if (!room_for(ed, elements)) return false;
-  insert_after(ed, covered.last, elements);
-  remove_covered(ed, covered);
+  Replaced made = Replaced::InWord;
+  if (stays_one_word(ed, covered, replacement)) {
+    // The new text is stored before the old goes: no room leaves the word.
+    std::string text = covered.prefix;
+    text.append(replacement).append(covered.suffix);
+    if (!replace_text(ed, covered.first, text)) return Replaced::Refused;
+  } else {
+    std::vector<NewElement> elements = new_elements(covered.prefix, replacement, covered.suffix);
+    // The pool is asked first: when it has no room the document stays as
+    // it was, and nothing of the replacement is half made.
+    if (!room_for(ed, elements)) return Replaced::Refused;
+    insert_after(ed, covered.last, elements);
+    remove_covered(ed, covered);
+    made = Replaced::Rebuilt;
+  }
   TextPlace begin = settle(ed, TextPlace{next_node(ed, before), 0});
   TextPlace cursor = advance(ed, begin, covered.prefix.size());
   ed.CurrentNode = cursor.node;
   ed.WordOffset = cursor.offset;
   after = advance(ed, begin, covered.prefix.size() + replacement.size());
-  return true;
+  return made;
 }
 
 }  // namespace quillora

@@ -18,10 +18,14 @@ namespace quillora {
 // from a file does.
 //
 // Either the whole replacement is made or, when the pool runs out, none of
-// it: the user has been told and false is returned. Made: the cursor
-// stands where the replacement begins and `after` is the place just after
-// the replacement text.
-bool replace_match(Editor& ed, std::size_t length, std::string_view replacement,
-                   TextPlace& after);
+// it: the user has been told. Made: the cursor stands where the replacement
+// begins and `after` is the place just after the replacement text.
+enum class Replaced {
+  Refused,   // no room in the pool
+  InWord,    // the word the match lay in took its new text in place
+  Rebuilt,   // new elements took the place of those the match covered
+};
+Replaced replace_match(Editor& ed, std::size_t length, std::string_view replacement,
+                       TextPlace& after);
 
 }  // namespace quillora

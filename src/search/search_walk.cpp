@@ -111,8 +111,12 @@ void ForwardWalk::reflow_line() {
     reflow_line_holding(ed_, next_node(ed_, before_), 0);
     return;
   }
-  reflow_line_holding(ed_, start_.from.node, start_.from.offset);
-  start_.from = settle(ed_, TextPlace{ed_.CurrentNode, ed_.WordOffset});
+  if (!start_.line_flowed) {
+    reflow_line_holding(ed_, start_.from.node, start_.from.offset);
+    start_.from = TextPlace{ed_.CurrentNode, ed_.WordOffset};
+  }
+  start_.line_flowed = false;  // a line it is pushed on to is not
+  start_.from = settle(ed_, start_.from);
   if (start_.pass_over_from) skip_ = start_.from;
 }
 
@@ -303,7 +307,7 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
     redisplay_at_cursor(ed);
     highlight_match(ed, pattern.size(), true);
   }
-  return SearchResult{true, WalkStart{found->place, found->line_before, found->line, false}};
+  return SearchResult{true, WalkStart{found->place, found->line_before, found->line}};
 }
 
 }  // namespace quillora

@@ -22,6 +22,9 @@ struct WalkStart {
   // The match that begins at `from` is passed over: the search goes on
   // from a match the user has seen.
   bool pass_over_from = false;
+  // The line is re-flowed as it stands already (a replacement changed no
+  // width on it): the walk goes on without re-flowing it again.
+  bool line_flowed = false;
 };
 
 struct SearchRequest {
