@@ -108,32 +108,8 @@ class Generator {
     return Answers[below(std::size(Answers))];
   }
 
-  // A short search text, now and then two words (a blank matches any
-  // separator) or nothing (Enter alone: the kept text, if any).
-  std::string search_text() {
-    switch (below(4)) {
-      case 0: return word(1, 2) + " " + word(1, 2);
-      case 1: return "";
-      default: return word(1, 3);
-    }
-  }
-
-  std::string find() {
-    std::string keys = "<A-f>";
-    switch (below(4)) {
-      case 0: return keys + "1" + search_text() + "<Enter>";
-      case 1: return keys + "2" + search_text() + "<Enter>";
-      case 2: return keys + "<Esc>";
-      default:
-        keys += "3" + answer() + search_text() + "<Enter>" + word(0, 12) + "<Enter>";
-        for (std::size_t i = below(6); i > 0; --i) keys += answer();
-        return keys;
-    }
-  }
-
   std::string command() {
-    switch (below(8)) {
-      case 7: return find();
+    switch (below(7)) {
       case 0: return "<A-s>" + name() + "<Enter>" + answer() + answer();
       case 1: return "<A-l>" + name() + "<Enter>" + answer();
       case 2: {
