@@ -25,6 +25,7 @@ constexpr int LastTabColumn = 60;
 
 struct EditSession {
   int position = 0;
+  int start_col = 0;  // where the element being edited starts on its row
   bool at_start = false;
   bool after_word = false;
   KeyCode key = 0;  // the key being handled; negative for an extended key
@@ -34,7 +35,7 @@ struct EditSession {
 int last_key_value(KeyCode k) { return is_extended(k) ? -k : k; }
 
 bool store(Editor& ed, const EditSession& s) {
-  return store_edited_word(ed, s.position, s.at_start, s.after_word, s.key);
+  return store_edited_word(ed, s.position, s.start_col, s.at_start, s.after_word, s.key);
 }
 
 // The cursor after a break at the right margin stands after the typed part
@@ -80,6 +81,7 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   open_row_below(ed);
   s.at_start = true;
   s.position = hyphenate_typed_word(ed, s.after_word ? word_length : s.position);
+  s.start_col = ed.CursorCol - s.position;
   ed.CurrentNode = next_node(ed, ed.CurrentNode);
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
   ed.LastKey = 0;
@@ -196,6 +198,7 @@ EditEnd insert_editor(Editor& ed, int started_by_character) {
   s.at_start = (is_line_break(ed, n) && before != NoNode) || ed.WordOffset == 0;
   if (ed.WordOffset > 0) ed.EditLine.assign(node_text(ed, n));
   s.position = ed.WordOffset;
+  s.start_col = ed.CursorCol - ed.WordOffset;
   s.key = started_by_character != 0 ? ed.LastKey : extended_key(scan::Del);
 
   for (;;) {

@@ -34,24 +34,24 @@ bool room_to_store(Editor& ed, std::size_t first, std::size_t second) {
 }
 
 // Without the memory the typed characters are dropped and the cursor goes
-// back to where the editing began: the start of the element it is on.
-void drop_typed(Editor& ed, int position) {
+// back to where the editing began: the start of the element it is on. A
+// blank or a tab that ended the editing has moved the column too, so the
+// column is the one the editing started from, not one counted back.
+bool drop_typed(Editor& ed, int start_col) {
   ed.EditLine.clear();
   ed.WordOffset = 0;
-  ed.CursorCol = std::max(ed.LeftMargin, ed.CursorCol - position);
+  ed.CursorCol = std::max(ed.LeftMargin, start_col);
+  return false;
 }
 
 // The cursor was inside a word: the word takes the edited text in place,
 // and is split at the cursor when a separator ended the editing. Without
 // the memory for all of it the word stays as it was.
-bool store_inside_word(Editor& ed, int position, KeyCode k) {
+bool store_inside_word(Editor& ed, int position, int start_col, KeyCode k) {
   // Only a separator splits the word; any other key stores it whole.
   std::size_t whole = ed.EditLine.length();
   std::size_t cut = splits_word(k) ? std::min(static_cast<std::size_t>(position), whole) : whole;
-  if (!room_to_store(ed, cut, whole - cut)) {
-    drop_typed(ed, position);
-    return false;
-  }
+  if (!room_to_store(ed, cut, whole - cut)) return drop_typed(ed, start_col);
   if (splits_word(k)) {
     ed.WorkLine = ed.EditLine;
     ed.EditLine.truncate(cut);
@@ -70,13 +70,10 @@ bool store_inside_word(Editor& ed, int position, KeyCode k) {
 
 // The cursor was on the separator after a word: what was typed joins that
 // word.
-bool store_after_word(Editor& ed, int position, KeyCode k) {
+bool store_after_word(Editor& ed, int position, int start_col, KeyCode k) {
   std::size_t typed = ed.EditLine.length();
   std::size_t before_length = node_text(ed, prev_node(ed, ed.CurrentNode)).size();
-  if (!room_to_store(ed, typed + before_length, typed)) {
-    drop_typed(ed, position);
-    return false;
-  }
+  if (!room_to_store(ed, typed + before_length, typed)) return drop_typed(ed, start_col);
   ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   if (position > 0) {
     std::string_view before = node_text(ed, ed.CurrentNode);
@@ -98,11 +95,10 @@ bool store_after_word(Editor& ed, int position, KeyCode k) {
 // The cursor was at the start of a word (or a line) with no word before
 // it: what was typed goes in front, or joins the word when no separator
 // was typed.
-bool store_at_word_start(Editor& ed, int position, KeyCode k) {
+bool store_at_word_start(Editor& ed, int position, int start_col, KeyCode k) {
   NodeRef n = ed.CurrentNode;
   if (!room_to_store(ed, ed.EditLine.length() + node_text(ed, n).size(), 0)) {
-    drop_typed(ed, position);
-    return false;
+    return drop_typed(ed, start_col);
   }
   if (splits_word(k)) {
     ed.CurrentNode = prev_node(ed, n);
@@ -128,11 +124,11 @@ bool store_at_word_start(Editor& ed, int position, KeyCode k) {
 
 }  // namespace
 
-bool store_edited_word(Editor& ed, int position, bool at_start, bool after_word,
+bool store_edited_word(Editor& ed, int position, int start_col, bool at_start, bool after_word,
                        KeyCode ending_key) {
-  if (!at_start) return store_inside_word(ed, position, ending_key);
-  if (after_word) return store_after_word(ed, position, ending_key);
-  return store_at_word_start(ed, position, ending_key);
+  if (!at_start) return store_inside_word(ed, position, start_col, ending_key);
+  if (after_word) return store_after_word(ed, position, start_col, ending_key);
+  return store_at_word_start(ed, position, start_col, ending_key);
 }
 
 }  // namespace quillora

@@ -7,6 +7,7 @@
 #include "files/document_format.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
+#include "store/chain.hpp"
 #include "store/document_check.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -66,6 +67,28 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
       EXPECT_EQ(check_document(h.ed), "");
       expect_text_kept(before, saved(h, dir), keys);
     }
+  }
+}
+
+// A blank or a tab that cannot be stored leaves the cursor where the
+// editing began, on the word's first letter, not a column past it.
+TEST(OutOfMemory, RefusedSeparatorLeavesTheCursorOnTheWord) {
+  std::string file;
+  for (int i = 0; i < 80; ++i) file += "alpha beta gamma delta epsilon zeta eta theta\r\n";
+  for (const char* key : {"<Space>", "<Tab>"}) {
+    TempDir dir;
+    dir.write("F.TXT", file);
+    Harness h(4096);
+    h.start_editing();
+    h.ed.DocumentName.assign("F.TXT");
+    h.keys("<Esc>");
+    load_file(h.ed, LoadMode::StartUp);
+    SCOPED_TRACE(key);
+    h.run(std::string("<Down>") + key + "<Esc>");
+    EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "alpha");
+    EXPECT_EQ(h.ed.WordOffset, 0);
+    EXPECT_EQ(h.ed.CursorCol, h.ed.LeftMargin);
+    EXPECT_EQ(check_document(h.ed), "");
   }
 }
 
