@@ -221,7 +221,8 @@ bool save(Editor& ed, const std::string& name) {
 // a word that passes the right margin asks for a hyphen (a hyphen break,
 // 0xC4 and a line end, inside the word); the blanks and tabs around a new
 // wrap may move. The words and the hard line ends must come back exactly:
-// they are what is compared, one per line. The line end after the last
+// they are what is compared, one per line. A page break starts a line of
+// its own, so a wrap just before it may go. The line end after the last
 // word is the writer's own (a document that ended in a hyphen break ends in
 // a line end once the break is gone), so it is left out.
 std::string words_and_returns(const std::string& text) {
@@ -238,8 +239,8 @@ std::string words_and_returns(const std::string& text) {
     } else if ((c == SoftBreakChar && end != 0) || c == ' ' || c == '\t') {
       i += c == SoftBreakChar ? end : 0;
       gap = true;
-    } else if (c == '\r' || c == '\n') {
-      out += hard_return;
+    } else if (c == '\r' || c == '\n' || c == '\f') {
+      out += c == '\f' ? "\n<page>\n" : hard_return;
       gap = false;
     } else {
       if (gap && !out.empty() && out.back() != '\n') out += '\n';
