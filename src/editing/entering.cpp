@@ -55,9 +55,14 @@ void enter_blank(Editor& ed) {
 
 void enter_tab(Editor& ed) {
   if (ed.CursorCol > ed.WrapColumn) {
+    // Past the wrap column (only typing at the document's end gets there)
+    // the tab starts the next line. The chain takes the wrap as a blank
+    // there would, so the word before and the next word typed stay two
+    // words, and the tab is kept at the new line's start.
+    if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, 2})) return;
     open_row_below(ed);
+    insert_node(ed, SoftBreak);
     new_screen_line(ed);
-    return;
   }
   insert_node(ed, TabMark);
   show_status(ed, false);

@@ -28,6 +28,19 @@ TEST(TypingAtTheEnd, EnterAndTabStoreThePendingWordFirst) {
   EXPECT_EQ(h.ed.CursorCol, 15);  // the tab from column 11 reaches 14; f follows
 }
 
+// Past the wrap column a tab starts the next line: the word before and the
+// word after stay two words, and the tab stands at the new line's start.
+TEST(TypingAtTheEnd, TabPastTheWrapColumnStartsTheNextLine) {
+  Harness h;
+  h.start_editing();
+  std::string first(40, 'a'), second(20, 'b');
+  h.run(first + " " + second + "<Tab>cd");
+  EXPECT_EQ(h.chain(), first + " [_] " + second + " [soft] [tab]");
+  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.CursorCol, 16);
+  EXPECT_EQ(h.row(1), "              cd");
+}
+
 TEST(TypingAtTheEnd, ExtendedKeyStoresThePendingWord) {
   Harness h;
   h.start_editing();
