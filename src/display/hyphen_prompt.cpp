@@ -101,6 +101,7 @@ bool split_word_at_hyphen(Editor& ed, int split) {
   ed.EditLine.assign(rest);
   insert_node(ed, Word);
   NodeRef last = ed.CurrentNode;
+  split_watches(ed, word, static_cast<int>(first.size()), last);
   // A word that starts at the right margin moves to the next line whole.
   if (first.empty()) {
     remove_node(ed, word, last);

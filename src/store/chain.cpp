@@ -223,6 +223,14 @@ void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {
   }
 }
 
+void split_watches(Editor& ed, NodeRef from, int at, NodeRef into) {
+  for (Editor::WatchedPlace& watched : ed.node_watches) {
+    if (*watched.node != from || watched.offset == nullptr || *watched.offset < at) continue;
+    *watched.node = into;
+    *watched.offset -= at;
+  }
+}
+
 void delete_node(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   if (n == NoNode || is_end_mark(ed, n) || is_head(ed, n)) return;

@@ -86,6 +86,9 @@ class NodeWatch {
 // The text of node `from` now stands at `at` in node `into` (two Words
 // joined): places remembered in `from` follow their characters.
 void move_watches(Editor& ed, NodeRef from, NodeRef into, int at);
+// Node `from` was cut at `at` and its text from there on now starts node
+// `into`: places remembered at or after the cut follow their characters.
+void split_watches(Editor& ed, NodeRef from, int at, NodeRef into);
 
 // --- store operations ---
 // Delete node n (with nothing waiting in EditLine); the cursor goes to `then`.

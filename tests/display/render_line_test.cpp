@@ -251,6 +251,20 @@ TEST(Redisplay, SeparatorAboveTheTopLineMovesTheWindowDownOneRow) {
   EXPECT_EQ(h.menu_row(2).substr(51), "Page 2  Line 1  Col 10");
 }
 
+// A word split at the hyphen prompt while the window is drawn: a cursor
+// past the hyphen goes with its character into the second part.
+TEST(Redisplay, CursorInAWordSplitAtTheHyphenFollowsItsCharacter) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("l1 [ret] " + words({28, 28}) + " [_] [_] abcdefghij");
+  h.put_cursor(7, 8, 76, 1, 2);  // on the "i"
+  h.keys("<Esc>");
+  redisplay(h.ed);
+  EXPECT_EQ(h.chain(), "l1 [ret] " + words({28, 28}) + " [_] [_] abcdef [hyph] ghij");
+  EXPECT_EQ(h.current(), "ghij");
+  EXPECT_EQ(h.ed.WordOffset, 2);
+}
+
 TEST(Redisplay, CursorOnABreakThatIsMergedAwayMovesToWhatTookItsPlace) {
   Harness h;
   h.start_editing();
