@@ -1,6 +1,8 @@
 // Line starts and ends, columns, and finding the element under a column.
 #include "display/line_navigation.hpp"
 
+#include <algorithm>
+
 #include "display/menu_area.hpp"
 #include "store/chain.hpp"
 
@@ -128,6 +130,9 @@ int line_end_column(Editor& ed) {
 }
 
 void locate_cursor(Editor& ed) {
+  // No column left of the margin belongs to an element: such a column
+  // would give an offset before the element's start.
+  ed.CursorCol = std::max(ed.CursorCol, ed.LeftMargin);
   int col = ed.LeftMargin;
   int i = 0;
   for (;;) {

@@ -2,6 +2,8 @@
 // the previous word.
 #include "editing/word_moves.hpp"
 
+#include <algorithm>
+
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "display/page_checks.hpp"
@@ -32,7 +34,10 @@ void word_right_on_line(Editor& ed, int target) {
 }
 
 void word_right_to_next_line(Editor& ed, int target, int end) {
-  ed.CursorCol = ed.LeftMargin + target - end - (is_line_break(ed, ed.CurrentNode) ? 1 : 0);
+  // From a break whose column is stale (the line was changed around it)
+  // the count could fall left of the margin.
+  int col = ed.LeftMargin + target - end - (is_line_break(ed, ed.CurrentNode) ? 1 : 0);
+  ed.CursorCol = std::max(col, ed.LeftMargin);
   if (go_to_next_line(ed)) {
     ed.WordOffset = 0;
     ed.LineNumber += 1;

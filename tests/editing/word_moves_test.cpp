@@ -61,5 +61,15 @@ TEST(WordMoves, CtrlLeftFromTheFirstLineOfAPageEndsTheLastLineOfThePageBefore) {
   EXPECT_EQ(h.row(0), "         l52");
 }
 
+// A column left behind by a change around the cursor never puts the cursor
+// left of the margin or before its element's first character.
+TEST(WordMoves, CtrlRightFromABreakWithAStaleColumnLandsOnTheMargin) {
+  Harness h;
+  show(h, "abc [ret] def");
+  h.put_cursor(1, 0, 11);  // the break stands at column 12
+  h.run("<C-Right>");
+  EXPECT_EQ(where(h), "def 0 Page 1  Line 2  Col 10");
+}
+
 }  // namespace
 }  // namespace quillora
