@@ -275,6 +275,7 @@ bool LineRenderer::cut_at_margin() {
     return false;
   }
   NodeRef rest = ed_.CurrentNode;
+  split_watches(ed_, piece, static_cast<int>(fits), rest);
   // The first part takes no more memory than the piece gave back.
   ed_.CurrentNode = piece;
   ed_.EditLine.assign(std::string_view(text).substr(0, fits));

@@ -251,18 +251,34 @@ TEST(Redisplay, SeparatorAboveTheTopLineMovesTheWindowDownOneRow) {
   EXPECT_EQ(h.menu_row(2).substr(51), "Page 2  Line 1  Col 10");
 }
 
-// A word split at the hyphen prompt while the window is drawn: a cursor
-// past the hyphen goes with its character into the second part.
-TEST(Redisplay, CursorInAWordSplitAtTheHyphenFollowsItsCharacter) {
-  Harness h;
-  h.start_editing();
-  h.load_chain("l1 [ret] " + words({28, 28}) + " [_] [_] abcdefghij");
-  h.put_cursor(7, 8, 76, 1, 2);  // on the "i"
-  h.keys("<Esc>");
-  redisplay(h.ed);
-  EXPECT_EQ(h.chain(), "l1 [ret] " + words({28, 28}) + " [_] [_] abcdef [hyph] ghij");
-  EXPECT_EQ(h.current(), "ghij");
-  EXPECT_EQ(h.ed.WordOffset, 2);
+// A word split while the window is drawn, at the hyphen prompt or by a
+// cut at the margin: a cursor past the split goes with its character into
+// the second part.
+TEST(Redisplay, CursorInAWordSplitWhileDrawnFollowsItsCharacter) {
+  struct Case {
+    std::string picture;
+    int element, offset, col;
+    std::string chain, current;
+    int new_offset;
+  };
+  const std::string w63(63, 'w'), w65(65, 'w'), w7(7, 'w');
+  const Case cases[] = {
+      {"l1 [ret] " + words({28, 28}) + " [_] [_] abcdefghij", 7, 8, 76,
+       "l1 [ret] " + words({28, 28}) + " [_] [_] abcdef [hyph] ghij", "ghij", 2},
+      {"l1 [ret] x [_] " + std::string(135, 'w'), 4, 70, 81,
+       "l1 [ret] x [_] " + w63 + " [cut] " + w65 + " [cut] " + w7, w65, 7},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain(c.picture);
+    h.put_cursor(c.element, c.offset, c.col, 1, 2);
+    h.keys("<Esc>");
+    redisplay(h.ed);
+    EXPECT_EQ(h.chain(), c.chain);
+    EXPECT_EQ(h.current(), c.current);
+    EXPECT_EQ(h.ed.WordOffset, c.new_offset);
+  }
 }
 
 TEST(Redisplay, CursorOnABreakThatIsMergedAwayMovesToWhatTookItsPlace) {
