@@ -140,7 +140,14 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     s.key = 0;
     if (s.position > 0 && !store(ed, s)) s.position = 0;
     // Letters typed after a word joined it: the cursor is on the separator
-    // that followed, where an offset into the word means nothing.
+    // that followed, where an offset into the word means nothing. Letters
+    // typed before a break became a word of their own: the cursor stands
+    // after it, on the break, which is what Del takes.
+    NodeRef n = ed.CurrentNode;
+    if (is_word(ed, n) && s.position >= text_length(ed, n)) {
+      ed.CurrentNode = next_node(ed, n);
+      s.position = 0;
+    }
     ed.WordOffset = is_word(ed, ed.CurrentNode) ? s.position : 0;
     delete_key(ed, s.position);
     return Outcome::Return;

@@ -2,6 +2,7 @@
 
 #include "shell/command_keys.hpp"
 #include "store/chain.hpp"
+#include "store/document_check.hpp"
 #include "support/harness.hpp"
 
 namespace quillora {
@@ -222,27 +223,31 @@ TEST(DeleteKey, RemovesCharactersAndSeparators) {
   }
 }
 
-// Del after letters typed at a line's end stores them into the word before
-// and then acts on the line break; where it has nothing to remove the
-// cursor stays on the break, at its start.
+// Del after letters typed at a line's end stores them (into the word before,
+// or as a word of their own on an empty line) and then acts on the line
+// break; where it has nothing to remove the cursor stays on the break, at
+// its start.
 TEST(DeleteKey, AfterTypingAtALineEnd) {
   struct Case {
-    const char* rest;
+    const char* picture;
+    int element, col;
     const char* chain;
     const char* current;
   };
   const Case cases[] = {
-      {"[ret] cd", "abxycd", "abxycd"},
-      {"[ret] [page] cd", "abxy [ret] [page] cd", "[ret]"},
+      {"ab [ret] cd", 1, 11, "abxycd", "abxycd"},
+      {"ab [ret] [page] cd", 1, 11, "abxy [ret] [page] cd", "[ret]"},
+      {"[ret] cd", 0, 9, "xycd", "xycd"},
   };
   for (const Case& c : cases) {
     Harness h;
     h.start_editing();
-    h.load_chain(std::string("ab ") + c.rest);
-    h.put_cursor(1, 0, 11);
+    h.load_chain(c.picture);
+    h.put_cursor(c.element, 0, c.col);
     h.run("xy<Del>");
-    EXPECT_EQ(h.chain(), c.chain) << c.rest;
-    EXPECT_EQ(h.current(), c.current) << c.rest;
+    EXPECT_EQ(h.chain(), c.chain) << c.picture;
+    EXPECT_EQ(h.current(), c.current) << c.picture;
+    EXPECT_EQ(check_document(h.ed), "") << c.picture;
   }
 }
 
