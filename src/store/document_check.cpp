@@ -54,8 +54,11 @@ bool check_node(const Editor& ed, NodeRef n, NodeRef before, Walk& w) {
   w.bytes += NodeBytes + *length + 1;
   if (n == ed.CurrentNode) {
     w.cursor_seen = true;
+    // Only a word has places inside it: on a separator the cursor is at
+    // its start.
     std::size_t limit = n == ed.EndMark ? static_cast<std::size_t>(std::max(ed.PendingCount, 0))
-                                        : *length;
+                        : is_word(ed, n) ? *length
+                                         : 0;
     if (ed.WordOffset < 0 || static_cast<std::size_t>(ed.WordOffset) > limit) {
       w.note("cursor offset " + std::to_string(ed.WordOffset) + " outside its element", n);
     }
