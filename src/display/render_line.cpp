@@ -249,6 +249,7 @@ bool LineRenderer::is_long_word_piece(NodeRef e) const {
 // nodes are made before the old piece goes, so running out of memory
 // leaves the piece whole (and the hyphen prompt asks). False then.
 bool LineRenderer::cut_at_margin() {
+  ed_.OutOfMemory = false;  // only this cut's own requests count
   NodeRef piece = ed_.CurrentNode;
   std::string text(node_text(ed_, piece));
   int start = col_ - static_cast<int>(text.size());
