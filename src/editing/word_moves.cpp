@@ -90,6 +90,9 @@ void word_left_to_previous_line(Editor& ed) {
     ed.PageNumber -= 1;
     ed.CursorRow -= 1;
   }
+  // The cursor stands on the line's break: no offset into the word it
+  // came from goes with it.
+  ed.WordOffset = 0;
   ed.CursorCol = line_end_column(ed);
   page_check_up(ed);
   show_status(ed, true);

@@ -71,5 +71,16 @@ TEST(WordMoves, CtrlRightFromABreakWithAStaleColumnLandsOnTheMargin) {
   EXPECT_EQ(where(h), "def 0 Page 1  Line 2  Col 10");
 }
 
+// From a line's end back over a word that begins its line, the cursor goes
+// onto the break above with no offset into the word it came from.
+TEST(WordMoves, CtrlLeftOntoTheBreakAboveLeavesNoOffset) {
+  Harness h;
+  show(h, "[page] abcde [ret] x");
+  h.put_cursor(2, 0, 14, 1, 1, 2);
+  h.run("<C-Left>");
+  EXPECT_EQ(h.current(), "[page]");
+  EXPECT_EQ(h.ed.WordOffset, 0);
+}
+
 }  // namespace
 }  // namespace quillora
