@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,30 @@ constexpr std::array<ByteClass, 256> byte_classes() {
   return classes;
 }
 constexpr std::array<ByteClass, 256> ByteClasses = byte_classes();
+
+// Where the run of bytes from `from` that are ASCII above the blank ends,
+// at `limit` at most, eight bytes at a time: the bytes a word is mostly
+// made of, and never one that ends it. A byte past that run may still be
+// a byte of the word (the table says).
+std::size_t plain_ascii_run(const char* bytes, std::size_t from, std::size_t limit) {
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
+  // The borrow runs from the first byte in memory on little-endian
+  // machines only; elsewhere the table takes every byte.
+  if constexpr (std::endian::native != std::endian::little) return from;
+  std::size_t i = from;
+  for (; i + 8 <= limit; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    // A byte's high bit is set when it is 0x80 or above, or below 0x21
+    // (the subtraction borrows). A borrow can mark bytes after a real one,
+    // never before it: the lowest mark is right.
+    std::uint64_t marks = ((word - 0x21 * Ones) | word) & HighBits;
+    if (marks != 0) return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
+  }
+  // Fewer than eight bytes are left: the table takes them.
+  return i;
+}
 
 // Reads the file's bytes into elements in one pass over each piece of the
 // file: every byte is classed once, and a word that lies within one piece
@@ -157,7 +183,7 @@ bool FileLoader::take_words() {
   std::size_t end = piece_.size();
   for (;;) {
     std::size_t limit = std::min(end, at_ + (cut_length_ - word_length()));
-    std::size_t i = at_;
+    std::size_t i = plain_ascii_run(bytes, at_, limit);
     while (i < limit && ByteClasses[static_cast<unsigned char>(bytes[i])] == ByteClass::Word) ++i;
     at_ = i;
     if (i == end || i < limit || ByteClasses[static_cast<unsigned char>(bytes[i])] != ByteClass::Word) {

@@ -162,10 +162,6 @@ void insert_node(Editor& ed, int kind) {
   insert_element(ed, kind, kind == Word ? ed.EditLine.view() : std::string_view());
 }
 
-void insert_word_text(Editor& ed, std::string_view word) {
-  insert_element(ed, Word, word.substr(0, MaxWordLength));
-}
-
 ChainAppender::ChainAppender(Editor& ed)
     : ed_(ed),
       at_end_(is_end_mark(ed, ed.CurrentNode)),

@@ -98,9 +98,6 @@ void remove_node(Editor& ed, NodeRef n, NodeRef then);
 // One node forward, unless the cursor is on the end mark.
 void step_forward_unless_at_end(Editor& ed);
 void insert_node(Editor& ed, int kind);
-// insert_node(Word) with `word` in place of EditLine's text, which need
-// not be copied there first.
-void insert_word_text(Editor& ed, std::string_view word);
 void delete_node(Editor& ed);
 
 // Many elements added in a row where insert_node would put them (a file
