@@ -1,133 +1,308 @@
 #include "files/document_format.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
-#include "files/file_bytes.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
 namespace {
 
-// The bytes a loader looks at one by one: separators, and the break bytes
-// that count as breaks only at a line's end. Runs of all others are words.
-ByteSet special_bytes() {
-  ByteSet special{};
-  for (unsigned char c : {BlankChar, TabChar, PageBreakChar, SoftBreakChar, HyphenBreakChar,
-                          static_cast<unsigned char>(0xF8)}) {
-    special[c] = true;
+// What the loader does with each byte of the file.
+enum class ByteClass : std::uint8_t {
+  Word,
+  Blank,
+  Tab,
+  PageBreak,
+  // 0xF9, 0xC4 and 0xF8: breaks at the very end of a line, else text.
+  BreakAtLineEnd,
+  LineEnd,  // CR or LF
+  Pad,      // 0x1A: no text when it only pads the end of the file
+};
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr unsigned char PadByte = 0x1A;
+constexpr unsigned char OldSoftBreakChar = 0xF8;
+
+constexpr std::array<ByteClass, 256> byte_classes() {
+  std::array<ByteClass, 256> classes{};
+  classes[BlankChar] = ByteClass::Blank;
+  classes[TabChar] = ByteClass::Tab;
+  classes[PageBreakChar] = ByteClass::PageBreak;
+  classes[SoftBreakChar] = classes[HyphenBreakChar] = classes[OldSoftBreakChar] =
+      ByteClass::BreakAtLineEnd;
+  classes[static_cast<unsigned char>(CR)] = classes[static_cast<unsigned char>(LF)] =
+      ByteClass::LineEnd;
+  classes[PadByte] = ByteClass::Pad;
+  return classes;
+}
+constexpr std::array<ByteClass, 256> ByteClasses = byte_classes();
+
+// Where the run of bytes from `from` that are ASCII above the blank ends,
+// at `limit` at most, eight bytes at a time: the bytes a word is mostly
+// made of, and never one that ends it. A byte past that run may still be
+// a byte of the word (the table says).
+std::size_t plain_ascii_run(const char* bytes, std::size_t from, std::size_t limit) {
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  constexpr std::uint64_t HighBits = 0x8080808080808080u;
+  // The borrow runs from the first byte in memory on little-endian
+  // machines only; elsewhere the table takes every byte.
+  if constexpr (std::endian::native != std::endian::little) return from;
+  std::size_t i = from;
+  for (; i + 8 <= limit; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    // A byte's high bit is set when it is 0x80 or above, or below 0x21
+    // (the subtraction borrows). A borrow can mark bytes after a real one,
+    // never before it: the lowest mark is right.
+    std::uint64_t marks = ((word - 0x21 * Ones) | word) & HighBits;
+    if (marks != 0) return i + static_cast<std::size_t>(std::countr_zero(marks) / 8);
   }
-  return special;
+  // Fewer than eight bytes are left: the table takes them.
+  return i;
 }
 
-// Reads the file's bytes into elements, collecting a word at a time.
+// Reads the file's bytes into elements in one pass over each piece of the
+// file: every byte is classed once, and a word that lies within one piece
+// goes from the file's buffer to the pool without a copy.
+//
+// Line ends: LF ends a line; so does CR LF, and every CR of a run before
+// an LF is dropped; a run of CRs followed by anything else (or by the end
+// of the file) ends one line for each CR. A run of 0x1A bytes that reaches
+// the end of the file is dropped; any other 0x1A is an ordinary byte.
 class FileLoader {
  public:
   FileLoader(Editor& ed, TextReader& file)
-      : ed_(ed),
-        bytes_(file, special_bytes()),
+      : chain_(ed),
+        file_(file),
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
         old_soft_breaks_(file.encoding() == Encoding::Cp437) {
-    word_.reserve(cut_length_);
+    carried_.reserve(cut_length_ + 1);
   }
   ReadEnd run();
 
  private:
-  bool take_plain(std::string_view plain);
-  bool take_byte(unsigned char c);
-  // The break that a byte at the end of a line stands for, or 0.
-  int break_before_line_end(unsigned char c);
-  bool end_word();
-  bool insert(int kind);
+  static constexpr int EndOfFile = -1;
+  static constexpr int ReadFailure = -2;
 
-  Editor& ed_;
-  FileBytes bytes_;
+  // The bytes of the current word: `carried_` (from earlier pieces), then
+  // the piece's bytes from word_from_ up to at_.
+  std::size_t word_length() const { return carried_.size() + (at_ - word_from_); }
+  bool take_words();
+  bool take_break_byte();
+  int break_before(unsigned char c, int after) const;
+  bool take_line_ends();
+  bool take_page_break();
+  bool take_pads();
+  bool add_carried_byte(unsigned char c);
+  bool cut_word();
+  bool end_word();
+  // A separator of `kind` after the current word; the bytes up to at_ are used.
+  bool separator(int kind);
+  // The line ends of the run of CRs and LFs at at_, taken from the file
+  // as hard returns; the first `skip` of them belong to the element before.
+  bool line_ends(std::size_t skip);
+  // How many line ends the run at at_ (a CR or LF) holds; it is taken.
+  std::size_t take_line_end_run();
+  // The next byte, from the next piece when this one is used up (the
+  // current word's bytes in it must be carried first), or EndOfFile or
+  // ReadFailure.
+  int peek() {
+    if (at_ < piece_.size()) return static_cast<unsigned char>(piece_[at_]);
+    return next_piece() ? static_cast<unsigned char>(piece_[0]) : stop_;
+  }
+  bool next_piece();
+  void carry_word();
+
+  ChainAppender chain_;
+  TextReader& file_;
   std::size_t cut_length_;
   // 0xF8 before a bare LF is a soft break of old code page 437 files; in
   // UTF-8 it is a degree sign at a line's end.
   bool old_soft_breaks_;
-  std::string word_;
+  std::string_view piece_;
+  std::size_t at_ = 0;
+  std::size_t word_from_ = 0;
+  std::string carried_;
+  // Set once the file has no more pieces: EndOfFile or ReadFailure.
+  int stop_ = 0;
 };
+
+bool FileLoader::next_piece() {
+  if (stop_ != 0) return false;
+  std::string_view piece;
+  ReadResult got = file_.read_raw(piece);
+  if (got != ReadResult::Piece) {
+    stop_ = got == ReadResult::End ? EndOfFile : ReadFailure;
+    return false;
+  }
+  piece_ = piece;
+  at_ = word_from_ = 0;
+  return true;
+}
+
+// The word's bytes in this piece go to carried_ before the piece is left.
+void FileLoader::carry_word() {
+  carried_.append(piece_.substr(word_from_, at_ - word_from_));
+  word_from_ = at_;
+}
 
 ReadEnd FileLoader::run() {
   for (;;) {
-    std::string_view plain = bytes_.take_plain();
-    if (!plain.empty()) {
-      if (!take_plain(plain)) return ReadEnd::OutOfMemory;
-      // Most words end at a blank.
-      if (bytes_.take_if(BlankChar) && !(end_word() && insert(Blank))) return ReadEnd::OutOfMemory;
-      continue;
+    if (at_ == piece_.size()) {
+      carry_word();
+      if (!next_piece()) {
+        if (!end_word()) return ReadEnd::OutOfMemory;
+        return stop_ == EndOfFile ? ReadEnd::EndOfFile : ReadEnd::ReadFailed;
+      }
     }
-    FileItem item = bytes_.next();
     bool room = true;
-    switch (item.kind) {
-      case FileItem::Kind::End:
-        return end_word() ? ReadEnd::EndOfFile : ReadEnd::OutOfMemory;
-      case FileItem::Kind::Failed:
-        return end_word() ? ReadEnd::ReadFailed : ReadEnd::OutOfMemory;
-      case FileItem::Kind::LineEnd:
-        room = end_word() && insert(HardReturn);
-        break;
-      case FileItem::Kind::Byte:
-        room = take_byte(item.byte);
-        break;
+    switch (ByteClasses[static_cast<unsigned char>(piece_[at_])]) {
+      case ByteClass::Word: room = take_words(); break;
+      case ByteClass::Blank: room = separator(Blank); break;
+      case ByteClass::Tab: room = separator(TabMark); break;
+      case ByteClass::PageBreak: room = take_page_break(); break;
+      case ByteClass::BreakAtLineEnd: room = take_break_byte(); break;
+      case ByteClass::LineEnd: room = take_line_ends(); break;
+      case ByteClass::Pad: room = take_pads(); break;
     }
     if (!room) return ReadEnd::OutOfMemory;
   }
 }
 
-int FileLoader::break_before_line_end(unsigned char c) {
-  const FileItem& after = bytes_.peek();
-  if (after.kind != FileItem::Kind::LineEnd) return 0;
-  if (c == SoftBreakChar) return SoftBreak;
-  if (c == HyphenBreakChar) return HyphenBreak;
-  // Old files end a soft line with 0xF8 and a bare LF.
-  if (c == 0xF8 && after.bare_lf && old_soft_breaks_) return SoftBreak;
-  return 0;
+// A run of word bytes in this piece, cut where the word grows longer than
+// a line: the cut is no text, and only the screen shows it.
+bool FileLoader::take_words() {
+  const char* bytes = piece_.data();
+  std::size_t end = piece_.size();
+  for (;;) {
+    std::size_t limit = std::min(end, at_ + (cut_length_ - word_length()));
+    std::size_t i = plain_ascii_run(bytes, at_, limit);
+    while (i < limit && ByteClasses[static_cast<unsigned char>(bytes[i])] == ByteClass::Word) ++i;
+    at_ = i;
+    if (i == end || i < limit || ByteClasses[static_cast<unsigned char>(bytes[i])] != ByteClass::Word) {
+      // Most words end at a blank.
+      if (i < end && static_cast<unsigned char>(bytes[i]) == BlankChar) return separator(Blank);
+      return true;
+    }
+    if (!cut_word()) return false;
+  }
 }
 
-// Bytes of a word, cut where the word grows longer than a line.
-bool FileLoader::take_plain(std::string_view plain) {
-  while (!plain.empty()) {
-    if (word_.size() == cut_length_ && !(end_word() && insert(WordCut))) return false;
-    std::size_t n = std::min(plain.size(), cut_length_ - word_.size());
-    word_.append(plain.substr(0, n));
-    plain.remove_prefix(n);
-  }
-  return true;
-}
-
-bool FileLoader::take_byte(unsigned char c) {
-  if (c == BlankChar) return end_word() && insert(Blank);
-  if (c == TabChar) return end_word() && insert(TabMark);
-  if (c == PageBreakChar) {
-    // The line end the writer puts after a page break is part of it; text
-    // after it on the same line begins the new page.
-    if (bytes_.peek().kind == FileItem::Kind::LineEnd) bytes_.next();
-    return end_word() && insert(PageBreak);
-  }
-  if (int kind = break_before_line_end(c)) {
-    bytes_.next();
-    return end_word() && insert(kind);
-  }
-  // A word longer than a line goes on past a cut that only the screen shows.
-  if (word_.size() == cut_length_ && !(end_word() && insert(WordCut))) return false;
-  word_ += static_cast<char>(c);
+bool FileLoader::cut_word() {
+  if (!end_word() || !chain_.separator(WordCut)) return false;
+  word_from_ = at_;
   return true;
 }
 
 bool FileLoader::end_word() {
-  if (word_.empty()) return true;
-  insert_word_text(ed_, word_);
-  word_.clear();
-  return !ed_.OutOfMemory;
+  if (carried_.empty()) {
+    if (at_ == word_from_) return true;
+    bool room = chain_.word(piece_.substr(word_from_, at_ - word_from_));
+    word_from_ = at_;
+    return room;
+  }
+  carry_word();
+  bool room = chain_.word(carried_);
+  carried_.clear();
+  return room;
 }
 
-// False once memory has run out.
-bool FileLoader::insert(int kind) {
-  insert_node(ed_, kind);
-  return !ed_.OutOfMemory;
+bool FileLoader::separator(int kind) {
+  if (!end_word() || !chain_.separator(kind)) return false;
+  word_from_ = ++at_;
+  return true;
+}
+
+bool FileLoader::add_carried_byte(unsigned char c) {
+  if (word_length() == cut_length_ && !cut_word()) return false;
+  carried_ += static_cast<char>(c);
+  return true;
+}
+
+// The break that byte `c` (0xF9, 0xC4 or 0xF8) stands for when `after`
+// follows it, or 0 when it is a byte of a word.
+int FileLoader::break_before(unsigned char c, int after) const {
+  if (c == OldSoftBreakChar) return after == LF && old_soft_breaks_ ? SoftBreak : 0;
+  if (after != CR && after != LF) return 0;
+  return c == SoftBreakChar ? SoftBreak : HyphenBreak;
+}
+
+bool FileLoader::take_break_byte() {
+  auto c = static_cast<unsigned char>(piece_[at_]);
+  if (at_ + 1 < piece_.size()) {
+    int kind = break_before(c, static_cast<unsigned char>(piece_[at_ + 1]));
+    if (kind != 0) return separator(kind) && line_ends(1);
+    if (word_length() == cut_length_ && !cut_word()) return false;
+    ++at_;  // a byte of the word, where it lies
+    return true;
+  }
+  // The piece's last byte: the word so far is carried, and the byte waits
+  // while the next piece is read.
+  carry_word();
+  word_from_ = ++at_;
+  int kind = break_before(c, peek());
+  if (kind == 0) return add_carried_byte(c);
+  return end_word() && chain_.separator(kind) && line_ends(1);
+}
+
+// The line end a writer puts after a page break is part of it; text after
+// it on the same line begins the new page.
+bool FileLoader::take_page_break() {
+  if (!separator(PageBreak)) return false;
+  int after = peek();
+  return after == CR || after == LF ? line_ends(1) : true;
+}
+
+bool FileLoader::take_line_ends() {
+  return end_word() && line_ends(0);
+}
+
+bool FileLoader::line_ends(std::size_t skip) {
+  for (std::size_t n = take_line_end_run(); n > skip; --n) {
+    if (!chain_.separator(HardReturn)) return false;
+  }
+  word_from_ = at_;
+  return true;
+}
+
+std::size_t FileLoader::take_line_end_run() {
+  if (piece_[at_] == LF) {
+    ++at_;
+    return 1;
+  }
+  std::size_t crs = 0;
+  int c;
+  while ((c = peek()) == CR) {
+    ++crs;
+    ++at_;
+  }
+  if (c != LF) return crs;
+  ++at_;
+  return 1;
+}
+
+// 0x1A bytes: padding when they reach the end of the file (a read that
+// fails ends it there too), else bytes of the word.
+bool FileLoader::take_pads() {
+  carry_word();
+  std::size_t pads = 0;
+  int c;
+  while ((c = peek()) == PadByte) {
+    ++pads;
+    word_from_ = ++at_;
+  }
+  if (c < 0) return true;
+  for (; pads > 0; --pads) {
+    if (!add_carried_byte(PadByte)) return false;
+  }
+  return true;
 }
 
 // A word that ends in 0xC4 or 0xF9 right before a hard return would read

@@ -204,12 +204,6 @@ bool TextWriter::write_forms(std::string_view text) {
   return !failed_;
 }
 
-std::size_t TextWriter::write_text_forms(const char* text) {
-  std::size_t length = std::strlen(text);
-  write_forms(std::string_view(text, length));
-  return length;
-}
-
 void TextWriter::put(const char* bytes, std::size_t count) {
   while (count > 0 && !failed_) {
     if (used_ == OutBufferBytes) flush();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,20 +86,23 @@ class TextWriter {
   // Writes `text` up to its NUL and says how many bytes it held; whether
   // the writing went well, good() tells. Texts are short and many: one
   // pass copies them, with room made first for the longest a piece of this
-  // length can become.
+  // length can become. Every format writes the ASCII bytes other than LF
+  // as themselves; only the others need a look at the format's forms.
   std::size_t write_text(const char* text) {
     if (fd_ < 0) failed_ = true;
-    if (forms_) return write_text_forms(text);
     std::size_t length = 0;
     while (text[length] != 0 && !failed_) {
-      if (used_ + 2 * ChunkBytes > OutBufferBytes) flush();
+      if (used_ + MostBytesPerByte * ChunkBytes > OutBufferBytes) flush();
       char* out = buffer_.get() + used_;
       char* start = out;
       for (std::size_t end = length + ChunkBytes; length < end; ++length) {
-        char c = text[length];
+        auto c = static_cast<unsigned char>(text[length]);
         if (c == 0) break;
-        if (c == '\n') *out++ = '\r';
-        *out++ = c;
+        if (c < 0x80 && c != '\n') {
+          *out++ = static_cast<char>(c);
+        } else {
+          out = put_form(out, c);
+        }
       }
       used_ += static_cast<std::size_t>(out - start);
     }
@@ -115,10 +119,22 @@ class TextWriter {
   static constexpr std::size_t OutBufferBytes = 1 << 16;
   // How much of a text write_text copies between two checks for room.
   static constexpr std::size_t ChunkBytes = 256;
+  // The most bytes one byte of text becomes in a file (UTF-8).
+  static constexpr std::size_t MostBytesPerByte = sizeof(ByteForm::bytes);
 
   bool flush();
   bool write_forms(std::string_view text);
-  std::size_t write_text_forms(const char* text);
+  // Puts the file's bytes of byte `c` at `out`; returns the end.
+  char* put_form(char* out, unsigned char c) const {
+    if (forms_ == nullptr) {
+      if (c == '\n') *out++ = '\r';
+      *out++ = static_cast<char>(c);
+      return out;
+    }
+    const ByteForm& form = (*forms_)[c];
+    std::memcpy(out, form.bytes, sizeof form.bytes);
+    return out + form.length;
+  }
   // Copies bytes holding no LF.
   void put(const char* bytes, std::size_t count);
 

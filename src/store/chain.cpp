@@ -14,9 +14,7 @@ enum Field { TextField = 0, NextField = 1, PrevField = 2 };
 
 PoolRef get(const Editor& ed, NodeRef n, Field f) { return chain_fields::get(ed, n, f); }
 
-void set(Editor& ed, NodeRef n, Field f, PoolRef value) {
-  std::memcpy(ed.pool.data(n) + 4 * f, &value, sizeof value);
-}
+void set(Editor& ed, NodeRef n, Field f, PoolRef value) { chain_fields::set(ed, n, f, value); }
 
 // A node of the chain takes another text: one that becomes a break, or
 // stops being one, changes the line counts.
@@ -24,19 +22,6 @@ void set_linked_text(Editor& ed, NodeRef n, PoolRef text) {
   BreakKind was = break_kind(ed, n);
   set(ed, n, TextField, text);
   if (break_kind(ed, n) != was) ed.page_index.kind_changed(ed, n);
-}
-
-// The one-byte text of a separator kind.
-std::string_view separator_text(int kind) {
-  switch (kind) {
-    case PageBreak: return "\x0C";
-    case SoftBreak:
-    case WordCut: return "\xF9";
-    case HardReturn: return "\x0D";
-    case HyphenBreak: return "\xC4";
-    case TabMark: return "\x09";
-    default: return " ";
-  }
 }
 
 void link(Editor& ed, NodeRef before, NodeRef after) {
@@ -59,13 +44,6 @@ void out_of_memory(Editor& ed, const char* message) {
 bool is_separator_byte(unsigned char c) {
   return c == PageBreakChar || c == SoftBreakChar || c == HardReturnChar ||
          c == HyphenBreakChar || c == TabChar || c == BlankChar;
-}
-
-void mark_new_node(Editor& ed, NodeRef node, int kind, std::string_view word) {
-  if (kind == WordCut) ed.node_marks.set(node, NodeMark::WordCut);
-  if (kind == Word && word.size() == 1 && is_separator_byte(static_cast<unsigned char>(word[0]))) {
-    ed.node_marks.set(node, NodeMark::LiteralText);
-  }
 }
 
 void report_free_memory(Editor& ed) {
@@ -159,49 +137,22 @@ namespace {
 // insert_node with the Word's text given.
 void insert_element(Editor& ed, int kind, std::string_view word) {
   if (kind == Word && word.empty()) return;
-
-  NodeRef came_from = ed.CurrentNode;
-  bool at_end = is_end_mark(ed, ed.CurrentNode);
-  if (at_end) {
+  if (is_end_mark(ed, ed.CurrentNode)) {
     ed.WordOffset = 0;
     NodeRef before = prev_node(ed, ed.EndMark);
     Join join =
         kind == Word && is_word(ed, before) ? join_at_end(ed, before, word) : Join::Declined;
     if (join != Join::Declined) {
-      ed.CurrentNode = ed.EndMark;
       if (join == Join::Joined && !ed.LoadingFlag) report_free_memory(ed);
       return;
     }
-    ed.CurrentNode = before;
   }
-
-  NodeRef node = ed.pool.allocate(NodeBytes);
-  if (node == NoNode) {
-    ed.CurrentNode = came_from;
-    out_of_memory(ed, "OUT OF MEMORY...press key to continue.");
-    return;
+  ChainAppender chain(ed);
+  if (kind == Word) {
+    chain.word(word);
+  } else {
+    chain.separator(kind);
   }
-  PoolRef block = ed.pool.store_text(kind == Word ? word : separator_text(kind));
-  if (block == NoBlock) {
-    // The node is given back at once: every linked node keeps a text.
-    ed.pool.release(node, NodeBytes);
-    ed.CurrentNode = came_from;
-    out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
-    return;
-  }
-  set(ed, node, TextField, block);
-  mark_new_node(ed, node, kind, word);
-  NodeRef after = next_node(ed, ed.CurrentNode);
-  link(ed, node, after);
-  link(ed, ed.CurrentNode, node);
-  ed.page_index.linked(ed, node, ed.CurrentNode, break_kind(ed, node));
-  ed.CurrentNode = node;
-  ed.EditLine.clear();
-  // A soft break only shows where a line wraps; every other element is text.
-  if (kind != SoftBreak) ed.Changed = true;
-
-  if (at_end) ed.CurrentNode = next_node(ed, node);
-  if (!ed.LoadingFlag) report_free_memory(ed);
 }
 
 }  // namespace
@@ -211,8 +162,47 @@ void insert_node(Editor& ed, int kind) {
   insert_element(ed, kind, kind == Word ? ed.EditLine.view() : std::string_view());
 }
 
-void insert_word_text(Editor& ed, std::string_view word) {
-  insert_element(ed, Word, word.substr(0, MaxWordLength));
+ChainAppender::ChainAppender(Editor& ed)
+    : ed_(ed),
+      at_end_(is_end_mark(ed, ed.CurrentNode)),
+      last_(at_end_ ? prev_node(ed, ed.EndMark) : ed.CurrentNode),
+      after_(next_node(ed, last_)) {}
+
+ChainAppender::~ChainAppender() {
+  if (!added_) return;
+  ed_.CurrentNode = at_end_ ? ed_.EndMark : last_;
+  ed_.EditLine.clear();
+  if (changed_) ed_.Changed = true;
+  if (!ed_.LoadingFlag) report_free_memory(ed_);
+}
+
+char ChainAppender::separator_char(int kind) {
+  switch (kind) {
+    case PageBreak: return char(PageBreakChar);
+    case SoftBreak:
+    case WordCut: return char(SoftBreakChar);
+    case HardReturn: return char(HardReturnChar);
+    case HyphenBreak: return char(HyphenBreakChar);
+    case TabMark: return char(TabChar);
+    default: return char(BlankChar);
+  }
+}
+
+bool ChainAppender::no_room(NodeRef node) {
+  // A node without its text is given back at once: every linked node
+  // keeps a text.
+  if (node != NoNode) ed_.pool.release(node, NodeBytes);
+  // The cursor stands where the elements so far have left it.
+  if (added_) ed_.CurrentNode = at_end_ ? ed_.EndMark : last_;
+  out_of_memory(ed_, node == NoNode ? "OUT OF MEMORY...press key to continue."
+                                    : "OUT OF MEMORY...press any key to continue.");
+  return false;
+}
+
+// What a node's one-byte text can't say by itself.
+void ChainAppender::mark(NodeRef node, int kind, unsigned char byte) {
+  if (kind == WordCut) ed_.node_marks.set(node, NodeMark::WordCut);
+  if (kind == Word && is_separator_byte(byte)) ed_.node_marks.set(node, NodeMark::LiteralText);
 }
 
 void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -96,10 +98,51 @@ void remove_node(Editor& ed, NodeRef n, NodeRef then);
 // One node forward, unless the cursor is on the end mark.
 void step_forward_unless_at_end(Editor& ed);
 void insert_node(Editor& ed, int kind);
-// insert_node(Word) with `word` in place of EditLine's text, which need
-// not be copied there first.
-void insert_word_text(Editor& ed, std::string_view word);
 void delete_node(Editor& ed);
+
+// Many elements added in a row where insert_node would put them (a file
+// being loaded; insert_node is one of them): each is linked after the one
+// before, with the cursor and edit-line upkeep left until the end. The
+// chain and its page index are whole after every element. A Word is never
+// joined to a Word before it: a caller adding several puts separators
+// between them.
+class ChainAppender {
+ public:
+  explicit ChainAppender(Editor& ed);
+  // Leaves the cursor as insert_node would have after the last element.
+  ~ChainAppender();
+  ChainAppender(const ChainAppender&) = delete;
+  ChainAppender& operator=(const ChainAppender&) = delete;
+
+  // A Word of `text` (1 to MaxWordLength bytes; more are cut) or a
+  // separator of `kind`; false when memory has run out: then nothing of it
+  // is linked, the user is told and OutOfMemory is set.
+  bool word(std::string_view text) {
+    return add(Word, text.data(), std::min(text.size(), MaxWordLength));
+  }
+  bool separator(int kind) {
+    char byte = separator_char(kind);
+    return add(kind, &byte, 1);
+  }
+
+ private:
+  static char separator_char(int kind);
+  // Defined below, inline: a loaded file calls it for every element.
+  bool add(int kind, const char* text, std::size_t length);
+  // The pool had no room for the node (NoNode) or for the text of `node`.
+  bool no_room(NodeRef node);
+  void mark(NodeRef node, int kind, unsigned char byte);
+
+  Editor& ed_;
+  // The cursor was on the end mark: elements go in before it, and the
+  // cursor stays there.
+  bool at_end_;
+  NodeRef last_;
+  NodeRef after_;
+  bool added_ = false;
+  bool changed_ = false;
+};
+
 // Whether the pool can hand out blocks of all these sizes at once. A
 // change of several steps asks first, so that it is made whole or not at
 // all: the blocks are given back at once, and until something else is
@@ -137,6 +180,9 @@ inline PoolRef get(const Editor& ed, NodeRef n, int field) {
   PoolRef value;
   std::memcpy(&value, ed.pool.data(n) + 4 * field, sizeof value);
   return value;
+}
+inline void set(Editor& ed, NodeRef n, int field, PoolRef value) {
+  std::memcpy(ed.pool.data(n) + 4 * field, &value, sizeof value);
 }
 }  // namespace chain_fields
 
@@ -182,6 +228,41 @@ inline BreakKind break_kind(const Editor& ed, NodeRef n) {
     case HyphenBreakChar: return BreakKind::Line;
     default: return BreakKind::None;
   }
+}
+
+// Whether an element of this kind ends a line or a page, known without
+// reading its text back.
+inline BreakKind break_of_kind(int kind) {
+  switch (kind) {
+    case PageBreak: return BreakKind::Page;
+    case HardReturn:
+    case SoftBreak:
+    case WordCut:
+    case HyphenBreak: return BreakKind::Line;
+    default: return BreakKind::None;
+  }
+}
+
+inline bool ChainAppender::add(int kind, const char* text, std::size_t length) {
+  if (at_end_) ed_.WordOffset = 0;
+  NodeRef node = ed_.pool.allocate(NodeBytes);
+  PoolRef block = node == NoNode ? NoBlock : ed_.pool.allocate(length + 1);
+  if (block == NoBlock) return no_room(node);
+  std::uint8_t* bytes = ed_.pool.data(block);
+  std::memcpy(bytes, text, length);
+  bytes[length] = 0;
+  chain_fields::set(ed_, node, 0, block);
+  chain_fields::set(ed_, node, 1, after_);
+  chain_fields::set(ed_, node, 2, last_);
+  chain_fields::set(ed_, last_, 1, node);
+  if (after_ != NoNode) chain_fields::set(ed_, after_, 2, node);
+  if (kind == WordCut || (kind == Word && length == 1)) mark(node, kind, bytes[0]);
+  ed_.page_index.linked(ed_, node, last_, break_of_kind(kind));
+  last_ = node;
+  added_ = true;
+  // A soft break only shows where a line wraps; every other element is text.
+  if (kind != SoftBreak) changed_ = true;
+  return true;
 }
 
 }  // namespace quillora

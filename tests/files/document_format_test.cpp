@@ -88,6 +88,30 @@ TEST(DocumentFormat, FileBytesBecomeElements) {
   for (const Case& c : cases) EXPECT_EQ(elements_of(c.bytes), c.chain) << c.bytes;
 }
 
+// The file is read a piece of 64 KB at a time: line ends, breaks, padding
+// and long words read the same wherever a piece ends among their bytes.
+TEST(DocumentFormat, PiecesOfTheFileJoinWithoutSeams) {
+  constexpr std::size_t Piece = 1 << 16;
+  const std::string tails[] = {
+      "x\xF9\r\ny",     "x\xC4\ny",       "x\xF8\ny",      "x\xF9\r",
+      "a\r\r\nb",       "a\r\rb",         "\x0C\r\nB",    "\x0C\r\r\nB",
+      "ab\x1A\x1A",     "ab\x1A\x1A" "cd", "a\xF9z\xC4 b",  x(70) + "\n",
+      x(59) + "\xF9\r\n" + x(3),
+  };
+  const std::size_t seams[] = {0, 1, 2, 3, 9, 30, 60};
+  for (const std::string& tail : tails) {
+    for (std::size_t before_seam : seams) {
+      // Line ends alone lead up to the tail, which then begins a line.
+      std::size_t lead = Piece - before_seam;
+      std::string expected;
+      for (std::size_t i = 0; i < lead; ++i) expected += "[ret] ";
+      expected += elements_of(tail);
+      EXPECT_EQ(elements_of(std::string(lead, '\n') + tail), expected)
+          << tail << " from " << before_seam << " bytes before the seam";
+    }
+  }
+}
+
 // Writes the document of the picture and returns the file's bytes.
 std::string bytes_of(const std::string& picture) {
   TempDir dir;
