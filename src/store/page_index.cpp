@@ -271,7 +271,9 @@ void PageIndex::drop_run_start(const Editor& ed, std::uint32_t run, PoolRef n) {
 }
 
 void PageIndex::kind_changed(const Editor& ed, PoolRef n) {
-  if (built_) find_spot(ed, prev_node(ed, n), n);
+  // The spot goes after n, in n's own run: the node before n may end the
+  // run before, whose walk would leave n's run summed up as it was.
+  if (built_) find_spot(ed, n, next_node(ed, n));
 }
 
 long long PageIndex::lines_before_run(std::uint32_t run) const {
