@@ -67,6 +67,14 @@ bool drop_first(BreakSummary& s, BreakKind kind) {
   return true;
 }
 
+// The summary without its first nodes, which `prefix` sums up; false when
+// that can't be known without walking the rest (a page break among them).
+bool drop_prefix(BreakSummary& s, const BreakSummary& prefix) {
+  if (prefix.has_page_break) return false;
+  (s.has_page_break ? s.first_lines : s.lines) -= prefix.lines;
+  return true;
+}
+
 // The walk down the lines: its line and page as it passes breaks.
 struct LineWalk {
   long long line, page;
@@ -179,22 +187,45 @@ void PageIndex::sum_up_spot() {
   r.breaks = join(spot_.before, spot_.after, lines_per_page_);
 }
 
-// Walks the run that holds `at` from its start to `at`, and on from
-// `first_after` over the rest of its nodes.
-void PageIndex::find_spot(const Editor& ed, PoolRef at, PoolRef first_after) {
+// Walks back from `at` to the spot of the last change, when it lies
+// earlier in the same run, or else to the start of the run that holds
+// `at`. The nodes walked are summed up in `before`; `run` is NoRun when the
+// walk met the spot.
+PageIndex::Spot PageIndex::walk_back(const Editor& ed, PoolRef at) const {
   Spot s;
   s.valid = true;
   s.at = at;
-  for (NodeRef n = at;; n = prev_node(ed, n)) {
+  for (NodeRef n = at; !(spot_.valid && n == spot_.at); n = prev_node(ed, n)) {
     prepend(s.before, break_kind(ed, n), lines_per_page_);
     s.nodes_before += 1;
     s.run = run_starts_.find(n);
     if (s.run != NoRun) break;
   }
-  s.nodes_after = runs_[s.run].nodes - s.nodes_before;
-  s.after = summarize(ed, first_after, s.nodes_after);
+  return s;
+}
+
+// The spot goes to `at`. Edits that go down the document (a re-flow, a
+// replacement after another) walk only the nodes between them; others
+// walk back to the start of their run. What lies after the spot is the
+// run's summary without the nodes before it, unless a page break among
+// them makes that unknown: then the rest of the run is walked, from
+// `first_after` on.
+void PageIndex::find_spot(const Editor& ed, PoolRef at, PoolRef first_after) {
+  Spot walked = walk_back(ed, at);
+  Spot s = walked;
+  if (walked.run == NoRun) {
+    // The spot moves on over the nodes walked.
+    s = spot_;
+    s.at = at;
+    s.before = join(spot_.before, walked.before, lines_per_page_);
+    s.nodes_before += walked.nodes_before;
+    s.nodes_after -= walked.nodes_before;
+  } else {
+    s.after = runs_[s.run].breaks;
+    s.nodes_after = runs_[s.run].nodes - s.nodes_before;
+  }
+  if (!drop_prefix(s.after, walked.before)) s.after = summarize(ed, first_after, s.nodes_after);
   spot_ = s;
-  sum_up_spot();
   join_small_run();
 }
 
@@ -271,7 +302,17 @@ void PageIndex::drop_run_start(const Editor& ed, std::uint32_t run, PoolRef n) {
 }
 
 void PageIndex::kind_changed(const Editor& ed, PoolRef n) {
-  if (built_) find_spot(ed, prev_node(ed, n), n);
+  if (!built_) return;
+  // The summaries of n's run and of the spot hold n's old kind: the spot
+  // goes after n, in n's own run (the node before n may end the run
+  // before), and the rest of the run is walked.
+  spot_.valid = false;
+  Spot s = walk_back(ed, n);
+  s.nodes_after = runs_[s.run].nodes - s.nodes_before;
+  s.after = summarize(ed, next_node(ed, n), s.nodes_after);
+  spot_ = s;
+  sum_up_spot();
+  join_small_run();
 }
 
 long long PageIndex::lines_before_run(std::uint32_t run) const {

@@ -111,6 +111,7 @@ class PageIndex {
   std::uint32_t new_run_after(std::uint32_t run, PoolRef first);
   void drop_run(std::uint32_t run);
   void find_spot(const Editor& ed, PoolRef at, PoolRef first_after);
+  Spot walk_back(const Editor& ed, PoolRef at) const;
   void join_small_run();
   void make_room_at_spot(const Editor& ed, PoolRef n);
   void drop_run_start(const Editor& ed, std::uint32_t run, PoolRef n);

@@ -119,6 +119,29 @@ class RandomEdits {
     }
   }
 
+  // An edit a few nodes past the one before, as a re-flow or a replacement
+  // going down the document makes them; past the end it starts again at the
+  // head.
+  void step_down() {
+    NodeRef at = last_ == NoNode || is_end_mark(ed_, last_) ? ed_.HeadNode : last_;
+    for (std::size_t i = pick(40); i > 0; --i) {
+      at = next_node(ed_, at);
+      if (is_end_mark(ed_, at)) at = ed_.HeadNode;
+    }
+    switch (pick(5)) {
+      case 0:
+        change_kind(at);
+        ed_.CurrentNode = at;
+        break;
+      case 1:
+        ed_.CurrentNode = at;
+        delete_node(ed_);
+        break;
+      default: insert_one(at); break;
+    }
+    last_ = ed_.CurrentNode;
+  }
+
   void expect_as_walked(const std::string& what) {
     ASSERT_EQ(ed_.page_index.check(ed_), "") << what;
     std::vector<NodeRef> nodes = chain_nodes(ed_);
@@ -179,6 +202,7 @@ class RandomEdits {
   Editor& ed_;
   int lines_per_page_;
   std::mt19937 random_;
+  NodeRef last_ = NoNode;
 };
 
 TEST(PageIndex, FollowsEveryEditAsACountMadeAfresh) {
@@ -196,6 +220,29 @@ TEST(PageIndex, FollowsEveryEditAsACountMadeAfresh) {
         if (HasFatalFailure()) return;
       }
       expect_every_line_as_walked(h, lines_per_page, "after the edits");
+    }
+  }
+}
+
+// Most edits fall a little further down than the one before, some
+// anywhere: the index follows both.
+TEST(PageIndex, FollowsEditsGoingDownTheDocument) {
+  for (int lines_per_page : {52, 3}) {
+    for (unsigned seed : {4u, 5u}) {
+      Harness h;
+      h.ed.page_index = PageIndex(lines_per_page);
+      h.load_chain(mixed_document(3000));
+      line_in_page(h.ed);
+      RandomEdits edits(h, lines_per_page, seed);
+      for (int i = 0; i < 400; ++i) {
+        if (i % 50 == 49) {
+          edits.step();
+        } else {
+          edits.step_down();
+        }
+        edits.expect_as_walked("seed " + std::to_string(seed) + ", edit " + std::to_string(i));
+        if (HasFatalFailure()) return;
+      }
     }
   }
 }
