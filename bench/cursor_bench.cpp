@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "display/menu_area.hpp"
-#include "display/redisplay.hpp"
 #include "editing/cursor_steps.hpp"
 #include "editing/deleting.hpp"
 #include "editing/paging.hpp"
@@ -16,6 +14,8 @@
 #include "platform/headless_platform.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
+
+#include "shown_document.hpp"
 
 namespace quillora {
 namespace {
@@ -37,12 +37,7 @@ struct LargeDocument {
     make_empty_document(ed);
     ed.LoadingFlag = true;
     for (std::size_t bytes = 0; bytes < DocumentBytes; bytes += 60) add_line();
-    ed.LoadingFlag = false;
-    set_colour(ed.TextWindow, ed.TextColour);
-    open_window(ed.screen, ed.TextWindow);
-    redraw_menu(ed);
-    go_to_top(ed);
-    redisplay(ed);
+    show_built_document(ed);
   }
 
   void add_line() {

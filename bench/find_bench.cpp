@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "display/menu_area.hpp"
-#include "display/redisplay.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
@@ -16,6 +14,8 @@
 #include "search/search_walk.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
+
+#include "shown_document.hpp"
 
 namespace quillora {
 namespace {
@@ -54,12 +54,7 @@ struct TextDocument {
         line = 0;
       }
     }
-    ed.LoadingFlag = false;
-    set_colour(ed.TextWindow, ed.TextColour);
-    open_window(ed.screen, ed.TextWindow);
-    redraw_menu(ed);
-    go_to_top(ed);
-    redisplay(ed);
+    show_built_document(ed);
   }
 
   void add(int kind, const std::string& word) {
