@@ -6,19 +6,17 @@
 # Usage: bench/compare.sh [path/to/quillora] [RUNS] [SIZES_MB...]
 #   (defaults: build/quillora, 5 runs, 10 and 100 MB)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quillora=${1:-build/quillora}
 runs=${2:-5}
 shift $(($# > 2 ? 2 : $#))
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(10 100)
-[ -x "$quillora" ] || { echo "no program at $quillora (build it first)" >&2; exit 1; }
-quillora=$(realpath "$quillora")
+quillora=$(program_path "$quillora")
 have_vim=true
 command -v vim >/dev/null || { have_vim=false; echo "vim is not installed: its column is skipped"; }
 
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+enter_scratch_dir
 printf '<A-s><Enter>y' >save.keys
 
 # Lines of 45 to 55 characters ended by CR LF: short enough that nothing

@@ -4,13 +4,12 @@
 # `par 66j` on the same file. Prints the best CPU seconds of three runs.
 # Usage: bench/compare_par.sh [path/to/quillora]   (needs par: apt-get install par)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quillora=${1:-build/quillora}
 command -v par >/dev/null || { echo "par is not installed (apt-get install par)" >&2; exit 1; }
-[ -x "$quillora" ] || { echo "no program at $quillora (build it first)" >&2; exit 1; }
-quillora=$(realpath "$quillora")
+quillora=$(program_path "$quillora")
 
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+enter_scratch_dir
 # Paragraphs of 40 to 160 words on one line each, a blank line between; the
 # same text bench/print_bench.cpp makes.
 awk 'BEGIN {
@@ -26,18 +25,6 @@ awk 'BEGIN {
   }
 }' >"$dir/paras.txt"
 
-# Best user + system seconds of three runs of the command.
-best_cpu() {
-  local best=""
-  for _ in 1 2 3; do
-    local t
-    t=$( { TIMEFORMAT='%U %S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{ print $1 + $2 }')
-    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
-  done
-  echo "$best"
-}
-
-cd "$dir"
 "$quillora" --print paras.txt --printer /dev/null  # fails loudly before anything is timed
 q=$(best_cpu "$quillora" --print paras.txt --printer /dev/null)
 p=$(best_cpu sh -c 'par 66j <paras.txt')

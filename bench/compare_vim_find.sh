@@ -12,14 +12,12 @@
 # (user + system) of three runs.
 # Usage: bench/compare_vim_find.sh [path/to/quillora]   (needs vim)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quillora=${1:-build/quillora}
 command -v vim >/dev/null || { echo "vim is not installed" >&2; exit 1; }
-[ -x "$quillora" ] || { echo "no program at $quillora (build it first)" >&2; exit 1; }
-quillora=$(realpath "$quillora")
+quillora=$(program_path "$quillora")
 
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
+enter_scratch_dir
 
 # Lines of words until a line passes WIDTH characters; "the", "The" or "THE"
 # is one word in twenty. Usage: make_text SIZE WIDTH
@@ -43,17 +41,6 @@ make_text 104857600 60 >hundred.txt
 printf '<A-f>3nthe<Enter>THE<Enter>' >replace.keys
 printf '<A-f>1zzqx<Enter>' >search.keys
 : >none.keys
-
-# Best user + system seconds of three runs of the command.
-best_cpu() {
-  local best=""
-  for _ in 1 2 3; do
-    local t
-    t=$( { TIMEFORMAT='%U %S'; time "$@" >/dev/null 2>&1; } 2>&1 | awk '{ print $1 + $2 }')
-    if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
-  done
-  echo "$best"
-}
 
 q() { "$quillora" --headless --keys "$1" "$2"; }
 v() { vim -u NONE -i NONE -N -es "$@" -c 'qa!'; }
