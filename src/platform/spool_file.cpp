@@ -33,10 +33,12 @@ void SpoolFile::close() {
 }
 
 bool SpoolFile::create(const std::string& name) {
-  close();
+  remove();  // a file this handle made before is its own to replace
   write_failed_ = false;
   path_ = name;
-  fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Only a file this job makes itself: a file already under the name (the
+  // user's, another Quillora's spool, a link) is left alone.
+  fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     // A fresh name of our own in a shared directory, never a fixed one.
     std::string pattern = temporary_directory() + "/" + name + ".XXXXXX";

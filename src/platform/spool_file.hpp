@@ -21,9 +21,9 @@ class SpoolFile {
   // Closes the file; it stays on disk.
   ~SpoolFile();
 
-  // Creates (or empties) `name` in the current directory; where that
-  // directory can't take it, a new file in the temporary directory
-  // ($TMPDIR, else /tmp). False when neither can be had.
+  // Creates `name` in the current directory; where that directory can't
+  // take it or a file of that name is there already, a new file in the
+  // temporary directory ($TMPDIR, else /tmp). False when neither can be had.
   bool create(const std::string& name);
   bool is_open() const { return fd_ >= 0; }
   // Where the file is.

@@ -97,6 +97,18 @@ TEST_F(PrintJobTest, TheSpoolFileGoesToTheTemporaryDirectoryWhenItMust) {
   EXPECT_TRUE(dir.names().size() == 2);  // tmp is empty again: names are printer.out and tmp
 }
 
+TEST_F(PrintJobTest, AFileUnderTheSpoolNameIsLeftAlone) {
+  dir.make_directory("tmp");
+  TemporaryDirectory tmp(dir.path() + "/tmp");
+  dir.write(SpoolFileName, "the user's own notes\n");
+  h.load_chain(numbered_lines(1, 1));
+  spool_document(h.ed, 1);
+  ASSERT_TRUE(h.ed.PrintJobActive);
+  EXPECT_EQ(h.ed.Job.SpoolHandle.path().rfind(dir.path() + "/tmp/{print}.1.", 0), 0u);
+  EXPECT_EQ(sheets(finish_job())[0][6], Margin + "line1");
+  EXPECT_EQ(dir.read(SpoolFileName), "the user's own notes\n");
+}
+
 TEST_F(PrintJobTest, NoPlaceForTheSpoolFile) {
   TemporaryDirectory tmp(dir.path() + "/missing");
   dir.make_directory("gone");
