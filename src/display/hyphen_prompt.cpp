@@ -1,6 +1,7 @@
 #include "display/hyphen_prompt.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "display/menu_area.hpp"
 #include "display/render_line.hpp"
@@ -55,12 +56,12 @@ int hyphen_prompt(Editor& ed, int length) {
 
   for (;;) {
     show_status(ed, false);
-    KeyCode k = ed.platform.wait_key();
-    if (k == key::Esc) break;
-    if (k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
+    std::optional<KeyCode> k = key_unless_ending([&ed] { return ed.platform.wait_key(); });
+    if (!k || k == key::Esc) break;
+    if (*k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
       --split;
       move_hyphen_left(ed);
-    } else if (k == extended_key(scan::Right) && ed.CursorCol < ed.RightMargin &&
+    } else if (*k == extended_key(scan::Right) && ed.CursorCol < ed.RightMargin &&
                split < length - 1) {
       ++split;
       move_hyphen_right(ed);

@@ -2,6 +2,7 @@
 // key, until a key ends the editing.
 #include "editing/insert_editor.hpp"
 
+#include <optional>
 #include <string>
 
 #include "display/line_navigation.hpp"
@@ -212,7 +213,12 @@ EditEnd insert_editor(Editor& ed, int started_by_character) {
     Outcome outcome = handle_key(ed, s);
     if (outcome == Outcome::Return) return EditEnd{};
     if (outcome == Outcome::EndEditing) return end_editing(ed, s);
-    s.key = wait_key_with_background(ed);
+    std::optional<KeyCode> k = key_unless_ending([&ed] { return wait_key_with_background(ed); });
+    if (!k) {
+      s.key = 0;  // the word is stored as it stands
+      return end_editing(ed, s);
+    }
+    s.key = *k;
     ed.LastKey = last_key_value(s.key);
   }
 }

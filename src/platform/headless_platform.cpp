@@ -26,7 +26,7 @@ void HeadlessPlatform::tone(int hz, int ticks) {
 }
 
 KeyCode HeadlessPlatform::read_key() {
-  if (!answer_) throw RunEnded{0};
+  if (!answer_) throw RunEnded{0, hang_up_};
   constexpr int QuestionRow = 22;
   std::string words;
   for (int col = 0; col < Screen::Cols; ++col)
@@ -40,7 +40,7 @@ KeyCode HeadlessPlatform::read_key() {
 
 bool HeadlessPlatform::poll_key() {
   if (background_busy()) return false;
-  throw RunEnded{0};
+  throw RunEnded{0, hang_up_};
 }
 
 void HeadlessPlatform::pause_for_key(int max_ms) {

@@ -25,6 +25,10 @@ class HeadlessPlatform : public Platform {
   // are asked, are kept: how a run answers its questions unattended.
   void answer_with(KeyCode k) { answer_ = k; }
   const std::string& last_question() const { return last_question_; }
+  // From now on the run ends, once the script is used up, as a hang-up
+  // ends it: each key asked for after that ends it again, and the document
+  // is to be rescued.
+  void end_as_hang_up() { hang_up_ = true; }
 
   const std::vector<Sound>& sounds() const { return sounds_; }
   void clear_sounds() { sounds_.clear(); }
@@ -42,6 +46,7 @@ class HeadlessPlatform : public Platform {
   long long ticks_ = 0;
   std::vector<Sound> sounds_;
   std::optional<KeyCode> answer_;
+  bool hang_up_ = false;
   std::string last_question_;
 };
 

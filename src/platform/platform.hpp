@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,21 @@ struct RunEnded {
   // document is to be rescued to a file.
   bool rescue = false;
 };
+
+// The key that `wait` gives, or none when the run is being ended from
+// outside. A wait that holds text outside the document (a word being
+// edited, a word waiting for its hyphen) ends then as its usual key would,
+// so that the text is in the document the rescue writes; the ending stays
+// in force, and the next wait ends the run.
+template <class Wait>
+std::optional<KeyCode> key_unless_ending(Wait wait) {
+  try {
+    return wait();
+  } catch (const RunEnded& end) {
+    if (!end.rescue) throw;
+    return std::nullopt;
+  }
+}
 
 class Platform {
  public:

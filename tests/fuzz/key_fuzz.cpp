@@ -192,6 +192,9 @@ std::string play(Run& run, const std::string& script, bool with_document) {
   if (!steps) return "bad script: " + error;
   std::size_t total = steps->size();
   run.platform.play_script(std::move(*steps));
+  // The case ends as a hang-up does: a word that the insert editor or a
+  // hyphen prompt holds goes back into the document, as for the rescue.
+  run.platform.end_as_hang_up();
   if (!prepare_program(run.ed)) return "";
   std::size_t turns = 0;
   try {

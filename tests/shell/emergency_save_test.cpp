@@ -67,5 +67,33 @@ TEST(EmergencySave, ADirectoryThatCantBeWrittenLeavesTheCurrentOne) {
   EXPECT_EQ(dir.read("quillora.save").value_or("").substr(0, 4), "text");
 }
 
+// A hang-up while a word is held outside the document (edited inside the
+// text, or waiting for its hyphen at the right margin) puts the word back
+// before the rescue is written.
+TEST(EmergencySave, AWordBeingEditedGoesWithTheDocument) {
+  const std::string long_word(60, 'a');
+  struct Case {
+    std::string picture;
+    int element, offset, col;
+    const char* typed;
+    std::string chain;
+  } cases[] = {
+      {"hello [_] world", 0, 2, 11, "XY", "heXYllo [_] world"},
+      // The third letter passes the right margin and asks for a hyphen.
+      {long_word + " [_] bbbbb", 2, 2, 72, "xyz", long_word + " [_] bbxy [hyph] zbbb"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    Harness h;
+    h.start_editing();
+    h.load_chain(c.picture);
+    h.put_cursor(c.element, c.offset, c.col);
+    h.platform.end_as_hang_up();
+    h.run(c.typed);
+    EXPECT_EQ(h.chain(), c.chain) << c.typed;
+    h.check_store();
+  }
+}
+
 }  // namespace
 }  // namespace quillora
