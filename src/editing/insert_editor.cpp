@@ -75,10 +75,11 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
     finish_editing(ed);
     return;
   }
+  // The parts go where the word was, also after the break that starts its
+  // line: put before that break they would join the line above.
   NodeRef before = prev_node(ed, ed.CurrentNode);
   delete_node(ed);
   ed.CurrentNode = before;
-  if (is_line_break(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
   open_row_below(ed);
   s.at_start = true;
   s.position = hyphenate_typed_word(ed, s.after_word ? word_length : s.position);

@@ -113,5 +113,21 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   EXPECT_EQ(h.ed.LastKey, 1);
 }
 
+// A word that starts its line, typed past the right margin from inside,
+// is split where it stands: the line break before it stays before it.
+TEST(HyphenPrompt, AWordStartingItsLineKeepsTheBreakBeforeIt) {
+  const std::string word = std::string(63, 'a') + "b";  // ends at column 72
+  for (const char* before : {"[ret]", "[soft]"}) {
+    Harness h;
+    h.start_editing();
+    h.load_chain(std::string("top ") + before + " " + word + " [_] end");
+    h.put_cursor(2, 63, 72, 1, 2);
+    h.run("xyz<Esc>");
+    EXPECT_EQ(h.chain(), std::string("top ") + before + " " + std::string(63, 'a') +
+                             "xy [hyph] zb [_] end")
+        << before;
+  }
+}
+
 }  // namespace
 }  // namespace quillora
