@@ -7,8 +7,9 @@ namespace quillora {
 MemoryPool::MemoryPool(std::size_t capacity) : capacity_(capacity) {
   if (capacity > MaxCapacity) throw std::bad_alloc();
   // No page of the pool is touched until it is used, so even a large pool
-  // costs nothing at start-up.
-  base_ = claim_memory(Reserved + capacity);
+  // costs nothing at start-up. The tail after the last block lets a text
+  // be read eight bytes at a time, however near the end it lies.
+  base_ = claim_memory(Reserved + capacity + TailBytes);
 }
 
 PoolRef MemoryPool::allocate_reusing(std::size_t size) {

@@ -60,6 +60,8 @@ class MemoryPool {
     return block >= Reserved && block < bump_ ? bump_ - block : 0;
   }
 
+  // The bytes of a block; the eight bytes from any byte of a block on can
+  // be read, even past the pool's last block.
   std::uint8_t* data(PoolRef block) { return base_.get() + block; }
   const std::uint8_t* data(PoolRef block) const { return base_.get() + block; }
 
@@ -67,6 +69,8 @@ class MemoryPool {
   // Offsets below this are never handed out, so that 0 can mean "absent".
   static constexpr std::size_t Reserved = 16;
   static constexpr std::size_t SmallLimit = 256;
+  // Bytes after the last block that can be read, never handed out.
+  static constexpr std::size_t TailBytes = 8;
 
   PoolRef allocate_reusing(std::size_t size);
   PoolRef take_free(std::size_t size);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace quillora {
@@ -61,6 +62,20 @@ TEST(MemoryPool, BlocksNeverOverlap) {
   for (std::size_t i = 1; i < live.size(); ++i) {
     EXPECT_LE(live[i - 1].first + live[i - 1].second, live[i].first);
   }
+}
+
+// The writer reads texts eight bytes at a time. A pool whose blocks end
+// at a page boundary (16 reserved bytes + 4080) still lets the eight bytes
+// from its last text on be read.
+TEST(MemoryPool, EightBytesFromTheLastTextCanBeRead) {
+  MemoryPool pool(4080);
+  ASSERT_NE(pool.allocate(4076), NoBlock);
+  PoolRef text = pool.store_text("abc");
+  ASSERT_NE(text, NoBlock);
+  EXPECT_EQ(pool.free_bytes(), 0u);
+  char word[8];
+  std::memcpy(word, pool.data(text), sizeof word);
+  EXPECT_STREQ(word, "abc");
 }
 
 TEST(MemoryPool, ResetDiscardsEverythingAtOnce) {
