@@ -4,6 +4,7 @@
 // the characters in UTF-8). Both report failures honestly.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -84,26 +85,21 @@ class TextWriter {
   // False once anything written so far has failed.
   bool write(std::string_view text);
   // Writes `text` up to its NUL and says how many bytes it held; whether
-  // the writing went well, good() tells. Texts are short and many: one
-  // pass copies them, with room made first for the longest a piece of this
-  // length can become. Every format writes the ASCII bytes other than LF
-  // as themselves; only the others need a look at the format's forms.
+  // the writing went well, good() tells. Texts are short and many: they are
+  // read eight bytes at a time, so the seven bytes after the NUL must be
+  // readable too (the pool keeps room after its last block for this), and
+  // room is made first for the longest a chunk of text can become. Every
+  // format writes the ASCII bytes other than LF as themselves; only the
+  // others need a look at the format's forms.
   std::size_t write_text(const char* text) {
     if (fd_ < 0) failed_ = true;
     std::size_t length = 0;
-    while (text[length] != 0 && !failed_) {
-      if (used_ + MostBytesPerByte * ChunkBytes > OutBufferBytes) flush();
+    bool ended = false;
+    while (!ended && !failed_) {
+      if (used_ + ChunkRoom > OutBufferBytes) flush();
       char* out = buffer_.get() + used_;
       char* start = out;
-      for (std::size_t end = length + ChunkBytes; length < end; ++length) {
-        auto c = static_cast<unsigned char>(text[length]);
-        if (c == 0) break;
-        if (c < 0x80 && c != '\n') {
-          *out++ = static_cast<char>(c);
-        } else {
-          out = put_form(out, c);
-        }
-      }
+      ended = copy_chunk(text, length, out);
       used_ += static_cast<std::size_t>(out - start);
     }
     return length;
@@ -121,6 +117,47 @@ class TextWriter {
   static constexpr std::size_t ChunkBytes = 256;
   // The most bytes one byte of text becomes in a file (UTF-8).
   static constexpr std::size_t MostBytesPerByte = sizeof(ByteForm::bytes);
+  // The room a chunk needs: a chunk may run seven bytes long, and the last
+  // eight bytes stored may lie past what it puts out.
+  static constexpr std::size_t ChunkRoom = MostBytesPerByte * (ChunkBytes + 7) + 8;
+
+  // Copies the text from `length` on to `out`, eight bytes at a time, until
+  // its NUL (true) or for about ChunkBytes bytes (false); `length` and
+  // `out` move past what was copied.
+  bool copy_chunk(const char* text, std::size_t& length, char*& out) const {
+    for (std::size_t end = length + ChunkBytes; length < end;) {
+      std::uint64_t word;
+      std::memcpy(&word, text + length, sizeof word);
+      std::memcpy(out, &word, sizeof word);
+      std::size_t plain = plain_bytes(word);
+      out += plain;
+      length += plain;
+      if (plain == sizeof word) continue;
+      auto c = static_cast<unsigned char>(text[length]);
+      if (c == 0) return true;
+      out = put_form(out, c);
+      ++length;
+    }
+    return false;
+  }
+  // How many of the eight bytes (in memory order) come before the first
+  // that is a NUL, an LF or not ASCII: those are written as they are.
+  static std::size_t plain_bytes(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    if constexpr (std::endian::native != std::endian::little) {
+      unsigned char first;
+      std::memcpy(&first, &word, 1);
+      return first != 0 && first < 0x80 && first != '\n' ? 1 : 0;
+    }
+    // A byte is marked when its high bit is set, or when it (or it XOR LF)
+    // is zero and the subtraction borrows through it. A borrow only marks
+    // bytes after a marked one: the lowest mark is right.
+    std::uint64_t lf = word ^ ('\n' * Ones);
+    std::uint64_t marks = (word | (((word - Ones) | (lf - Ones)) & ~word)) & HighBits;
+    if (marks == 0) return sizeof word;
+    return static_cast<std::size_t>(std::countr_zero(marks) / 8);
+  }
 
   bool flush();
   bool write_forms(std::string_view text);

@@ -41,11 +41,6 @@ void out_of_memory(Editor& ed, const char* message) {
   ed.OutOfMemory = true;
 }
 
-bool is_separator_byte(unsigned char c) {
-  return c == PageBreakChar || c == SoftBreakChar || c == HardReturnChar ||
-         c == HyphenBreakChar || c == TabChar || c == BlankChar;
-}
-
 void report_free_memory(Editor& ed) {
   if (ed.reports != nullptr) ed.reports->free_memory_changed(ed);
 }
@@ -176,18 +171,6 @@ ChainAppender::~ChainAppender() {
   if (!ed_.LoadingFlag) report_free_memory(ed_);
 }
 
-char ChainAppender::separator_char(int kind) {
-  switch (kind) {
-    case PageBreak: return char(PageBreakChar);
-    case SoftBreak:
-    case WordCut: return char(SoftBreakChar);
-    case HardReturn: return char(HardReturnChar);
-    case HyphenBreak: return char(HyphenBreakChar);
-    case TabMark: return char(TabChar);
-    default: return char(BlankChar);
-  }
-}
-
 bool ChainAppender::no_room(NodeRef node) {
   // A node without its text is given back at once: every linked node
   // keeps a text.
@@ -197,12 +180,6 @@ bool ChainAppender::no_room(NodeRef node) {
   out_of_memory(ed_, node == NoNode ? "OUT OF MEMORY...press key to continue."
                                     : "OUT OF MEMORY...press any key to continue.");
   return false;
-}
-
-// What a node's one-byte text can't say by itself.
-void ChainAppender::mark(NodeRef node, int kind, unsigned char byte) {
-  if (kind == WordCut) ed_.node_marks.set(node, NodeMark::WordCut);
-  if (kind == Word && is_separator_byte(byte)) ed_.node_marks.set(node, NodeMark::LiteralText);
 }
 
 void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {

@@ -117,21 +117,14 @@ class ChainAppender {
   // A Word of `text` (1 to MaxWordLength bytes; more are cut) or a
   // separator of `kind`; false when memory has run out: then nothing of it
   // is linked, the user is told and OutOfMemory is set.
-  bool word(std::string_view text) {
-    return add(Word, text.data(), std::min(text.size(), MaxWordLength));
-  }
-  bool separator(int kind) {
-    char byte = separator_char(kind);
-    return add(kind, &byte, 1);
-  }
+  bool word(std::string_view text);
+  bool separator(int kind);
 
  private:
-  static char separator_char(int kind);
-  // Defined below, inline: a loaded file calls it for every element.
-  bool add(int kind, const char* text, std::size_t length);
+  // Node `node` with text `text` goes in after the last element.
+  void link(NodeRef node, PoolRef text, BreakKind kind);
   // The pool had no room for the node (NoNode) or for the text of `node`.
   bool no_room(NodeRef node);
-  void mark(NodeRef node, int kind, unsigned char byte);
 
   Editor& ed_;
   // The cursor was on the end mark: elements go in before it, and the
@@ -243,26 +236,63 @@ inline BreakKind break_of_kind(int kind) {
   }
 }
 
-inline bool ChainAppender::add(int kind, const char* text, std::size_t length) {
+inline bool is_separator_byte(unsigned char c) {
+  return c == PageBreakChar || c == SoftBreakChar || c == HardReturnChar ||
+         c == HyphenBreakChar || c == TabChar || c == BlankChar;
+}
+
+// The byte of a separator element of `kind`.
+inline unsigned char separator_char(int kind) {
+  switch (kind) {
+    case PageBreak: return PageBreakChar;
+    case SoftBreak:
+    case WordCut: return SoftBreakChar;
+    case HardReturn: return HardReturnChar;
+    case HyphenBreak: return HyphenBreakChar;
+    case TabMark: return TabChar;
+    default: return BlankChar;
+  }
+}
+
+// Word and separator are inline: a loaded file calls them for every element.
+inline bool ChainAppender::word(std::string_view text) {
   if (at_end_) ed_.WordOffset = 0;
+  std::size_t length = std::min(text.size(), MaxWordLength);
   NodeRef node = ed_.pool.allocate(NodeBytes);
   PoolRef block = node == NoNode ? NoBlock : ed_.pool.allocate(length + 1);
   if (block == NoBlock) return no_room(node);
   std::uint8_t* bytes = ed_.pool.data(block);
-  std::memcpy(bytes, text, length);
+  std::memcpy(bytes, text.data(), length);
   bytes[length] = 0;
-  chain_fields::set(ed_, node, 0, block);
+  // A Word that is one separator's byte must not read as that separator.
+  if (length == 1 && is_separator_byte(bytes[0])) ed_.node_marks.set(node, NodeMark::LiteralText);
+  link(node, block, BreakKind::None);
+  changed_ = true;
+  return true;
+}
+
+// Every separator of a kind shares one text in the pool.
+inline bool ChainAppender::separator(int kind) {
+  if (at_end_) ed_.WordOffset = 0;
+  NodeRef node = ed_.pool.allocate(NodeBytes);
+  PoolRef block = node == NoNode ? NoBlock : ed_.pool.byte_text(separator_char(kind));
+  if (block == NoBlock) return no_room(node);
+  if (kind == WordCut) ed_.node_marks.set(node, NodeMark::WordCut);
+  link(node, block, break_of_kind(kind));
+  // A soft break only shows where a line wraps; every other element is text.
+  if (kind != SoftBreak) changed_ = true;
+  return true;
+}
+
+inline void ChainAppender::link(NodeRef node, PoolRef text, BreakKind kind) {
+  chain_fields::set(ed_, node, 0, text);
   chain_fields::set(ed_, node, 1, after_);
   chain_fields::set(ed_, node, 2, last_);
   chain_fields::set(ed_, last_, 1, node);
   if (after_ != NoNode) chain_fields::set(ed_, after_, 2, node);
-  if (kind == WordCut || (kind == Word && length == 1)) mark(node, kind, bytes[0]);
-  ed_.page_index.linked(ed_, node, last_, break_of_kind(kind));
+  ed_.page_index.linked(ed_, node, last_, kind);
   last_ = node;
   added_ = true;
-  // A soft break only shows where a line wraps; every other element is text.
-  if (kind != SoftBreak) changed_ = true;
-  return true;
 }
 
 }  // namespace quillora

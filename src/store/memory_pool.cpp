@@ -7,8 +7,10 @@ namespace quillora {
 MemoryPool::MemoryPool(std::size_t capacity) : capacity_(capacity) {
   if (capacity > MaxCapacity) throw std::bad_alloc();
   // No page of the pool is touched until it is used, so even a large pool
-  // costs nothing at start-up.
-  base_ = claim_memory(Reserved + capacity);
+  // costs nothing at start-up. The tail after the last block lets a text
+  // be read eight bytes at a time, however near the end it lies.
+  base_ = claim_memory(Reserved + capacity + TailBytes);
+  for (std::size_t byte = 1; byte < 256; ++byte) base_[ByteTexts + 2 * byte] = static_cast<std::uint8_t>(byte);
 }
 
 PoolRef MemoryPool::allocate_reusing(std::size_t size) {
@@ -26,7 +28,7 @@ PoolRef MemoryPool::allocate_reusing(std::size_t size) {
 void MemoryPool::release(PoolRef block, std::size_t size) {
   if (block == NoBlock || size == 0) return;
   taken_ -= size;
-  keep_free(block, size);
+  if (!is_byte_text(block)) keep_free(block, size);
 }
 
 void MemoryPool::reset() {

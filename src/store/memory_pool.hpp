@@ -28,14 +28,23 @@ class MemoryPool {
   // A block of exactly `size` bytes, or NoBlock when there is none.
   PoolRef allocate(std::size_t size) {
     // While nothing is free (a document being loaded), every block comes
-    // from the untouched end.
-    if (free_blocks_ == 0 && size != 0 && bump_ + size <= Reserved + capacity_) {
+    // from the untouched end, which then holds at least the free bytes.
+    if (free_blocks_ == 0 && size != 0 && taken_ + size <= capacity_) {
       auto block = static_cast<PoolRef>(bump_);
       bump_ += size;
       taken_ += size;
       return block;
     }
     return allocate_reusing(size);
+  }
+  // The text of the one byte `byte`, or NoBlock when there is no room. It
+  // is counted as a block of two bytes and given back as one, but every
+  // holder of the same byte shares it: a document's many blanks and line
+  // ends cost no pages of their own.
+  PoolRef byte_text(unsigned char byte) {
+    if (taken_ + 2 > capacity_) return NoBlock;
+    taken_ += 2;
+    return static_cast<PoolRef>(ByteTexts + 2 * byte);
   }
   void release(PoolRef block, std::size_t size);
   // A block holding `text` and a NUL (released with text.size() + 1), or
@@ -57,17 +66,26 @@ class MemoryPool {
   // How many bytes from `block` on lie inside what the pool has handed out
   // (0 for a block outside it).
   std::size_t used_from(PoolRef block) const {
+    if (is_byte_text(block)) return Reserved - block;
     return block >= Reserved && block < bump_ ? bump_ - block : 0;
   }
 
+  // The bytes of a block; the eight bytes from any byte of a block on can
+  // be read, even past the pool's last block.
   std::uint8_t* data(PoolRef block) { return base_.get() + block; }
   const std::uint8_t* data(PoolRef block) const { return base_.get() + block; }
 
  private:
-  // Offsets below this are never handed out, so that 0 can mean "absent".
-  static constexpr std::size_t Reserved = 16;
+  // The one-byte texts of byte_text, each with its NUL, from this offset
+  // on; 0 means "absent".
+  static constexpr std::size_t ByteTexts = 16;
+  // Blocks are handed out from this offset on.
+  static constexpr std::size_t Reserved = ByteTexts + 2 * 256;
   static constexpr std::size_t SmallLimit = 256;
+  // Bytes after the last block that can be read, never handed out.
+  static constexpr std::size_t TailBytes = 8;
 
+  static bool is_byte_text(PoolRef block) { return block >= ByteTexts && block < Reserved; }
   PoolRef allocate_reusing(std::size_t size);
   PoolRef take_free(std::size_t size);
   PoolRef split_larger(std::size_t size);

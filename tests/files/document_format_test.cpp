@@ -113,11 +113,12 @@ TEST(DocumentFormat, PiecesOfTheFileJoinWithoutSeams) {
 }
 
 // Writes the document of the picture and returns the file's bytes.
-std::string bytes_of(const std::string& picture) {
+std::string bytes_of(const std::string& picture, FileFormat format = {}) {
   TempDir dir;
   Harness h;
   h.load_chain(picture);
   TextWriter file = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
+  file.set_format(format);
   EXPECT_EQ(write_document(h.ed, file), WriteFailure::None);
   EXPECT_TRUE(file.finish());
   return dir.read("OUT.TXT").value_or("(none)");
@@ -150,6 +151,26 @@ TEST(DocumentFormat, ElementsBecomeLinesEndingInCrLf) {
        }()},
   };
   for (const Case& c : cases) EXPECT_EQ(bytes_of(c.picture), c.bytes) << c.picture;
+}
+
+// Texts are copied eight bytes at a time: a word of any length, with a
+// byte that is no plain ASCII at any place in it, comes out whole.
+TEST(DocumentFormat, WordsAreWrittenWholeWhereverTheirOtherBytesLie) {
+  for (std::size_t length : {1, 7, 8, 9, 16, 17, 135}) {
+    for (std::size_t at = 0; at <= length; ++at) {
+      // The places in the first few words tell as much as all of them.
+      if (at > 17 && at + 1 < length) continue;
+      std::string word = x(length);
+      std::string utf8 = word;
+      if (at < length) {
+        word[at] = '\x82';
+        utf8.replace(at, 1, "\xC3\xA9");
+      }
+      EXPECT_EQ(bytes_of(word + " [ret]"), word + "\r\n") << length << " " << at;
+      EXPECT_EQ(bytes_of(word + " [ret]", {Encoding::Utf8, LineEnds::Lf}), utf8 + "\n")
+          << length << " " << at;
+    }
+  }
 }
 
 TEST(DocumentFormat, WrittenDocumentsReadBackTheSame) {

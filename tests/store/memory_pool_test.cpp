@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
+#include <string_view>
 
 namespace quillora {
 namespace {
@@ -61,6 +63,48 @@ TEST(MemoryPool, BlocksNeverOverlap) {
   for (std::size_t i = 1; i < live.size(); ++i) {
     EXPECT_LE(live[i - 1].first + live[i - 1].second, live[i].first);
   }
+}
+
+// The writer reads texts eight bytes at a time. A pool whose blocks end
+// at a page boundary still lets the eight bytes from its last text on be
+// read.
+TEST(MemoryPool, EightBytesFromTheLastTextCanBeRead) {
+  PoolRef first_block = MemoryPool(16).allocate(1);
+  std::size_t capacity = 8192 - first_block;
+  MemoryPool pool(capacity);
+  ASSERT_NE(pool.allocate(capacity - 4), NoBlock);
+  PoolRef text = pool.store_text("abc");
+  ASSERT_NE(text, NoBlock);
+  EXPECT_EQ(pool.free_bytes(), 0u);
+  char word[8];
+  std::memcpy(word, pool.data(text), sizeof word);
+  EXPECT_STREQ(word, "abc");
+}
+
+// One-byte texts are shared, but counted and given back like blocks of
+// their own, and never handed out again as other blocks.
+TEST(MemoryPool, SharedByteTextsCountAsTheirOwnBlocks) {
+  MemoryPool pool(16);
+  PoolRef blank = pool.byte_text(' ');
+  EXPECT_EQ(pool.byte_text(' '), blank);
+  EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(pool.data(blank))), " ");
+  EXPECT_EQ(pool.used_from(blank), 2u + 2 * (255 - ' '));
+  EXPECT_EQ(pool.free_bytes(), 12u);
+  EXPECT_EQ(pool.byte_text('\r'), pool.byte_text(' ') - 2 * (' ' - '\r'));
+  EXPECT_EQ(pool.free_bytes(), 8u);
+  PoolRef node = pool.allocate(8);
+  ASSERT_NE(node, NoBlock);
+  EXPECT_EQ(pool.byte_text(' '), NoBlock);
+  EXPECT_EQ(pool.allocate(1), NoBlock);
+  pool.release(blank, 2);
+  pool.release(blank, 2);
+  EXPECT_EQ(pool.free_bytes(), 4u);
+  // The untouched end has room left, but the count says what is free.
+  EXPECT_EQ(pool.allocate(6), NoBlock);
+  PoolRef four = pool.allocate(4);
+  ASSERT_NE(four, NoBlock);
+  EXPECT_NE(four, blank);
+  EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(pool.data(blank))), " ");
 }
 
 TEST(MemoryPool, ResetDiscardsEverythingAtOnce) {
