@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "store/chain.hpp"
 
 namespace quillora {
 namespace {
-
-constexpr std::array<unsigned char, 256> FoldTable = [] {
-  std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return t;
-}();
 
 // Reads the document's characters forward from a place.
 class Reader {
@@ -68,18 +65,7 @@ bool char_matches(unsigned char wanted, unsigned char c, bool separator) {
 
 }  // namespace
 
-const unsigned char* chars_of(const Editor& ed, NodeRef n) {
-  static constexpr unsigned char None[] = {0};
-  PoolRef block = n == NoNode ? NoBlock : text_block(ed, n);
-  return block == NoBlock ? None : ed.pool.data(block);
-}
-
-Piece piece_of(const Editor& ed, NodeRef n) { return piece_of(ed, n, chars_of(ed, n)); }
-
-Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
-  // Most elements are words of two or more letters: no separator has more
-  // than one byte.
-  if (chars[0] != 0 && chars[1] != 0) return Piece::Word;
+Piece piece_of_short_text(const Editor& ed, NodeRef n, const unsigned char* chars) {
   // The commonest separator, known without asking the store: a blank, unless
   // the byte is a word's text.
   if (chars[0] == BlankChar && chars[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText)) {
@@ -93,8 +79,6 @@ Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
     default: return Piece::Separator;
   }
 }
-
-unsigned char fold(unsigned char c) { return FoldTable[c]; }
 
 std::string folded(std::string_view text) {
   std::string out(text);
@@ -155,6 +139,29 @@ std::string_view longest_piece(std::string_view pattern) {
   return best;
 }
 
+namespace {
+
+// The first byte from `p` on that is `a` or `b`, or else the NUL that ends
+// the text. Most words hold neither: eight bytes are looked at together,
+// where the pool's memory (which ends at `end`) goes on that far.
+const unsigned char* find_either(const unsigned char* p, unsigned char a, unsigned char b,
+                                 const unsigned char* begin, const unsigned char* end) {
+  constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+  auto zero_bytes = [](std::uint64_t x) { return (x - Ones) & ~x & Highs; };
+  while (p >= begin && end - p >= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    // Only the lowest flag of each mask is sure, and that is the one taken.
+    std::uint64_t hits = zero_bytes(x) | zero_bytes(x ^ (a * Ones)) | zero_bytes(x ^ (b * Ones));
+    if (hits != 0) return p + std::countr_zero(hits) / 8;
+    p += 8;
+  }
+  while (*p != 0 && *p != a && *p != b) ++p;
+  return p;
+}
+
+}  // namespace
+
 bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
   if (piece.empty()) return true;
   // A string-matching automaton: every character is read once, and a
@@ -165,18 +172,29 @@ bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
     if (piece[i] == piece[k]) ++k;
     fallback[i + 1] = k;
   }
+  // The two bytes that fold to the piece's first character (one, when it
+  // is no letter a-z).
+  auto upper = static_cast<unsigned char>(piece[0]);
+  auto lower = static_cast<unsigned char>(upper >= 'A' && upper <= 'Z' ? upper + 32 : upper);
+  const unsigned char* pool_begin = ed.pool.data(NoBlock);
+  const unsigned char* pool_end = pool_begin + ed.pool.capacity();
   std::size_t state = 0;
   p = settle(ed, p);
   for (NodeRef n = p.node; n != NoNode; n = next_node(ed, n), p.offset = 0) {
     const unsigned char* chars = chars_of(ed, n);
-    // A text of two or more bytes is a word's; only the others need asking.
-    if (chars[0] == 0 || chars[1] == 0) {
-      Piece kind = piece_of(ed, n, chars);
-      if (kind == Piece::Edge) return false;
-      if (kind == Piece::Separator) state = 0;
-      if (kind != Piece::Word) continue;
+    // Outside a partial match, whatever holds no start is passed at once:
+    // a separator or the end mark then changes nothing.
+    const unsigned char* start = chars + p.offset;
+    if (state == 0) {
+      start = find_either(start, lower, upper, pool_begin, pool_end);
+      if (*start == 0) continue;
     }
-    for (chars += p.offset; *chars != 0; ++chars) {
+    // A text of two or more bytes is a word's; only the others need asking.
+    Piece kind = piece_of(ed, n, chars);
+    if (kind == Piece::Edge) return false;
+    if (kind == Piece::Separator) state = 0;
+    if (kind != Piece::Word) continue;
+    for (chars = start; *chars != 0; ++chars) {
       char c = static_cast<char>(FoldTable[*chars]);
       // Most characters begin nothing: they are passed at once.
       if (state == 0 && c != piece[0]) continue;
