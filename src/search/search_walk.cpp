@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include "display/line_navigation.hpp"
@@ -44,9 +43,16 @@ std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, Piece kind,
     return may && matches_at(ed, p, pattern) ? std::optional(p) : std::nullopt;
   }
   if (kind != Piece::Word) return std::nullopt;
-  int last = step > 0 ? std::numeric_limits<int>::max()
-                      : static_cast<int>(std::strlen(reinterpret_cast<const char*>(chars))) - 1;
-  for (int i = std::min(from, last); i >= 0 && chars[i] != 0; i += step) {
+  if (step > 0) {
+    for (const unsigned char* c = find_folded(ed, chars + from, first); *c != 0;
+         c = find_folded(ed, c + 1, first)) {
+      TextPlace p{n, static_cast<int>(c - chars)};
+      if (p != skip && matches_at(ed, p, pattern)) return p;
+    }
+    return std::nullopt;
+  }
+  int last = static_cast<int>(std::strlen(reinterpret_cast<const char*>(chars))) - 1;
+  for (int i = std::min(from, last); i >= 0; --i) {
     TextPlace p{n, i};
     if (fold(chars[i]) == first && p != skip && matches_at(ed, p, pattern)) return p;
   }
@@ -247,10 +253,15 @@ void follow_split_word(Editor& ed) {
   show_status(ed, true);
 }
 
+// The walk knows the break before the match's line: the column is counted
+// from there, without walking back to it.
 void place_cursor_on(Editor& ed, const Found& found) {
   ed.CurrentNode = found.place.node;
   ed.WordOffset = 0;
-  ed.CursorCol = element_start_column(ed) + found.place.offset;
+  int start = found.line_before == NoNode
+                  ? element_start_column(ed)
+                  : column_from_line_start(ed, next_node(ed, found.line_before), found.place.node);
+  ed.CursorCol = start + found.place.offset;
   ed.WordOffset = found.place.offset;
   ed.CursorRow = found.line.row < 0 ? 0 : found.line.row;
   ed.LineNumber = found.line.line;

@@ -139,13 +139,14 @@ std::string_view longest_piece(std::string_view pattern) {
   return best;
 }
 
-namespace {
-
-// The first byte from `p` on that is `a` or `b`, or else the NUL that ends
-// the text. Most words hold neither: eight bytes are looked at together,
-// where the pool's memory (which ends at `end`) goes on that far.
-const unsigned char* find_either(const unsigned char* p, unsigned char a, unsigned char b,
-                                 const unsigned char* begin, const unsigned char* end) {
+const unsigned char* find_folded(const Editor& ed, const unsigned char* p, unsigned char folded) {
+  // The two bytes that fold to it (one, when it is no letter).
+  unsigned char a = folded;
+  auto b = static_cast<unsigned char>(a >= 'A' && a <= 'Z' ? a + 32 : a);
+  // Most words hold neither: eight bytes are looked at together, where the
+  // pool's memory goes on that far.
+  const unsigned char* begin = ed.pool.data(NoBlock);
+  const unsigned char* end = begin + ed.pool.capacity();
   constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
   auto zero_bytes = [](std::uint64_t x) { return (x - Ones) & ~x & Highs; };
   while (p >= begin && end - p >= 8) {
@@ -160,8 +161,6 @@ const unsigned char* find_either(const unsigned char* p, unsigned char a, unsign
   return p;
 }
 
-}  // namespace
-
 bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
   if (piece.empty()) return true;
   // A string-matching automaton: every character is read once, and a
@@ -172,12 +171,6 @@ bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
     if (piece[i] == piece[k]) ++k;
     fallback[i + 1] = k;
   }
-  // The two bytes that fold to the piece's first character (one, when it
-  // is no letter a-z).
-  auto upper = static_cast<unsigned char>(piece[0]);
-  auto lower = static_cast<unsigned char>(upper >= 'A' && upper <= 'Z' ? upper + 32 : upper);
-  const unsigned char* pool_begin = ed.pool.data(NoBlock);
-  const unsigned char* pool_end = pool_begin + ed.pool.capacity();
   std::size_t state = 0;
   p = settle(ed, p);
   for (NodeRef n = p.node; n != NoNode; n = next_node(ed, n), p.offset = 0) {
@@ -186,7 +179,7 @@ bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
     // a separator or the end mark then changes nothing.
     const unsigned char* start = chars + p.offset;
     if (state == 0) {
-      start = find_either(start, lower, upper, pool_begin, pool_end);
+      start = find_folded(ed, start, static_cast<unsigned char>(piece[0]));
       if (*start == 0) continue;
     }
     // A text of two or more bytes is a word's; only the others need asking.

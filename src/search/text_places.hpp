@@ -61,6 +61,10 @@ TextPlace settle(const Editor& ed, TextPlace p);
 // `count` characters further on, or the end mark.
 TextPlace advance(const Editor& ed, TextPlace p, std::size_t count);
 
+// The first byte from `p` on (inside a text in the pool, ended by a NUL)
+// that folds to `folded`, or else that NUL.
+const unsigned char* find_folded(const Editor& ed, const unsigned char* p, unsigned char folded);
+
 // Whether the text from `p` on reads as `pattern` (folded): a letter
 // matches either case, a blank matches one separator.
 bool matches_at(const Editor& ed, TextPlace p, std::string_view pattern);
