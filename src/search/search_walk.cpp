@@ -44,8 +44,8 @@ std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, Piece kind,
   }
   if (kind != Piece::Word) return std::nullopt;
   if (step > 0) {
-    for (const unsigned char* c = find_folded(ed, chars + from, first); *c != 0;
-         c = find_folded(ed, c + 1, first)) {
+    for (const unsigned char* c = find_folded(chars + from, first); *c != 0;
+         c = find_folded(c + 1, first)) {
       TextPlace p{n, static_cast<int>(c - chars)};
       if (p != skip && matches_at(ed, p, pattern)) return p;
     }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "store/chain.hpp"
@@ -139,28 +136,6 @@ std::string_view longest_piece(std::string_view pattern) {
   return best;
 }
 
-const unsigned char* find_folded(const Editor& ed, const unsigned char* p, unsigned char folded) {
-  // The two bytes that fold to it (one, when it is no letter).
-  unsigned char a = folded;
-  auto b = static_cast<unsigned char>(a >= 'A' && a <= 'Z' ? a + 32 : a);
-  // Most words hold neither: eight bytes are looked at together, where the
-  // pool's memory goes on that far.
-  const unsigned char* begin = ed.pool.data(NoBlock);
-  const unsigned char* end = begin + ed.pool.capacity();
-  constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
-  auto zero_bytes = [](std::uint64_t x) { return (x - Ones) & ~x & Highs; };
-  while (p >= begin && end - p >= 8) {
-    std::uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    // Only the lowest flag of each mask is sure, and that is the one taken.
-    std::uint64_t hits = zero_bytes(x) | zero_bytes(x ^ (a * Ones)) | zero_bytes(x ^ (b * Ones));
-    if (hits != 0) return p + std::countr_zero(hits) / 8;
-    p += 8;
-  }
-  while (*p != 0 && *p != a && *p != b) ++p;
-  return p;
-}
-
 bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
   if (piece.empty()) return true;
   // A string-matching automaton: every character is read once, and a
@@ -175,19 +150,14 @@ bool occurs_from(const Editor& ed, TextPlace p, std::string_view piece) {
   p = settle(ed, p);
   for (NodeRef n = p.node; n != NoNode; n = next_node(ed, n), p.offset = 0) {
     const unsigned char* chars = chars_of(ed, n);
-    // Outside a partial match, whatever holds no start is passed at once:
-    // a separator or the end mark then changes nothing.
-    const unsigned char* start = chars + p.offset;
-    if (state == 0) {
-      start = find_folded(ed, start, static_cast<unsigned char>(piece[0]));
-      if (*start == 0) continue;
-    }
     // A text of two or more bytes is a word's; only the others need asking.
-    Piece kind = piece_of(ed, n, chars);
-    if (kind == Piece::Edge) return false;
-    if (kind == Piece::Separator) state = 0;
-    if (kind != Piece::Word) continue;
-    for (chars = start; *chars != 0; ++chars) {
+    if (chars[0] == 0 || chars[1] == 0) {
+      Piece kind = piece_of(ed, n, chars);
+      if (kind == Piece::Edge) return false;
+      if (kind == Piece::Separator) state = 0;
+      if (kind != Piece::Word) continue;
+    }
+    for (chars += p.offset; *chars != 0; ++chars) {
       char c = static_cast<char>(FoldTable[*chars]);
       // Most characters begin nothing: they are passed at once.
       if (state == 0 && c != piece[0]) continue;

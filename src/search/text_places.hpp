@@ -61,9 +61,12 @@ TextPlace settle(const Editor& ed, TextPlace p);
 // `count` characters further on, or the end mark.
 TextPlace advance(const Editor& ed, TextPlace p, std::size_t count);
 
-// The first byte from `p` on (inside a text in the pool, ended by a NUL)
-// that folds to `folded`, or else that NUL.
-const unsigned char* find_folded(const Editor& ed, const unsigned char* p, unsigned char folded);
+// The first byte from `p` on that folds to `folded`, or else the NUL that
+// ends the text.
+inline const unsigned char* find_folded(const unsigned char* p, unsigned char folded) {
+  while (*p != 0 && FoldTable[*p] != folded) ++p;
+  return p;
+}
 
 // Whether the text from `p` on reads as `pattern` (folded): a letter
 // matches either case, a blank matches one separator.
