@@ -2,6 +2,7 @@
 #include "display/line_navigation.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "display/menu_area.hpp"
 #include "store/chain.hpp"
@@ -11,9 +12,12 @@ namespace {
 
 bool is_break_or_end(const Editor& ed, NodeRef n) { return is_line_break(ed, n) || is_end_mark(ed, n); }
 
-// Screen width of an element starting at column col.
+// Screen width of an element starting at column col. Only a one-byte
+// text may be a tab; any other is as wide as it is long.
 int element_width(Editor& ed, NodeRef n, int col) {
-  return is_tab(ed, n) ? tab_width(ed, col, 1) : text_length(ed, n);
+  const char* text = node_chars(ed, n);
+  if (text[0] == 0 || text[1] == 0) return is_tab(ed, n) ? tab_width(ed, col, 1) : text[0] != 0;
+  return static_cast<int>(std::strlen(text));
 }
 
 }  // namespace
@@ -28,13 +32,18 @@ int element_start_column(Editor& ed) {
   NodeRef target = ed.CurrentNode;
   int offset = ed.WordOffset;
   go_to_line_start(ed);
+  int col = column_from_line_start(ed, ed.CurrentNode, target);
+  ed.CurrentNode = target;
+  ed.WordOffset = offset;
+  return col;
+}
+
+int column_from_line_start(Editor& ed, NodeRef line_start, NodeRef target) {
   int col = ed.LeftMargin;
-  for (NodeRef n = ed.CurrentNode; n != target && n != NoNode && !is_end_mark(ed, n);
+  for (NodeRef n = line_start; n != target && n != NoNode && !is_end_mark(ed, n);
        n = next_node(ed, n)) {
     col += element_width(ed, n, col);
   }
-  ed.CurrentNode = target;
-  ed.WordOffset = offset;
   return col;
 }
 

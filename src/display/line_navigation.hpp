@@ -19,5 +19,8 @@ void fit_cursor_to_line(Editor& ed);
 // to where the current tab starts.
 int tab_width(Editor& ed, int column, int direction);
 int element_start_column(Editor& ed);
+// The column where `target` begins on the line whose first element is
+// `line_start`, for a caller that knows where the line begins.
+int column_from_line_start(Editor& ed, NodeRef line_start, NodeRef target);
 
 }  // namespace quillora

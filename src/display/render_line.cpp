@@ -40,9 +40,10 @@ class LineRenderer {
   void add_to_image(std::string_view text) {
     if (mode_ != RenderMode::Quiet) image_.append(text);
   }
-  // Add the current element (of the kind given, when it is known).
+  // Add the current element (of the kind and with the text given, when
+  // they are known).
   static constexpr int Unknown = -1;
-  Step add_current(int kind = Unknown);
+  Step add_current(int kind = Unknown, const char* text = nullptr);
   Step check_width();
   Step decide_line_end();
   Step prompt_for_hyphen();
@@ -81,8 +82,10 @@ void LineRenderer::run() {
 
 LineRenderer::Step LineRenderer::scan() {
   // The element's kind is looked up once: this runs for every element of
-  // every line drawn, printed or searched.
-  int kind = element_kind(ed_, ed_.CurrentNode);
+  // every line drawn, printed or searched. Most elements are Words of two
+  // or more letters, known at one look at their text.
+  const char* text = node_chars(ed_, ed_.CurrentNode);
+  int kind = text[0] != 0 && text[1] != 0 ? Word : element_kind(ed_, ed_.CurrentNode);
   if (kind == NoKind || kind == HardReturn || kind == PageBreak) return Step::End;
   bool soft = kind == SoftBreak || kind == WordCut, hyphen = kind == HyphenBreak;
   // A soft or hyphen break stays where its line is long enough.
@@ -90,7 +93,7 @@ LineRenderer::Step LineRenderer::scan() {
   if (kind == WordCut) return join_word_cut();
   if (soft) return join_soft_break();
   if (hyphen) return join_hyphen_break();
-  return add_current(kind);
+  return add_current(kind, text);
 }
 
 // The line became short: the soft break goes and the words on both sides
@@ -166,7 +169,7 @@ LineRenderer::Step LineRenderer::join_hyphen_break() {
 }
 
 // Add the current element to the row: a line break ends the line.
-LineRenderer::Step LineRenderer::add_current(int kind) {
+LineRenderer::Step LineRenderer::add_current(int kind, const char* text) {
   NodeRef e = ed_.CurrentNode;
   if (kind == Unknown) kind = element_kind(ed_, e);
   bool line_break = kind == HardReturn || kind == PageBreak || kind == SoftBreak ||
@@ -177,9 +180,9 @@ LineRenderer::Step LineRenderer::add_current(int kind) {
     col_ += width;
     add_to_image(std::string(static_cast<std::size_t>(width), ' '));
   } else {
-    std::string_view text = node_text(ed_, e);
-    col_ += static_cast<int>(text.size());
-    add_to_image(text);
+    std::string_view chars = text != nullptr ? std::string_view(text) : node_text(ed_, e);
+    col_ += static_cast<int>(chars.size());
+    add_to_image(chars);
   }
   return Step::Check;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include "display/line_navigation.hpp"
@@ -34,31 +33,38 @@ void keep_row_in_range(LineOnScreen& p) {
 // The match in element n (of kind `kind`) that begins nearest to offset
 // `from`, at it or beyond it in the walk's direction (step 1 forward, -1
 // backward). Never on a page break: the cursor does not rest on one.
-std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, Piece kind, int from, int step,
+std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, Piece kind,
+                                  const unsigned char* chars, int from, int step,
                                   std::string_view pattern, TextPlace skip) {
   auto first = static_cast<unsigned char>(pattern[0]);
   if (kind == Piece::Separator) {
     TextPlace p{n, 0};
-    bool may = first == ' ' && from == 0 && !is_page_break(ed, n) && p != skip;
+    bool may = first == ' ' && from == 0 && chars[0] != PageBreakChar && p != skip;
     return may && matches_at(ed, p, pattern) ? std::optional(p) : std::nullopt;
   }
   if (kind != Piece::Word) return std::nullopt;
-  const unsigned char* chars = chars_of(ed, n);
-  int last = step > 0 ? std::numeric_limits<int>::max()
-                      : static_cast<int>(std::strlen(reinterpret_cast<const char*>(chars))) - 1;
-  for (int i = std::min(from, last); i >= 0 && chars[i] != 0; i += step) {
+  if (step > 0) {
+    for (const unsigned char* c = find_folded(chars + from, first); *c != 0;
+         c = find_folded(c + 1, first)) {
+      TextPlace p{n, static_cast<int>(c - chars)};
+      if (p != skip && matches_at(ed, p, pattern)) return p;
+    }
+    return std::nullopt;
+  }
+  int last = static_cast<int>(std::strlen(reinterpret_cast<const char*>(chars))) - 1;
+  for (int i = std::min(from, last); i >= 0; --i) {
     TextPlace p{n, i};
     if (fold(chars[i]) == first && p != skip && matches_at(ed, p, pattern)) return p;
   }
   return std::nullopt;
 }
 
-// A hard return, soft break, page break, hyphen break or cut.
-bool ends_line(const Editor& ed, NodeRef n, Piece kind) {
+// A hard return, soft break, page break, hyphen break or cut. A
+// separator's one byte says which it is (a cut is Unseen).
+bool ends_line(Piece kind, const unsigned char* chars) {
   if (kind == Piece::Unseen) return true;
   if (kind != Piece::Separator) return false;
-  int k = element_kind(ed, n);
-  return k == HardReturn || k == SoftBreak || k == PageBreak;
+  return chars[0] == HardReturnChar || chars[0] == SoftBreakChar || chars[0] == PageBreakChar;
 }
 
 // Re-flows the line that holds `node`, which the re-flow keeps track of
@@ -127,13 +133,14 @@ std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
       reached_ = true;
       from = start_.from.offset;
     }
-    Piece kind = piece_of(ed_, n);
+    const unsigned char* chars = chars_of(ed_, n);
+    Piece kind = piece_of(ed_, n, chars);
     if (reached_) {
-      if (auto place = match_in(ed_, n, kind, from, 1, pattern_, skip_)) {
+      if (auto place = match_in(ed_, n, kind, chars, from, 1, pattern_, skip_)) {
         return Found{*place, before_, line_};
       }
     }
-    if (kind == Piece::Edge || ends_line(ed_, n, kind)) {
+    if (kind == Piece::Edge || ends_line(kind, chars)) {
       line_end = n;
       return std::nullopt;
     }
@@ -150,13 +157,15 @@ std::optional<Found> walk_backward(Editor& ed, std::string_view pattern, bool ag
   NodeRef n = cursor.node;
   int upto = cursor.offset;
   for (;;) {
-    if (auto place = match_in(ed, n, piece_of(ed, n), upto, -1, pattern, skip)) {
+    const unsigned char* chars = chars_of(ed, n);
+    if (auto place = match_in(ed, n, piece_of(ed, n, chars), chars, upto, -1, pattern, skip)) {
       return Found{*place, NoNode, line};
     }
     NodeRef before = prev_node(ed, n);
-    Piece kind = piece_of(ed, before);
+    const unsigned char* before_chars = chars_of(ed, before);
+    Piece kind = piece_of(ed, before, before_chars);
     if (kind == Piece::Edge) return std::nullopt;
-    if (ends_line(ed, before, kind)) {
+    if (ends_line(kind, before_chars)) {
       step_up(ed, line, before);
       keep_row_in_range(line);
     }
@@ -244,10 +253,15 @@ void follow_split_word(Editor& ed) {
   show_status(ed, true);
 }
 
+// The walk knows the break before the match's line: the column is counted
+// from there, without walking back to it.
 void place_cursor_on(Editor& ed, const Found& found) {
   ed.CurrentNode = found.place.node;
   ed.WordOffset = 0;
-  ed.CursorCol = element_start_column(ed) + found.place.offset;
+  int start = found.line_before == NoNode
+                  ? element_start_column(ed)
+                  : column_from_line_start(ed, next_node(ed, found.line_before), found.place.node);
+  ed.CursorCol = start + found.place.offset;
   ed.WordOffset = found.place.offset;
   ed.CursorRow = found.line.row < 0 ? 0 : found.line.row;
   ed.LineNumber = found.line.line;

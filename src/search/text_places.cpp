@@ -9,12 +9,6 @@
 namespace quillora {
 namespace {
 
-constexpr std::array<unsigned char, 256> FoldTable = [] {
-  std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return t;
-}();
-
 // Reads the document's characters forward from a place.
 class Reader {
  public:
@@ -68,18 +62,7 @@ bool char_matches(unsigned char wanted, unsigned char c, bool separator) {
 
 }  // namespace
 
-const unsigned char* chars_of(const Editor& ed, NodeRef n) {
-  static constexpr unsigned char None[] = {0};
-  PoolRef block = n == NoNode ? NoBlock : text_block(ed, n);
-  return block == NoBlock ? None : ed.pool.data(block);
-}
-
-Piece piece_of(const Editor& ed, NodeRef n) { return piece_of(ed, n, chars_of(ed, n)); }
-
-Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
-  // Most elements are words of two or more letters: no separator has more
-  // than one byte.
-  if (chars[0] != 0 && chars[1] != 0) return Piece::Word;
+Piece piece_of_short_text(const Editor& ed, NodeRef n, const unsigned char* chars) {
   // The commonest separator, known without asking the store: a blank, unless
   // the byte is a word's text.
   if (chars[0] == BlankChar && chars[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText)) {
@@ -93,8 +76,6 @@ Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
     default: return Piece::Separator;
   }
 }
-
-unsigned char fold(unsigned char c) { return FoldTable[c]; }
 
 std::string folded(std::string_view text) {
   std::string out(text);

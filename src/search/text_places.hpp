@@ -5,9 +5,11 @@
 // goes on after them).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "store/chain.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -27,15 +29,30 @@ enum class Piece {
   Edge,       // the head node or the end mark: no further text
 };
 
-Piece piece_of(const Editor& ed, NodeRef n);
-// The same for a node whose text bytes (chars_of) are at hand.
-Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars);
 // The bytes of n's text as they lie in the pool, ended by a NUL (none for
 // the head node): a walk that reads them once need not measure them first.
-const unsigned char* chars_of(const Editor& ed, NodeRef n);
+inline const unsigned char* chars_of(const Editor& ed, NodeRef n) {
+  return reinterpret_cast<const unsigned char*>(node_chars(ed, n));
+}
+
+// piece_of for a node whose text is at most one byte long.
+Piece piece_of_short_text(const Editor& ed, NodeRef n, const unsigned char* chars);
+// The same for a node whose text bytes (chars_of) are at hand. Asked of
+// every element a search passes: most are words of two or more letters,
+// and no separator has more than one byte.
+inline Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
+  if (chars[0] != 0 && chars[1] != 0) return Piece::Word;
+  return piece_of_short_text(ed, n, chars);
+}
+inline Piece piece_of(const Editor& ed, NodeRef n) { return piece_of(ed, n, chars_of(ed, n)); }
 
 // Letters a to z as A to Z; every other byte as it is.
-unsigned char fold(unsigned char c);
+inline constexpr std::array<unsigned char, 256> FoldTable = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return t;
+}();
+inline unsigned char fold(unsigned char c) { return FoldTable[c]; }
 std::string folded(std::string_view text);
 
 // The place itself when it holds a character; otherwise the next place that
@@ -43,6 +60,13 @@ std::string folded(std::string_view text);
 TextPlace settle(const Editor& ed, TextPlace p);
 // `count` characters further on, or the end mark.
 TextPlace advance(const Editor& ed, TextPlace p, std::size_t count);
+
+// The first byte from `p` on that folds to `folded`, or else the NUL that
+// ends the text.
+inline const unsigned char* find_folded(const unsigned char* p, unsigned char folded) {
+  while (*p != 0 && FoldTable[*p] != folded) ++p;
+  return p;
+}
 
 // Whether the text from `p` on reads as `pattern` (folded): a letter
 // matches either case, a blank matches one separator.

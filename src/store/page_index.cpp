@@ -1,5 +1,7 @@
 #include "store/page_index.hpp"
 
+#include <optional>
+
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -192,6 +194,7 @@ void PageIndex::sum_up_spot() {
 // `at`. The nodes walked are summed up in `before`; `run` is NoRun when the
 // walk met the spot.
 PageIndex::Spot PageIndex::walk_back(const Editor& ed, PoolRef at) const {
+  if (std::optional<Spot> near = walk_back_near_spot(ed, at)) return *near;
   Spot s;
   s.valid = true;
   s.at = at;
@@ -202,6 +205,37 @@ PageIndex::Spot PageIndex::walk_back(const Editor& ed, PoolRef at) const {
     if (s.run != NoRun) break;
   }
   return s;
+}
+
+// Most edits fall in the spot's run or the one after it (a re-flow going
+// down the document), where the walk back can only end at one of three
+// nodes: the spot, the start of the spot's run or the start of the next.
+// Comparing with those three is cheaper than asking for every node whether
+// it starts a run. Nothing when `at` lies elsewhere.
+std::optional<PageIndex::Spot> PageIndex::walk_back_near_spot(const Editor& ed, PoolRef at) const {
+  if (!spot_.valid) return std::nullopt;
+  const Run& run = runs_[spot_.run];
+  std::uint32_t next = run.next;
+  PoolRef next_first = next == NoRun ? NoBlock : runs_[next].first;
+  Spot s;
+  s.valid = true;
+  s.at = at;
+  for (NodeRef n = at; n != NoNode && s.nodes_before <= MostNodes; n = prev_node(ed, n)) {
+    if (n == spot_.at) return s;
+    prepend(s.before, break_kind(ed, n), lines_per_page_);
+    s.nodes_before += 1;
+    if (n == run.first) {
+      s.run = spot_.run;
+      return s;
+    }
+    if (n == next_first) {
+      // Within the next run's length of its start, `at` is in that run.
+      if (s.nodes_before > runs_[next].nodes) return std::nullopt;
+      s.run = next;
+      return s;
+    }
+  }
+  return std::nullopt;
 }
 
 // The spot goes to `at`. Edits that go down the document (a re-flow, a

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,7 @@ class PageIndex {
   void drop_run(std::uint32_t run);
   void find_spot(const Editor& ed, PoolRef at, PoolRef first_after);
   Spot walk_back(const Editor& ed, PoolRef at) const;
+  std::optional<Spot> walk_back_near_spot(const Editor& ed, PoolRef at) const;
   void join_small_run();
   void make_room_at_spot(const Editor& ed, PoolRef n);
   void drop_run_start(const Editor& ed, std::uint32_t run, PoolRef n);
