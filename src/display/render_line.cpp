@@ -104,6 +104,16 @@ LineRenderer::Step LineRenderer::join_soft_break() {
   delete_node(ed_);
   ed_.CurrentNode = before;
   NodeRef after = next_node(ed_, before);
+  // A hyphen break at the start of the next line hyphenates nothing (the
+  // word after it moved down whole). Next to the word before, it would
+  // make the two one word: it goes too, and a blank keeps them apart.
+  if (is_word(ed_, before) && is_hyphen_break(ed_, after)) {
+    was_anchor = was_anchor || after == anchor_;
+    ed_.CurrentNode = after;
+    delete_node(ed_);
+    ed_.CurrentNode = before;
+    after = next_node(ed_, before);
+  }
   auto needs_no_blank = [&](NodeRef n) {
     return is_head(ed_, n) || is_blank(ed_, n) || is_line_break(ed_, n) || is_end_mark(ed_, n);
   };

@@ -1,6 +1,8 @@
 // Backspace and Del inside the document.
 #include "editing/deleting.hpp"
 
+#include <string>
+
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "display/page_checks.hpp"
@@ -14,18 +16,19 @@ namespace quillora {
 namespace {
 
 // Join the Word `second` onto the Word `first`; the cursor stands at the
-// join. Two words too long for one Word stay apart.
+// join. Two words too long for one Word stay apart, side by side, and so
+// do two words whose joined text finds no room: the second goes only once
+// the first holds both.
 bool join_words(Editor& ed, NodeRef first, NodeRef second) {
   if (!is_word(ed, first) || !is_word(ed, second)) return false;
   std::string_view a = node_text(ed, first), b = node_text(ed, second);
   if (a.size() + b.size() > MaxWordLength) return false;
   int join = static_cast<int>(a.size());
-  ed.EditLine.assign(a);
-  ed.EditLine.append(b);
-  LineBuffer joined = ed.EditLine;
+  std::string joined = std::string(a) + std::string(b);
+  if (!replace_text(ed, first, joined)) return false;
   remove_node(ed, second, first);
-  ed.EditLine = joined;
-  commit_edit_line(ed);
+  ed.CurrentNode = first;
+  ed.EditLine.clear();
   ed.WordOffset = join;
   return true;
 }

@@ -125,6 +125,17 @@ TEST(RenderLine, HyphenBreakBeforeASeparatorIsRemovedWithoutJoining) {
   EXPECT_EQ(h.chain(), "hyph [_] next");
 }
 
+// A hyphen break that starts a line stands for a word that moved down
+// whole: when the line above pulls that word up, the two stay two words.
+TEST(RenderLine, ShortLineKeepsTheWordAfterALoneHyphenBreakApart) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("short [soft] [hyph] next [_] more");
+  render_line(h.ed, RenderMode::Show);
+  EXPECT_EQ(h.chain(), "short [_] next [_] more");
+  EXPECT_EQ(h.row(0), "         short next more");
+}
+
 TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
   Harness h;
   h.start_editing();

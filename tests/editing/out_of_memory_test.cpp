@@ -70,6 +70,29 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
   }
 }
 
+// Del on the blank between two words, or Backspace at the second one,
+// joins them. With no room for the joined text both words stay, side by
+// side, which is the same text (the window shows them cut at the margin).
+TEST(OutOfMemory, AJoinWithoutRoomKeepsBothWords) {
+  const std::string first(60, 'a'), second(60, 'b');
+  struct Case {
+    int element, col;
+    const char* keys;
+  } cases[] = {{1, 69, "<Del>"}, {2, 70, "<BS>"}};
+  for (const Case& c : cases) {
+    Harness h(4096);
+    h.start_editing();
+    h.load_chain(first + " [_] " + second);
+    for (std::size_t size = 256; size > 0; size /= 2) {
+      while (h.ed.pool.allocate(size) != NoBlock) {
+      }
+    }
+    h.put_cursor(c.element, 0, c.col);
+    h.run(std::string(c.keys) + "<Esc><Esc><Esc>");
+    EXPECT_EQ(h.chain(), first + " [cut] " + second) << c.keys;
+  }
+}
+
 // A blank or a tab that cannot be stored leaves the cursor where the
 // editing began, on the word's first letter, not a column past it.
 TEST(OutOfMemory, RefusedSeparatorLeavesTheCursorOnTheWord) {
