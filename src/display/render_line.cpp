@@ -160,14 +160,16 @@ LineRenderer::Step LineRenderer::join_hyphen_break() {
   }
   if (!is_word(ed_, first) || !is_word(ed_, second)) return add_current();
 
+  // The joined text is stored before the second part goes. Too long for
+  // one Word, or without room for it, the parts stay side by side, which
+  // is still the one word.
   int first_length = text_length(ed_, first);
+  std::string text = std::string(node_text(ed_, first)) + std::string(node_text(ed_, second));
+  if (text.size() > MaxWordLength || !replace_text(ed_, first, text)) return add_current();
   col_ -= first_length;
   image_.truncate(static_cast<std::size_t>(col_));
-  ed_.EditLine.assign(node_text(ed_, first));
-  ed_.EditLine.append(node_text(ed_, second));
   move_watches(ed_, second, first, first_length);
   delete_node(ed_);  // the second part; the cursor goes back to the first
-  commit_edit_line(ed_);
   NodeRef joined = ed_.CurrentNode;
   if (anchor_ == first) {
     anchor_ = joined;

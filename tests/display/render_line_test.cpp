@@ -136,6 +136,40 @@ TEST(RenderLine, ShortLineKeepsTheWordAfterALoneHyphenBreakApart) {
   EXPECT_EQ(h.row(0), "         short next more");
 }
 
+// Joining the parts of a hyphenated word needs room for the joined text:
+// without it, or when the parts are too long for one Word, they stay side
+// by side, the break gone, and no letter is lost.
+TEST(RenderLine, HyphenJoinWithoutRoomKeepsBothParts) {
+  struct Case {
+    std::string first, second;
+    bool fill_pool;
+  } cases[] = {
+      {std::string(30, 'a'), std::string(30, 'b'), true},
+      {std::string(3, 'a'), std::string(MaxWordLength - 2, 'b'), false},
+  };
+  for (const Case& c : cases) {
+    Harness h(4096);
+    h.start_editing();
+    h.load_chain(c.first + " [hyph] " + c.second);
+    for (std::size_t size = 256; c.fill_pool && size > 0; size /= 2) {
+      while (h.ed.pool.allocate(size) != NoBlock) {
+      }
+    }
+    h.keys("<Esc><Esc><Esc><Esc>");  // any message or prompt on the way
+    try {
+      render_line(h.ed, RenderMode::Show);
+    } catch (const RunEnded&) {
+    }
+    std::string chain;  // the letters: cuts are no text
+    for (const std::string& e : test::picture_elements(h.chain())) {
+      if (e != "[cut]") chain += e;
+    }
+    EXPECT_EQ(chain.substr(0, c.first.size()), c.first);
+    std::string rest = chain.substr(c.first.size());
+    EXPECT_EQ(rest.substr(rest.size() - c.second.size()), c.second) << chain;
+  }
+}
+
 TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
   Harness h;
   h.start_editing();
