@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/document_format.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
+#include "shell/main_loop.hpp"
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
 #include "support/harness.hpp"
@@ -83,13 +86,21 @@ TEST(OutOfMemory, AJoinWithoutRoomKeepsBothWords) {
     Harness h(4096);
     h.start_editing();
     h.load_chain(first + " [_] " + second);
+    // The rest of the pool is taken, and given back only after the keys.
+    std::vector<std::pair<PoolRef, std::size_t>> taken;
     for (std::size_t size = 256; size > 0; size /= 2) {
-      while (h.ed.pool.allocate(size) != NoBlock) {
-      }
+      for (PoolRef b; (b = h.ed.pool.allocate(size)) != NoBlock;) taken.emplace_back(b, size);
     }
     h.put_cursor(c.element, 0, c.col);
-    h.run(std::string(c.keys) + "<Esc><Esc><Esc>");
+    h.keys(std::string(c.keys) + "<Esc><Esc><Esc>");
+    try {
+      while (main_loop_turn(h.ed)) {
+      }
+    } catch (const RunEnded&) {
+    }
+    for (auto [block, size] : taken) h.ed.pool.release(block, size);
     EXPECT_EQ(h.chain(), first + " [cut] " + second) << c.keys;
+    h.check_store();
   }
 }
 
