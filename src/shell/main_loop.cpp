@@ -1,5 +1,7 @@
 #include "shell/main_loop.hpp"
 
+#include <algorithm>
+
 #include "display/menu_area.hpp"
 #include "editing/entering.hpp"
 #include "files/load_file.hpp"
@@ -50,7 +52,11 @@ bool at_end(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
 
 void store_pending_word(Editor& ed) {
   ed.EditLine.truncate(static_cast<std::size_t>(ed.PendingCount));
+  ed.OutOfMemory = false;
   insert_node(ed, Word);
+  // Refused for want of memory (the user has been told), the typed letters
+  // are gone: the cursor goes back to where they began.
+  if (ed.OutOfMemory) ed.CursorCol = std::max(ed.LeftMargin, ed.CursorCol - ed.PendingCount);
   ed.WordOffset = 0;
   ed.PendingCount = 0;
 }
