@@ -155,7 +155,10 @@ int handle_character(Editor& ed, int count, int ch) {
     count = ed.WordOffset;
     ch = 0;
   }
-  if (ed.InsertMode && ch != key::Space && ed.CursorCol > ed.RightMargin) {
+  // Only a word typed at the end of the document is hyphenated here: a
+  // command run from inside a word (a load puts the cursor behind it) can
+  // leave the column past the margin with no word being typed.
+  if (ed.InsertMode && ch != key::Space && at_end && ed.CursorCol > ed.RightMargin) {
     count = hyphenate_typed_word(ed, count);
   }
   return count;

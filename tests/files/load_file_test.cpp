@@ -113,6 +113,27 @@ TEST(LoadFile, PromptedNamesAndTheDefaultBlockFile) {
   EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos);
 }
 
+// Alt-L pressed while typing inside a word loads behind that word: the
+// cursor ends past the right margin, where no word is being typed at the
+// end of the document, so nothing is hyphenated there.
+TEST(LoadFile, TheBlockLoadedWhileTypingInsideAWordAsksForNoHyphen) {
+  TempDir dir;
+  dir.write("!block.txt", "block\n");
+  Harness h;
+  h.start_editing();
+  std::string word(70, 'w');
+  h.load_chain(word + " [ret]");
+  h.put_cursor(0, 5, 14);
+  h.run("x<A-l><Enter><Esc>");
+  word.insert(5, "x");
+  // The block goes behind the word and its line end; the word is only cut
+  // where the window ends, and no hyphen break appears.
+  EXPECT_EQ(h.chain(), word.substr(0, 65) + " [cut] " + word.substr(65) + " [ret] block [ret]");
+  EXPECT_EQ(h.current(), "[ret]");
+  EXPECT_EQ(h.ed.WordOffset, 0);
+  EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos);
+}
+
 TEST(LoadFile, AMissingFileCanBeRenamedOrGivenUp) {
   TempDir dir;
   dir.write("there.txt", "here\n");
