@@ -1,6 +1,8 @@
 #include "editing/line_commands.hpp"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "display/menu_area.hpp"
 #include "display/page_checks.hpp"
@@ -27,13 +29,25 @@ void keep_word_before_cursor(Editor& ed) {
 }
 
 // Alt-N inside a word: the part before the cursor ends the line with a
-// hard return; the rest waits in WorkLine for the new page.
-void split_word_for_new_page(Editor& ed) {
-  ed.WorkLine.assign(node_text(ed, ed.CurrentNode));
-  ed.EditLine.assign(ed.WorkLine.view().substr(0, static_cast<std::size_t>(ed.WordOffset)));
+// hard return, and the rest stays behind it, where the new page begins;
+// the cursor is on the hard return. The rest is never out of the chain:
+// the line drawn before the page break may ask for a hyphen. False, with
+// nothing changed, when there is no room for the parts.
+bool split_word_for_new_page(Editor& ed) {
+  std::string word(node_text(ed, ed.CurrentNode));
+  auto at = static_cast<std::size_t>(ed.WordOffset);
+  if (!reserve_room(ed, {NodeBytes, at + 1, NodeBytes, 2, NodeBytes, word.size() - at + 1})) {
+    return false;
+  }
+  ed.EditLine.assign(std::string_view(word).substr(0, at));
   delete_node(ed);
   insert_node(ed, Word);
   insert_node(ed, HardReturn);
+  NodeRef hard_return = ed.CurrentNode;
+  ed.EditLine.assign(std::string_view(word).substr(at));
+  insert_node(ed, Word);
+  ed.CurrentNode = hard_return;
+  return true;
 }
 
 // Put CurrentNode on the element after which the page break goes. Returns
@@ -97,12 +111,11 @@ void delete_to_line_end(Editor& ed) {
 
 void new_page(Editor& ed) {
   int length = text_length(ed, ed.CurrentNode);
-  int split_at = ed.WordOffset;
   bool split = ed.WordOffset > 0 && ed.WordOffset < length - 1;
   // On the first line of a page that began after a full page, the break
   // goes where that page already ends: no page is added.
   bool page_already_ends = ed.LineNumber == 1 && ed.PageNumber > 1;
-  if (split) split_word_for_new_page(ed);
+  if (split && !split_word_for_new_page(ed)) return;
   page_already_ends = find_page_end(ed) && page_already_ends;
 
   if (ed.CursorCol > ed.LeftMargin) render_line(ed, RenderMode::Show);
@@ -118,12 +131,9 @@ void new_page(Editor& ed) {
 
   insert_node(ed, PageBreak);
   new_screen_line(ed);
-  if (split) {
-    ed.EditLine.assign(ed.WorkLine.view().substr(static_cast<std::size_t>(split_at)));
-    ed.WordOffset = 0;
-    insert_node(ed, Word);
-  } else if (next_node(ed, ed.CurrentNode) != NoNode && !is_end_mark(ed, ed.CurrentNode)) {
-    // The cursor stands at the start of the element that begins the page.
+  if (next_node(ed, ed.CurrentNode) != NoNode && !is_end_mark(ed, ed.CurrentNode)) {
+    // The cursor stands at the start of the element that begins the page
+    // (the rest of a split word).
     ed.CurrentNode = next_node(ed, ed.CurrentNode);
     ed.WordOffset = 0;
   }

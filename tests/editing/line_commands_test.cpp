@@ -83,6 +83,18 @@ TEST(NewPage, EndsThePageAtTheCursor) {
   for (const Case& c : cases) check_command(c);
 }
 
+// The rest of the split word is in the chain while the line before it is
+// drawn: a hyphen asked for on that line can't take its place.
+TEST(NewPage, TheSplitWordKeepsItsRestThroughAHyphenPrompt) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(std::string(55, 'a') + " [_] crossingword [_] splitme");
+  h.put_cursor(4, 3, 12);
+  h.run("<A-n><Esc>");
+  EXPECT_EQ(h.chain(), std::string(55, 'a') + " [_] crossingw [hyph] ord [_] spl [ret] [page] itme");
+  EXPECT_EQ(h.current(), "itme");
+}
+
 TEST(NewPage, CursorStartsTheNewPage) {
   const char* keys[] = {"<C-Right><Right><Right><A-n>", "<C-Right><End><Left><A-n>",
                         "<C-Right><A-n>"};

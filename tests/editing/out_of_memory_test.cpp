@@ -54,6 +54,7 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
       "<Ins> <Right><Right> <Esc><Esc>",                  // replacing: blanks split words
       "<Ins><C-Right><Left>x<Esc><Esc>",                 // a letter over a blank joins two
       "<Ins><End>abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz<Esc><Esc>",
+      "<Down><Right><Right><A-n><Esc>",                   // a new page inside a word
   };
   for (std::size_t pool : {std::size_t{4096}, std::size_t{2048}}) {
     for (const char* keys : scripts) {
