@@ -3,6 +3,7 @@
 #include "editing/store_word.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "editing/edit_line.hpp"
 #include "editing/entering.hpp"
@@ -52,15 +53,18 @@ bool store_inside_word(Editor& ed, int position, int start_col, KeyCode k) {
   std::size_t whole = ed.EditLine.length();
   std::size_t cut = splits_word(k) ? std::min(static_cast<std::size_t>(position), whole) : whole;
   if (!room_to_store(ed, cut, whole - cut)) return drop_typed(ed, start_col);
+  // The word is kept here, not in a shared line: Enter draws the line it
+  // ends, which may ask for a hyphen there.
+  std::string edited;
   if (splits_word(k)) {
-    ed.WorkLine = ed.EditLine;
+    edited.assign(ed.EditLine.view());
     ed.EditLine.truncate(cut);
   }
   commit_edit_line(ed);
   // An extended key is run by the insert editor's caller.
   if (splits_word(k)) {
     apply_separator_key(ed, k);
-    ed.EditLine = ed.WorkLine;
+    ed.EditLine.assign(edited);
     edit_line_op(ed, position, DropFront);
     insert_node(ed, Word);
     ed.WordOffset = 0;

@@ -178,6 +178,17 @@ TEST(InsertEditing, EnterSplitsTheWordAcrossLines) {
   EXPECT_EQ(h.row(1), "         def");
 }
 
+// The line ended by Enter is drawn before the word's rest is stored: a
+// hyphen asked for on that line can't take the rest's place.
+TEST(InsertEditing, EnterInsideAWordKeepsItsRestThroughAHyphenPrompt) {
+  Harness h;
+  h.start_editing();
+  h.load_chain(std::string(55, 'a') + " [_] crossingword [_] splitme");
+  h.put_cursor(4, 3, 12);
+  h.run("<Enter><Esc>");
+  EXPECT_EQ(h.chain(), std::string(55, 'a') + " [_] crossingw [hyph] ord [_] spl [ret] itme");
+}
+
 TEST(InsertEditing, TypingPastTheRightMarginInsideAWordKeepsItsEnd) {
   Harness h;
   h.start_editing();
