@@ -87,6 +87,12 @@ void cursor_right(Editor& ed, bool redraw) {
   if (is_line_break(ed, n)) {
     if (next_node(ed, n) != NoNode) {
       if (redraw) render_line(ed, RenderMode::Show);
+      // A short line loses its soft break to the re-flow: the cursor is
+      // already on what took the break's place, on the same row.
+      if (!is_line_break(ed, ed.CurrentNode)) {
+        show_status(ed, false);
+        return;
+      }
       ed.CurrentNode = next_node(ed, ed.CurrentNode);
       ed.WordOffset = 0;
       new_screen_line(ed);

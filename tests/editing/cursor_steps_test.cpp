@@ -60,6 +60,30 @@ TEST(CursorLeftRight, CrossElementsTabsAndLineEnds) {
   for (const MoveCase& c : cases) check_moves(c);
 }
 
+// Right on the soft break of a short line re-flows the line first, which
+// takes the break away: the cursor stays on what now stands in its place.
+TEST(CursorLeftRight, RightOnASoftBreakThatTheReflowTakesAway) {
+  struct Case {
+    const char* picture;
+    int element, col, row;
+    const char* chain;
+    const char* expected;
+  } cases[] = {
+      {"one [soft] two", 1, 12, 0, "one [_] two", "[_] 0 Page 1  Line 1  Col 13"},
+      {"one [soft] [soft]", 2, 9, 1, "one [soft]", "<end> 0 Page 1  Line 2  Col 10"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain(c.picture);
+    h.put_cursor(c.element, 0, c.col, c.row, c.row + 1);
+    h.run("<Right>");
+    EXPECT_EQ(h.chain(), c.chain) << c.picture;
+    EXPECT_EQ(where(h), c.expected) << c.picture;
+    EXPECT_EQ(h.ed.CursorRow, c.row) << c.picture;
+  }
+}
+
 TEST(CursorLeftRight, LeftFromTheMarginOfLineFiveEndsLineFour) {
   Harness h;
   show(h, numbered_lines(1, 6));
