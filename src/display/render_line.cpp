@@ -60,7 +60,9 @@ class LineRenderer {
 
 void LineRenderer::run() {
   col_ = ed_.LeftMargin;
-  add_to_image(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  if (mode_ != RenderMode::Quiet) {
+    image_.append(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  }
   anchor_ = ed_.CurrentNode;
   offset_ = ed_.WordOffset;
   if (mode_ != RenderMode::Quiet) {
