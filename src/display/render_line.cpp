@@ -375,7 +375,7 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
 }
 
 void LineRenderer::finish() {
-  if (is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
+  if (mode_ != RenderMode::Quiet && is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
   if (mode_ == RenderMode::Print) {
     ed_.WorkLine.assign(image_.view());
     return;

@@ -232,6 +232,29 @@ inline BreakKind break_kind(const Editor& ed, NodeRef n) {
   return kind;
 }
 
+// The kinds of element are asked of nearly every node a walk passes.
+inline bool is_page_break(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == PageBreakChar;
+}
+inline bool is_soft_break(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == SoftBreakChar;
+}
+inline bool is_hard_return(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == HardReturnChar;
+}
+inline bool is_hyphen_break(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == HyphenBreakChar;
+}
+inline bool is_tab(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == TabChar; }
+inline bool is_blank(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == BlankChar; }
+inline bool is_line_break(const Editor& ed, NodeRef n) {
+  return break_kind(ed, n) != BreakKind::None;
+}
+inline bool is_separator(const Editor& ed, NodeRef n) { return separator_byte(ed, n) != 0; }
+inline bool is_word(const Editor& ed, NodeRef n) {
+  return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
+}
+
 // Whether an element of this kind ends a line or a page, known without
 // reading its text back.
 inline BreakKind break_of_kind(int kind) {
