@@ -15,9 +15,9 @@ bool is_break_or_end(const Editor& ed, NodeRef n) { return is_line_break(ed, n) 
 // Screen width of an element starting at column col. Only a one-byte
 // text may be a tab; any other is as wide as it is long.
 int element_width(Editor& ed, NodeRef n, int col) {
-  const char* text = node_chars(ed, n);
-  if (text[0] == 0 || text[1] == 0) return is_tab(ed, n) ? tab_width(ed, col, 1) : text[0] != 0;
-  return static_cast<int>(std::strlen(text));
+  std::size_t length = std::strlen(node_chars(ed, n));
+  if (length != 1) return static_cast<int>(length);
+  return is_tab(ed, n) ? tab_width(ed, col, 1) : 1;
 }
 
 }  // namespace

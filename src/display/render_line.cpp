@@ -60,7 +60,9 @@ class LineRenderer {
 
 void LineRenderer::run() {
   col_ = ed_.LeftMargin;
-  add_to_image(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  if (mode_ != RenderMode::Quiet) {
+    image_.append(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  }
   anchor_ = ed_.CurrentNode;
   offset_ = ed_.WordOffset;
   if (mode_ != RenderMode::Quiet) {
@@ -80,12 +82,41 @@ void LineRenderer::run() {
   if (step == Step::End) finish();
 }
 
+// The width of a Word of two or more letters: most are short, and
+// counting here costs less than a call to measure them.
+int word_width(const char* text) {
+  const char* end = text + 2;
+  while (*end != 0) ++end;
+  return static_cast<int>(end - text);
+}
+
 LineRenderer::Step LineRenderer::scan() {
-  // The element's kind is looked up once: this runs for every element of
-  // every line drawn, printed or searched. Most elements are Words of two
-  // or more letters, known at one look at their text.
-  const char* text = node_chars(ed_, ed_.CurrentNode);
-  int kind = text[0] != 0 && text[1] != 0 ? Word : element_kind(ed_, ed_.CurrentNode);
+  // This runs for every element of every line drawn, printed or searched.
+  // Most elements are Words of two or more letters and blanks, known at one
+  // look at their text: they are added here, in one loop, for as long as
+  // the line stays short of its wrap column.
+  NodeRef n = ed_.CurrentNode;
+  const char* text = node_chars(ed_, n);
+  for (;;) {
+    int width;
+    if (text[0] != 0 && text[1] != 0) {
+      width = word_width(text);
+    } else if (text[0] == ' ' && text[1] == 0 && !ed_.node_marks.has(n, NodeMark::LiteralText)) {
+      width = 1;
+    } else {
+      break;
+    }
+    col_ += width;
+    add_to_image(std::string_view(text, static_cast<std::size_t>(width)));
+    if (col_ >= ed_.WrapColumn || col_ > ed_.RightMargin) {
+      ed_.CurrentNode = n;
+      return Step::Check;
+    }
+    n = next_node(ed_, n);
+    text = node_chars(ed_, n);
+  }
+  ed_.CurrentNode = n;
+  int kind = element_kind(ed_, n);
   if (kind == NoKind || kind == HardReturn || kind == PageBreak) return Step::End;
   bool soft = kind == SoftBreak || kind == WordCut, hyphen = kind == HyphenBreak;
   // A soft or hyphen break stays where its line is long enough.
@@ -344,7 +375,7 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
 }
 
 void LineRenderer::finish() {
-  if (is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
+  if (mode_ != RenderMode::Quiet && is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
   if (mode_ == RenderMode::Print) {
     ed_.WorkLine.assign(image_.view());
     return;

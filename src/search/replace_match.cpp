@@ -1,9 +1,11 @@
 #include "search/replace_match.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "store/chain.hpp"
+#include "store/fixed_text.hpp"
 
 namespace quillora {
 namespace {
@@ -97,14 +99,32 @@ void remove_covered(Editor& ed, const Covered& c) {
   for (NodeRef n : nodes) remove_node(ed, n, before);
 }
 
-// A match inside one word, replaced by a text without blanks that the word
-// can hold: the word takes its new text in place. (A one-byte word may be
-// a break's byte read as text, which its element remembers: it goes the
-// general way.)
-bool stays_one_word(const Editor& ed, const Covered& c, std::string_view replacement) {
-  return c.first == c.last && is_word(ed, c.first) && text_length(ed, c.first) > 1 &&
-         !replacement.empty() && replacement.find(' ') == std::string_view::npos &&
-         c.prefix.size() + replacement.size() + c.suffix.size() <= MaxWordLength;
+// The commonest replacement, done without the general one's copies: the
+// match lies inside one word and does not run on over a hyphen break, and
+// the replacement, without blanks, leaves a word a Word can hold. Nothing
+// when the match is not of that kind.
+std::optional<Replaced> replace_inside_word(Editor& ed, TextPlace start, std::size_t length,
+                                            std::string_view replacement, TextPlace& after) {
+  std::string_view text = node_text(ed, start.node);
+  auto offset = static_cast<std::size_t>(start.offset);
+  // (A one-byte word may be a break's byte read as text: it goes the
+  // general way.)
+  if (text.size() < 2 || offset + length > text.size() || replacement.empty() ||
+      replacement.find(' ') != std::string_view::npos ||
+      text.size() - length + replacement.size() > MaxWordLength) {
+    return std::nullopt;
+  }
+  NodeRef hyphen = next_node(ed, start.node);
+  if (is_hyphen_break(ed, hyphen) && is_word(ed, next_node(ed, hyphen))) return std::nullopt;
+  FixedText<MaxWordLength + 1> joined;
+  joined.append(text.substr(0, offset));
+  joined.append(replacement);
+  joined.append(text.substr(offset + length));
+  if (!replace_text(ed, start.node, joined.view())) return Replaced::Refused;
+  ed.CurrentNode = start.node;
+  ed.WordOffset = start.offset;
+  after = settle(ed, TextPlace{start.node, static_cast<int>(offset + replacement.size())});
+  return Replaced::InWord;
 }
 
 }  // namespace
@@ -113,29 +133,21 @@ Replaced replace_match(Editor& ed, std::size_t length, std::string_view replacem
                        TextPlace& after) {
   TextPlace start = settle(ed, TextPlace{ed.CurrentNode, ed.WordOffset});
   if (start.node == ed.EndMark || length == 0) return Replaced::Refused;
+  if (auto made = replace_inside_word(ed, start, length, replacement, after)) return *made;
   Covered covered = covered_by_match(ed, start, length);
   NodeRef before = prev_node(ed, covered.first);
-  Replaced made = Replaced::InWord;
-  if (stays_one_word(ed, covered, replacement)) {
-    // The new text is stored before the old goes: no room leaves the word.
-    std::string text = covered.prefix;
-    text.append(replacement).append(covered.suffix);
-    if (!replace_text(ed, covered.first, text)) return Replaced::Refused;
-  } else {
-    std::vector<NewElement> elements = new_elements(covered.prefix, replacement, covered.suffix);
-    // The pool is asked first: when it has no room the document stays as
-    // it was, and nothing of the replacement is half made.
-    if (!room_for(ed, elements)) return Replaced::Refused;
-    insert_after(ed, covered.last, elements);
-    remove_covered(ed, covered);
-    made = Replaced::Rebuilt;
-  }
+  std::vector<NewElement> elements = new_elements(covered.prefix, replacement, covered.suffix);
+  // The pool is asked first: when it has no room the document stays as it
+  // was, and nothing of the replacement is half made.
+  if (!room_for(ed, elements)) return Replaced::Refused;
+  insert_after(ed, covered.last, elements);
+  remove_covered(ed, covered);
   TextPlace begin = settle(ed, TextPlace{next_node(ed, before), 0});
   TextPlace cursor = advance(ed, begin, covered.prefix.size());
   ed.CurrentNode = cursor.node;
   ed.WordOffset = cursor.offset;
   after = advance(ed, begin, covered.prefix.size() + replacement.size());
-  return made;
+  return Replaced::Rebuilt;
 }
 
 }  // namespace quillora

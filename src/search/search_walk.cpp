@@ -127,18 +127,27 @@ void ForwardWalk::reflow_line() {
 }
 
 std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
-  for (NodeRef n = next_node(ed_, before_); n != NoNode; n = next_node(ed_, n)) {
-    int from = 0;
-    if (!reached_ && n == start_.from.node) {
-      reached_ = true;
-      from = start_.from.offset;
+  NodeRef n = next_node(ed_, before_);
+  int from = 0;
+  if (!reached_) {
+    // What comes before the start place is passed over unsearched.
+    for (; n != NoNode && n != start_.from.node; n = next_node(ed_, n)) {
+      const unsigned char* chars = chars_of(ed_, n);
+      Piece kind = piece_of(ed_, n, chars);
+      if (kind == Piece::Edge || ends_line(kind, chars)) {
+        line_end = n;
+        return std::nullopt;
+      }
     }
+    if (n == NoNode) return std::nullopt;
+    reached_ = true;
+    from = start_.from.offset;
+  }
+  for (; n != NoNode; n = next_node(ed_, n), from = 0) {
     const unsigned char* chars = chars_of(ed_, n);
     Piece kind = piece_of(ed_, n, chars);
-    if (reached_) {
-      if (auto place = match_in(ed_, n, kind, chars, from, 1, pattern_, skip_)) {
-        return Found{*place, before_, line_};
-      }
+    if (auto place = match_in(ed_, n, kind, chars, from, 1, pattern_, skip_)) {
+      return Found{*place, before_, line_};
     }
     if (kind == Piece::Edge || ends_line(kind, chars)) {
       line_end = n;

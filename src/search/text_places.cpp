@@ -62,12 +62,7 @@ bool char_matches(unsigned char wanted, unsigned char c, bool separator) {
 
 }  // namespace
 
-Piece piece_of_short_text(const Editor& ed, NodeRef n, const unsigned char* chars) {
-  // The commonest separator, known without asking the store: a blank, unless
-  // the byte is a word's text.
-  if (chars[0] == BlankChar && chars[1] == 0 && !ed.node_marks.has(n, NodeMark::LiteralText)) {
-    return Piece::Separator;
-  }
+Piece piece_of_short_text(const Editor& ed, NodeRef n) {
   switch (element_kind(ed, n)) {
     case NoKind: return Piece::Edge;
     case Word: return Piece::Word;

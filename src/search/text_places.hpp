@@ -36,13 +36,18 @@ inline const unsigned char* chars_of(const Editor& ed, NodeRef n) {
 }
 
 // piece_of for a node whose text is at most one byte long.
-Piece piece_of_short_text(const Editor& ed, NodeRef n, const unsigned char* chars);
+Piece piece_of_short_text(const Editor& ed, NodeRef n);
 // The same for a node whose text bytes (chars_of) are at hand. Asked of
 // every element a search passes: most are words of two or more letters,
 // and no separator has more than one byte.
 inline Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
   if (chars[0] != 0 && chars[1] != 0) return Piece::Word;
-  return piece_of_short_text(ed, n, chars);
+  // The commonest separator, known without asking the store: a blank,
+  // unless the byte is a word's text.
+  if (chars[0] == BlankChar && !ed.node_marks.has(n, NodeMark::LiteralText)) {
+    return Piece::Separator;
+  }
+  return piece_of_short_text(ed, n);
 }
 inline Piece piece_of(const Editor& ed, NodeRef n) { return piece_of(ed, n, chars_of(ed, n)); }
 

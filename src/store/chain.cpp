@@ -86,23 +86,8 @@ unsigned char first_char(const Editor& ed, NodeRef n) {
   return text == NoBlock ? 0 : ed.pool.data(text)[0];
 }
 
-bool is_page_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == PageBreakChar; }
-bool is_soft_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == SoftBreakChar; }
-bool is_hard_return(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == HardReturnChar; }
-bool is_hyphen_break(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == HyphenBreakChar; }
-bool is_tab(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == TabChar; }
-bool is_blank(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == BlankChar; }
 bool is_word_cut(const Editor& ed, NodeRef n) {
   return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
-}
-
-bool is_line_break(const Editor& ed, NodeRef n) { return break_kind(ed, n) != BreakKind::None; }
-
-
-bool is_separator(const Editor& ed, NodeRef n) { return separator_byte(ed, n) != 0; }
-
-bool is_word(const Editor& ed, NodeRef n) {
-  return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
 }
 
 int element_kind(const Editor& ed, NodeRef n) {

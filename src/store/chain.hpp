@@ -213,14 +213,46 @@ inline unsigned char separator_byte(const Editor& ed, NodeRef n) {
   return bytes[0];
 }
 
+// Asked of every node a count of lines walks over: the byte is looked at
+// first, and only a break's byte is asked whether it is a break.
 inline BreakKind break_kind(const Editor& ed, NodeRef n) {
-  switch (separator_byte(ed, n)) {
-    case PageBreakChar: return BreakKind::Page;
+  if (n == NoNode || n == ed.EndMark) return BreakKind::None;
+  PoolRef text = text_block(ed, n);
+  if (text == NoBlock) return BreakKind::None;
+  const std::uint8_t* bytes = ed.pool.data(text);
+  BreakKind kind = BreakKind::None;
+  switch (bytes[0]) {
+    case PageBreakChar: kind = BreakKind::Page; break;
     case HardReturnChar:
     case SoftBreakChar:
-    case HyphenBreakChar: return BreakKind::Line;
+    case HyphenBreakChar: kind = BreakKind::Line; break;
     default: return BreakKind::None;
   }
+  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return BreakKind::None;
+  return kind;
+}
+
+// The kinds of element are asked of nearly every node a walk passes.
+inline bool is_page_break(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == PageBreakChar;
+}
+inline bool is_soft_break(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == SoftBreakChar;
+}
+inline bool is_hard_return(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == HardReturnChar;
+}
+inline bool is_hyphen_break(const Editor& ed, NodeRef n) {
+  return separator_byte(ed, n) == HyphenBreakChar;
+}
+inline bool is_tab(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == TabChar; }
+inline bool is_blank(const Editor& ed, NodeRef n) { return separator_byte(ed, n) == BlankChar; }
+inline bool is_line_break(const Editor& ed, NodeRef n) {
+  return break_kind(ed, n) != BreakKind::None;
+}
+inline bool is_separator(const Editor& ed, NodeRef n) { return separator_byte(ed, n) != 0; }
+inline bool is_word(const Editor& ed, NodeRef n) {
+  return n != NoNode && !is_head(ed, n) && !is_end_mark(ed, n) && !is_separator(ed, n);
 }
 
 // Whether an element of this kind ends a line or a page, known without
