@@ -59,6 +59,8 @@ void backspace_at_line_start(Editor& ed) {
   ed.CursorRow -= 1;
   ed.CursorCol = line_end_column(ed);
   page_check(ed);
+  // From the window's top row the line above is scrolled into view.
+  keep_cursor_in_window(ed);
   ed.EditLine.clear();
   render_line(ed, RenderMode::Show);
   show_status(ed, false);

@@ -3,12 +3,17 @@
 #include "shell/command_keys.hpp"
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
+#include "support/drive.hpp"
 #include "support/harness.hpp"
 
 namespace quillora {
 namespace {
 
 using test::Harness;
+using test::numbered_lines;
+using test::separator_row;
+using test::show;
+using test::where;
 
 TEST(TypingAtTheEnd, WordsAndBlanksBecomeElements) {
   Harness h;
@@ -307,6 +312,31 @@ TEST(BackspaceKey, AtALineStartMovesToTheEndOfThePreviousLine) {
   EXPECT_EQ(h.ed.CursorCol, 12);
   EXPECT_EQ(h.ed.CursorRow, 0);
   EXPECT_EQ(h.ed.LineNumber, 1);
+}
+
+// From the window's top row the line above is scrolled into view: the
+// cursor never stands above the window.
+TEST(BackspaceKey, AtTheTopRowScrollsTheLineAboveIntoView) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("l1 [ret] l2 [ret] l3");
+  h.put_cursor(2, 0, 9, 0, 2);  // the window begins with the second line
+  h.run("<BS>");
+  EXPECT_EQ(h.current(), "[ret]");
+  EXPECT_EQ(h.ed.CursorRow, 0);
+  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.row(0), "         l1");
+
+  // At the top of a page that follows a full one, the separator row comes
+  // back below the line.
+  Harness full;
+  show(full, numbered_lines(1, 60));
+  full.run("<PgDn><BS>");
+  EXPECT_EQ(where(full), "[ret] 0 Page 1  Line 52  Col 13");
+  EXPECT_EQ(full.ed.CursorRow, 0);
+  EXPECT_EQ(full.row(0), "         l52");
+  EXPECT_EQ(full.row(1), separator_row());
+  EXPECT_EQ(full.row(2), "         l53");
 }
 
 TEST(BackspaceKey, AtAPageStartRemovesThePageBreak) {
