@@ -94,6 +94,11 @@ class FileLoader {
   // The bytes of the current word: `carried_` (from earlier pieces), then
   // the piece's bytes from word_from_ up to at_.
   std::size_t word_length() const { return carried_.size() + (at_ - word_from_); }
+  bool take_plain();
+  // The word of bytes i to j, and then a blank or a hard return; at_ is on
+  // the word when it can't be added.
+  bool plain_word(PlainAppender& plain, std::size_t i, std::size_t j);
+  bool plain_separator(PlainAppender& plain, int kind);
   bool take_words();
   bool take_break_byte();
   int break_before(unsigned char c, int after) const;
@@ -162,6 +167,8 @@ ReadEnd FileLoader::run() {
         return stop_ == EndOfFile ? ReadEnd::EndOfFile : ReadEnd::ReadFailed;
       }
     }
+    if (!take_plain()) return ReadEnd::OutOfMemory;
+    if (at_ == piece_.size()) continue;
     bool room = true;
     switch (ByteClasses[static_cast<unsigned char>(piece_[at_])]) {
       case ByteClass::Word: room = take_words(); break;
@@ -174,6 +181,55 @@ ReadEnd FileLoader::run() {
     }
     if (!room) return ReadEnd::OutOfMemory;
   }
+}
+
+// The bytes most files are made of in one tight loop: words of word
+// bytes, each followed by a blank, an LF or a CR LF. It stops, with what
+// came before taken, at a word that reaches the piece's end or a line's
+// length and at any other byte; the general path takes those.
+bool FileLoader::take_plain() {
+  if (!carried_.empty() || word_from_ != at_) return true;
+  PlainAppender plain(chain_);
+  const char* bytes = piece_.data();
+  const std::size_t end = piece_.size();
+  std::size_t i = at_;
+  bool room = true;
+  for (;;) {
+    std::size_t limit = std::min(end, i + cut_length_);
+    std::size_t j = plain_ascii_run(bytes, i, limit);
+    while (j < limit && ByteClasses[static_cast<unsigned char>(bytes[j])] == ByteClass::Word) ++j;
+    if (j == limit) break;
+    char c = bytes[j];
+    std::size_t next = j + 1;
+    if (c == CR && next < end && bytes[next] == LF) ++next;
+    else if (c != BlankChar && c != LF) break;
+    if (j > i && !plain.word(bytes + i, j - i, bytes + end)) room = plain_word(plain, i, j);
+    if (room && !(c == BlankChar && plain.blank())) {
+      room = plain_separator(plain, c == BlankChar ? Blank : HardReturn);
+    }
+    if (!room) {
+      i = j;
+      break;
+    }
+    i = next;
+  }
+  plain.flush();
+  at_ = word_from_ = i;
+  return room;
+}
+
+bool FileLoader::plain_word(PlainAppender& plain, std::size_t i, std::size_t j) {
+  plain.flush();
+  bool room = chain_.word(piece_.substr(i, j - i));
+  plain = PlainAppender(chain_);
+  return room;
+}
+
+bool FileLoader::plain_separator(PlainAppender& plain, int kind) {
+  plain.flush();
+  bool room = chain_.separator(kind);
+  plain = PlainAppender(chain_);
+  return room;
 }
 
 // A run of word bytes in this piece, cut where the word grows longer than

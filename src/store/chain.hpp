@@ -126,6 +126,8 @@ class ChainAppender {
   // The pool had no room for the node (NoNode) or for the text of `node`.
   bool no_room(NodeRef node);
 
+  friend class PlainAppender;
+
   Editor& ed_;
   // The cursor was on the end mark: elements go in before it, and the
   // cursor stays there.
@@ -134,6 +136,47 @@ class ChainAppender {
   NodeRef after_;
   bool added_ = false;
   bool changed_ = false;
+};
+
+// Words and blanks added in a row after what a ChainAppender has added,
+// as it would add them, for the bulk of a file being loaded: the pool's,
+// the chain's and the page index's upkeep is kept in the object's own
+// fields and handed over by flush(). The object lives on its user's stack
+// and no address of it is ever taken, so that the compiler can keep those
+// fields in registers. Until flush(), nothing else may use the appender,
+// the pool or the chain.
+class PlainAppender {
+ public:
+  explicit PlainAppender(ChainAppender& chain);
+  // A Word of `text` (1 to MaxWordLength bytes) or a Blank; false when it
+  // can't be added here (the pool or the page index needs a look, or the
+  // word is one separator's byte): then flush() and add it through the
+  // ChainAppender. The bytes up to `readable` after the text can be read.
+  bool word(const char* text, std::size_t length, const char* readable);
+  bool blank();
+  // Hands everything over: the appender, pool and page index are as if
+  // each element had been added through the ChainAppender. The object can
+  // go on adding afterwards.
+  void flush();
+
+ private:
+  // Takes a node (and `text_bytes` after it) from the untouched end,
+  // counted as `counted` bytes, and links it after the last; false when
+  // there is no room for it.
+  bool link(PoolRef text, std::size_t text_bytes, std::size_t counted);
+
+  ChainAppender* chain_;
+  std::uint8_t* base_;
+  PoolRef after_;
+  PoolRef last_;
+  // The pool's untouched end, the bytes that may still be counted and the
+  // nodes the page index still has room for: now, and at the last flush.
+  std::size_t end_;
+  std::size_t free_;
+  std::uint32_t index_room_;
+  std::size_t flushed_end_;
+  std::size_t flushed_free_;
+  std::uint32_t flushed_index_room_;
 };
 
 // Whether the pool can hand out blocks of all these sizes at once. A
@@ -325,6 +368,76 @@ inline void ChainAppender::link(NodeRef node, PoolRef text, BreakKind kind) {
   ed_.page_index.linked(ed_, node, last_, kind);
   last_ = node;
   added_ = true;
+}
+
+// The appender's hot loop: everything below is inline.
+inline PlainAppender::PlainAppender(ChainAppender& chain)
+    : chain_(&chain),
+      base_(chain.ed_.pool.data(0)),
+      after_(chain.after_),
+      last_(chain.last_),
+      end_(chain.ed_.pool.end_block()),
+      // While blocks may come from freed ones too, every element goes
+      // through the ChainAppender.
+      free_(chain.ed_.pool.all_from_end() ? chain.ed_.pool.free_bytes() : 0),
+      index_room_(chain.ed_.page_index.room_after(chain.last_)),
+      flushed_end_(end_),
+      flushed_free_(free_),
+      flushed_index_room_(index_room_) {
+  if (chain.at_end_) chain.ed_.WordOffset = 0;
+}
+
+inline bool PlainAppender::link(PoolRef text, std::size_t text_bytes, std::size_t counted) {
+  if (counted > free_ || index_room_ == 0) return false;
+  auto node = static_cast<PoolRef>(end_);
+  std::uint8_t* fields = base_ + node;
+  std::memcpy(fields, &text, sizeof text);
+  std::memcpy(fields + 4, &after_, sizeof after_);
+  std::memcpy(fields + 8, &last_, sizeof last_);
+  std::memcpy(base_ + last_ + 4, &node, sizeof node);
+  last_ = node;
+  end_ += NodeBytes + text_bytes;
+  free_ -= counted;
+  --index_room_;
+  return true;
+}
+
+inline bool PlainAppender::word(const char* text, std::size_t length, const char* readable) {
+  if (length > MaxWordLength || (length == 1 && is_separator_byte(static_cast<unsigned char>(text[0])))) {
+    return false;
+  }
+  std::size_t bytes = length + 1;
+  // The text lies right after its node.
+  std::uint8_t* to = base_ + end_ + NodeBytes;
+  if (!link(static_cast<PoolRef>(end_ + NodeBytes), bytes, NodeBytes + bytes)) return false;
+  // Most words are short: sixteen bytes are copied when they can be read,
+  // and what lies past the NUL is free pool the next element writes over.
+  if (length <= 16 && readable - text >= 16 && free_ >= 16) {
+    std::memcpy(to, text, 16);
+  } else {
+    std::memcpy(to, text, length);
+  }
+  to[length] = 0;
+  return true;
+}
+
+inline bool PlainAppender::blank() {
+  return link(MemoryPool::shared_byte_text(BlankChar), 0, NodeBytes + 2);
+}
+
+inline void PlainAppender::flush() {
+  std::uint32_t linked = flushed_index_room_ - index_room_;
+  if (linked == 0) return;
+  Editor& ed = chain_->ed_;
+  ed.pool.took_from_end(end_ - flushed_end_, flushed_free_ - free_);
+  if (after_ != NoNode) chain_fields::set(ed, after_, 2, last_);
+  ed.page_index.appended(last_, linked);
+  chain_->last_ = last_;
+  // Words and blanks are text: the document has changed.
+  chain_->added_ = chain_->changed_ = true;
+  flushed_end_ = end_;
+  flushed_free_ = free_;
+  flushed_index_room_ = index_room_;
 }
 
 }  // namespace quillora

@@ -61,6 +61,23 @@ class PageIndex {
     }
     link_elsewhere(ed, n, at, kind);
   }
+  // How many nodes, none a break, can be linked one after another after
+  // node `at` and told with `appended`; when none, the next goes through
+  // `linked`.
+  std::uint32_t room_after(PoolRef at) const {
+    if (!built_) return MostNodes;
+    if (!spot_.valid || spot_.at != at) return 0;
+    std::uint32_t nodes = runs_[spot_.run].nodes;
+    return nodes < MostNodes ? MostNodes - nodes : 0;
+  }
+  // `count` nodes (at most room_after said), none a break, were linked one
+  // after another after the last node linked; `last` is the last of them.
+  void appended(PoolRef last, std::uint32_t count) {
+    if (!built_ || count == 0) return;
+    spot_.at = last;
+    spot_.nodes_before += count;
+    runs_[spot_.run].nodes += count;
+  }
   // Node n is about to be unlinked from the chain.
   void unlinking(const Editor& ed, PoolRef n);
   // Node n's new text made it a break, or a break no more.

@@ -6,6 +6,7 @@
 
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
+#include "store/document_check.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -110,6 +111,63 @@ TEST(DocumentFormat, PiecesOfTheFileJoinWithoutSeams) {
           << tail << " from " << before_seam << " bytes before the seam";
     }
   }
+}
+
+// Plain text (words, blanks, LF and CR LF) over many of the page index's
+// runs: the chain it loads into, and the chain and pool accounts when
+// memory runs out part of the way, anywhere in a word, a blank or a line.
+TEST(DocumentFormat, PlainTextLoadsWholeOrUpToWhereMemoryRanOut) {
+  std::string text, chain;
+  const std::string words[] = {"a", "to", "the", "quick", x(16), x(17), x(59)};
+  for (int i = 0; i < 700; ++i) {
+    const std::string& word = words[i % 7];
+    text += word;
+    chain += word + " ";
+    bool line_end = i % 9 == 8;
+    text += line_end ? (i % 2 ? "\r\n" : "\n") : (i % 5 ? " " : "  ");
+    chain += line_end ? "[ret] " : (i % 5 ? "[_] " : "[_] [_] ");
+  }
+  chain.pop_back();
+  TempDir dir;
+  dir.write("in.txt", text);
+  auto load = [&](Harness& h) {
+    TextReader file;
+    EXPECT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
+    h.ed.CurrentNode = h.ed.HeadNode;
+    return insert_file_elements(h.ed, file);
+  };
+  Harness whole;
+  ASSERT_EQ(load(whole), ReadEnd::EndOfFile);
+  EXPECT_EQ(whole.chain(), chain);
+  EXPECT_EQ(check_document(whole.ed), "");
+  const std::size_t needed = whole.ed.pool.capacity() - whole.ed.pool.free_bytes();
+  for (std::size_t pool = needed - 1; pool > needed - 4000; pool -= 37) {
+    Harness h(pool);
+    h.keys("<Esc>");  // the out-of-memory message
+    ASSERT_EQ(load(h), ReadEnd::OutOfMemory) << pool;
+    EXPECT_EQ(check_document(h.ed), "") << pool;
+    std::string part = h.chain();
+    EXPECT_EQ(chain.compare(0, part.size(), part), 0) << pool << ": " << part.substr(part.size() - 40);
+  }
+}
+
+// A file read into the middle of a document whose lines have been counted.
+TEST(DocumentFormat, PlainTextGoesInBetweenCountedLines) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "one two three\n";
+  TempDir dir;
+  dir.write("in.txt", text);
+  Harness h;
+  h.load_chain("first [ret] last [ret]");
+  h.put_cursor(1, 0, 5);  // on the first line's end: the file goes in after it
+  EXPECT_EQ(line_in_page(h.ed), 1);
+  TextReader file;
+  ASSERT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
+  ASSERT_EQ(insert_file_elements(h.ed, file), ReadEnd::EndOfFile);
+  EXPECT_EQ(check_document(h.ed), "");
+  std::string lines;
+  for (int i = 0; i < 300; ++i) lines += "one [_] two [_] three [ret] ";
+  EXPECT_EQ(h.chain(), "first [ret] " + lines + "last [ret]");
 }
 
 // Writes the document of the picture and returns the file's bytes.
