@@ -204,7 +204,7 @@ bool FileLoader::take_plain() {
     if (c == CR && next < end && bytes[next] == LF) ++next;
     else if (c != BlankChar && c != LF) break;
     if (j > i && !plain.word(bytes + i, j - i, bytes + end)) room = plain_word(plain, i, j);
-    if (room && !(c == BlankChar && plain.blank())) {
+    if (room && !(c == BlankChar ? plain.blank() : plain.hard_return())) {
       room = plain_separator(plain, c == BlankChar ? Blank : HardReturn);
     }
     if (!room) {

@@ -138,7 +138,8 @@ class ChainAppender {
   bool changed_ = false;
 };
 
-// Words and blanks added in a row after what a ChainAppender has added,
+// Words, blanks and hard returns added in a row after what a
+// ChainAppender has added,
 // as it would add them, for the bulk of a file being loaded: the pool's,
 // the chain's and the page index's upkeep is kept in the object's own
 // fields and handed over by flush(). The object lives on its user's stack
@@ -148,12 +149,14 @@ class ChainAppender {
 class PlainAppender {
  public:
   explicit PlainAppender(ChainAppender& chain);
-  // A Word of `text` (1 to MaxWordLength bytes) or a Blank; false when it
+  // A Word of `text` (1 to MaxWordLength bytes), a Blank or a HardReturn;
+  // false when it
   // can't be added here (the pool or the page index needs a look, or the
   // word is one separator's byte): then flush() and add it through the
   // ChainAppender. The bytes up to `readable` after the text can be read.
   bool word(const char* text, std::size_t length, const char* readable);
   bool blank();
+  bool hard_return();
   // Hands everything over: the appender, pool and page index are as if
   // each element had been added through the ChainAppender. The object can
   // go on adding afterwards.
@@ -177,6 +180,8 @@ class PlainAppender {
   std::size_t flushed_end_;
   std::size_t flushed_free_;
   std::uint32_t flushed_index_room_;
+  // Hard returns linked since the last flush.
+  std::uint32_t line_breaks_ = 0;
 };
 
 // Whether the pool can hand out blocks of all these sizes at once. A
@@ -425,19 +430,26 @@ inline bool PlainAppender::blank() {
   return link(MemoryPool::shared_byte_text(BlankChar), 0, NodeBytes + 2);
 }
 
+inline bool PlainAppender::hard_return() {
+  if (!link(MemoryPool::shared_byte_text(HardReturnChar), 0, NodeBytes + 2)) return false;
+  ++line_breaks_;
+  return true;
+}
+
 inline void PlainAppender::flush() {
   std::uint32_t linked = flushed_index_room_ - index_room_;
   if (linked == 0) return;
   Editor& ed = chain_->ed_;
   ed.pool.took_from_end(end_ - flushed_end_, flushed_free_ - free_);
   if (after_ != NoNode) chain_fields::set(ed, after_, 2, last_);
-  ed.page_index.appended(last_, linked);
+  ed.page_index.appended(last_, linked, line_breaks_);
   chain_->last_ = last_;
   // Words and blanks are text: the document has changed.
   chain_->added_ = chain_->changed_ = true;
   flushed_end_ = end_;
   flushed_free_ = free_;
   flushed_index_room_ = index_room_;
+  line_breaks_ = 0;
 }
 
 }  // namespace quillora

@@ -61,22 +61,27 @@ class PageIndex {
     }
     link_elsewhere(ed, n, at, kind);
   }
-  // How many nodes, none a break, can be linked one after another after
-  // node `at` and told with `appended`; when none, the next goes through
-  // `linked`.
+  // How many nodes, none a page break, can be linked one after another
+  // after node `at` and told with `appended`; when none, the next goes
+  // through `linked`.
   std::uint32_t room_after(PoolRef at) const {
     if (!built_) return MostNodes;
     if (!spot_.valid || spot_.at != at) return 0;
     std::uint32_t nodes = runs_[spot_.run].nodes;
     return nodes < MostNodes ? MostNodes - nodes : 0;
   }
-  // `count` nodes (at most room_after said), none a break, were linked one
-  // after another after the last node linked; `last` is the last of them.
-  void appended(PoolRef last, std::uint32_t count) {
+  // `count` nodes (at most room_after said), none a page break and
+  // `line_breaks` of them line breaks, were linked one after another after
+  // the last node linked; `last` is the last of them.
+  void appended(PoolRef last, std::uint32_t count, std::uint32_t line_breaks) {
     if (!built_ || count == 0) return;
     spot_.at = last;
     spot_.nodes_before += count;
     runs_[spot_.run].nodes += count;
+    if (line_breaks == 0) return;
+    // As many line breaks added one by one would each have counted a line.
+    spot_.before.lines += line_breaks;
+    sum_up_spot();
   }
   // Node n is about to be unlinked from the chain.
   void unlinking(const Editor& ed, PoolRef n);
