@@ -105,10 +105,12 @@ class TextWriter {
     }
     return length;
   }
-  // The same as write("\n"), in line: a document has many lines.
+  // The same as write("\n"), in line: a document has many lines. The
+  // buffer is flushed where write would flush it (CR LF is split there).
   bool write_line_end() {
     if (fd_ < 0) failed_ = true;
-    if (!failed_ && used_ + MostBytesPerByte > OutBufferBytes) flush();
+    std::size_t bytes = forms_ ? MostBytesPerByte : 2;
+    if (!failed_ && used_ + bytes > OutBufferBytes) flush();
     if (failed_) return false;
     used_ = static_cast<std::size_t>(put_form(buffer_.get() + used_, '\n') - buffer_.get());
     return true;
@@ -117,9 +119,10 @@ class TextWriter {
   // straight into the file's buffer, with no call and no bookkeeping per
   // text: room() is the buffer's free part, Room::put copies texts there,
   // and fill_room() takes what was copied before anything else is
-  // written. The room is empty once the writing has failed (or with no
-  // file open), so that such a caller falls back on write_text, which
-  // reports it.
+  // written. A text is only taken where write_text would write it without
+  // a flush, so that the buffer is flushed at the same bytes either way
+  // and a failure shows at the same text; the room is empty once the
+  // writing has failed (or with no file open), and write_text reports it.
   class Room {
    public:
     // Copies `text` up to its NUL when all of it is printable ASCII
@@ -145,14 +148,16 @@ class TextWriter {
 
    private:
     friend class TextWriter;
-    Room(char* at, std::size_t size) : at_(at), chunk_limit_(size >= 8 ? at + size - 7 : at) {}
+    Room(char* at, const char* chunk_limit) : at_(at), chunk_limit_(chunk_limit) {}
 
     char* at_;
-    // Eight bytes can be stored from any byte before this one.
+    // Chunks are stored from bytes before this one only.
     const char* chunk_limit_;
   };
   Room room() {
-    return Room(buffer_.get() + used_, fd_ < 0 || failed_ ? 0 : OutBufferBytes - used_);
+    char* at = buffer_.get() + used_;
+    if (fd_ < 0 || failed_) return Room(at, at);
+    return Room(at, buffer_.get() + (OutBufferBytes - ChunkRoom + 1));
   }
   // Takes the texts copied into the room; returns how many bytes they hold.
   std::size_t fill_room(const Room& room) {
