@@ -373,8 +373,50 @@ ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
   return FileLoader(ed, file).run();
 }
 
+namespace {
+
+// The chain as the writer walks it. The pool's base and the end mark are
+// held here, not read from the editor at each node: the writer's stores
+// into the file's buffer could change any object as far as the compiler
+// knows, and it would load them again after every one.
+class ChainWalk {
+ public:
+  explicit ChainWalk(const Editor& ed) : pool_(ed.pool.data(NoBlock)), end_mark_(ed.EndMark) {}
+  NodeRef next(NodeRef n) const { return field(n, 1); }
+  bool is_end_mark(NodeRef n) const { return n == end_mark_; }
+  // The text of a node other than the head, ended by a NUL.
+  const char* text(NodeRef n) const { return reinterpret_cast<const char*>(pool_ + field(n, 0)); }
+
+ private:
+  // Node fields: text, next and previous, 32 bits each.
+  PoolRef field(NodeRef n, int index) const {
+    PoolRef value;
+    std::memcpy(&value, pool_ + n + 4 * index, sizeof value);
+    return value;
+  }
+
+  const std::uint8_t* pool_;
+  NodeRef end_mark_;
+};
+
+// Copies the elements after `n` into the room for as long as they are
+// texts of printable ASCII; returns the first that is not. Nearly every
+// element of most documents is such a word or blank.
+NodeRef copy_printable_elements(const ChainWalk& chain, NodeRef n, TextWriter::Room& room) {
+  do {
+    n = chain.next(n);
+  } while (!chain.is_end_mark(n) && room.put(chain.text(n)));
+  return n;
+}
+
+}  // namespace
+
 // Each element's text goes straight from the pool to the file's buffer.
+// Words of printable ASCII and blanks, nearly every element of most
+// documents, are copied there in line; every other element is written
+// through the file.
 WriteFailure write_document(const Editor& ed, TextWriter& file) {
+  const ChainWalk chain(ed);
   NodeRef n = ed.HeadNode;
   for (;;) {
     bool at_end = false;
@@ -382,7 +424,12 @@ WriteFailure write_document(const Editor& ed, TextWriter& file) {
     std::size_t written = 0;
     unsigned char last = 0;
     for (;;) {
-      n = next_node(ed, n);
+      TextWriter::Room room = file.room();
+      n = copy_printable_elements(chain, n, room);
+      if (std::size_t copied = file.fill_room(room)) {
+        written += copied;
+        last = 0;  // printable: no break byte
+      }
       if (is_end_mark(ed, n)) {
         at_end = true;
         break;
@@ -403,7 +450,7 @@ WriteFailure write_document(const Editor& ed, TextWriter& file) {
     if (at_end && written == 0) return WriteFailure::None;
     if ((at_end || hard_return) && needs_blank_after(last)) file.write(" ");
     if (!file.good()) return WriteFailure::LineText;
-    if (!file.write("\n")) return WriteFailure::LineEnd;
+    if (!file.write_line_end()) return WriteFailure::LineEnd;
     if (at_end) return WriteFailure::None;
   }
 }

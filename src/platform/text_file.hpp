@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/file_format.hpp"
 #include "platform/file_transcoding.hpp"
@@ -104,6 +105,65 @@ class TextWriter {
     }
     return length;
   }
+  // The same as write("\n"), in line: a document has many lines. The
+  // buffer is flushed where write would flush it (CR LF is split there).
+  bool write_line_end() {
+    if (fd_ < 0) failed_ = true;
+    std::size_t bytes = forms_ ? MostBytesPerByte : 2;
+    if (!failed_ && used_ + bytes > OutBufferBytes) flush();
+    if (failed_) return false;
+    used_ = static_cast<std::size_t>(put_form(buffer_.get() + used_, '\n') - buffer_.get());
+    return true;
+  }
+  // A caller that writes many short texts in a row copies the common ones
+  // straight into the file's buffer, with no call and no bookkeeping per
+  // text: room() is the buffer's free part, Room::put copies texts there,
+  // and fill_room() takes what was copied before anything else is
+  // written. A text is only taken where write_text would write it without
+  // a flush, so that the buffer is flushed at the same bytes either way
+  // and a failure shows at the same text; the room is empty once the
+  // writing has failed (or with no file open), and write_text reports it.
+  class Room {
+   public:
+    // Copies `text` up to its NUL when all of it is printable ASCII
+    // (0x20-0x7F, which every format writes as itself) and, eight bytes at
+    // a time, it fits; else copies nothing the room keeps and says false.
+    // As for write_text, the seven bytes after the NUL must be readable.
+    bool put(const char* text) {
+      if constexpr (std::endian::native != std::endian::little) return false;
+      for (char* to = at_; to < chunk_limit_; to += 8, text += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+        std::uint64_t marks = below_blank_or_beyond_ascii(word);
+        if (marks == 0) continue;
+        // The first such byte must be the NUL that ends the text.
+        std::size_t at = static_cast<unsigned>(std::countr_zero(marks)) / 8;
+        if (text[at] != 0) return false;
+        at_ = to + at;
+        return true;
+      }
+      return false;
+    }
+
+   private:
+    friend class TextWriter;
+    Room(char* at, const char* chunk_limit) : at_(at), chunk_limit_(chunk_limit) {}
+
+    char* at_;
+    // Chunks are stored from bytes before this one only.
+    const char* chunk_limit_;
+  };
+  Room room() {
+    char* at = buffer_.get() + used_;
+    if (fd_ < 0 || failed_) return Room(at, at);
+    return Room(at, buffer_.get() + (OutBufferBytes - ChunkRoom + 1));
+  }
+  // Takes the texts copied into the room; returns how many bytes they hold.
+  std::size_t fill_room(const Room& room) {
+    auto filled = static_cast<std::size_t>(room.at_ - buffer_.get());
+    return filled - std::exchange(used_, filled);
+  }
   bool good() const { return !failed_; }
   // Everything written reaches the disk (fsync) and the file is closed;
   // false when any of it failed.
@@ -157,6 +217,16 @@ class TextWriter {
     std::uint64_t marks = (word | (((word - Ones) | (lf - Ones)) & ~word)) & HighBits;
     if (marks == 0) return sizeof word;
     return static_cast<std::size_t>(std::countr_zero(marks) / 8);
+  }
+
+  // Marks the high bit of each of the eight bytes that is below a blank
+  // or not ASCII: the high bit's own, or a borrow of the subtraction. A
+  // borrow can mark bytes after a real one, never before it (in memory
+  // order on little-endian machines): the lowest mark is right.
+  static std::uint64_t below_blank_or_beyond_ascii(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    return ((word - 0x20 * Ones) | word) & HighBits;
   }
 
   bool flush();

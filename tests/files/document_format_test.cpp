@@ -7,6 +7,7 @@
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -229,6 +230,83 @@ TEST(DocumentFormat, WordsAreWrittenWholeWhereverTheirOtherBytesLie) {
           << length << " " << at;
     }
   }
+}
+
+// `lead` blanks, then `count` times `unit`: the picture of a document
+// larger than the 64 KB file buffer, and the bytes it becomes.
+std::string repeated(std::size_t lead, const std::string& blank, const std::string& unit,
+                     int count) {
+  std::string s;
+  for (std::size_t i = 0; i < lead; ++i) s += blank;
+  for (int i = 0; i < count; ++i) s += unit;
+  return s;
+}
+constexpr int Lines = 2800;
+const std::string LinePicture = "abcdefg [_] abcdefghijklmno [ret] ";
+constexpr int EmptyLines = 40000;
+
+// Words of printable ASCII and blanks go straight into the file's buffer,
+// eight bytes at a time; other texts and the line ends go through the
+// file. Blanks before the document move where the buffer fills across
+// every byte of a seven-byte word (one chunk with its NUL), a fifteen-byte
+// one (two chunks), a blank and a line end.
+TEST(DocumentFormat, TextComesOutWholeWhereverTheBufferFills) {
+  const std::string line = "abcdefg abcdefghijklmno";
+  for (std::size_t lead = 0; lead <= line.size() + 2; ++lead) {
+    EXPECT_EQ(bytes_of(repeated(lead, "[_] ", LinePicture, Lines)),
+              repeated(lead, " ", line + "\r\n", Lines))
+        << lead;
+    if (lead > 2) continue;
+    // The other formats differ in the line ends only. Line ends alone
+    // fill the buffer too; CR LF may straddle its end.
+    EXPECT_EQ(bytes_of(repeated(lead, "[_] ", LinePicture, Lines), {Encoding::Utf8, LineEnds::Lf}),
+              repeated(lead, " ", line + "\n", Lines))
+        << lead;
+    EXPECT_EQ(bytes_of(repeated(lead, "[_] ", "[ret] ", EmptyLines)),
+              repeated(lead, " ", "\r\n", EmptyLines))
+        << lead;
+  }
+}
+
+// Bytes below a blank, 0x7F and an LF inside a word, after plain bytes in
+// the same word: each format writes them as it has them.
+TEST(DocumentFormat, WordsWithControlBytesAreWrittenAsTheFormatHasThem) {
+  struct Case {
+    std::string picture;
+    std::string crlf;
+    std::string utf8_lf;
+  } cases[] = {
+      {"a\x01z [_] \x7F [ret]", "a\x01z \x7F\r\n", "a\x01z \x7F\n"},
+      {"abcdefgh\x1B [_] abcdefghijklmno\x02", "abcdefgh\x1B abcdefghijklmno\x02\r\n",
+       "abcdefgh\x1B abcdefghijklmno\x02\n"},
+      {"abcdefghij\nk [ret]", "abcdefghij\r\nk\r\n", "abcdefghij\nk\n"},
+      {"abcdefghi\xF9z", "abcdefghi\xF9z\r\n", "abcdefghi\xE2\x88\x99z\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(bytes_of(c.picture), c.crlf) << c.picture;
+    EXPECT_EQ(bytes_of(c.picture, {Encoding::Utf8, LineEnds::Lf}), c.utf8_lf) << c.picture;
+  }
+}
+
+WriteFailure failure_writing(const std::string& picture) {
+  TempDir dir;
+  Harness h;
+  h.load_chain(picture);
+  test::FileSizeLimit limit(1000);
+  TextWriter file = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
+  return write_document(h.ed, file);
+}
+
+// A file that takes no more than 1000 bytes: the first flush of the
+// buffer fails. It is flushed before a text that might not fit, so the
+// failure is the line text's wherever the buffer fills; only a document
+// of empty lines fills it at a line end.
+TEST(DocumentFormat, AFailedWriteIsReportedWhereTheBufferIsFlushed) {
+  for (std::size_t lead = 0; lead < 25; ++lead) {
+    EXPECT_EQ(failure_writing(repeated(lead, "[_] ", LinePicture, Lines)), WriteFailure::LineText)
+        << lead;
+  }
+  EXPECT_EQ(failure_writing(repeated(0, "", "[ret] ", EmptyLines)), WriteFailure::LineEnd);
 }
 
 TEST(DocumentFormat, WrittenDocumentsReadBackTheSame) {
