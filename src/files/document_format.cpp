@@ -375,30 +375,6 @@ ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
 
 namespace {
 
-// The chain as the writer walks it. The pool's base and the end mark are
-// held here, not read from the editor at each node: the writer's stores
-// into the file's buffer could change any object as far as the compiler
-// knows, and it would load them again after every one.
-class ChainWalk {
- public:
-  explicit ChainWalk(const Editor& ed) : pool_(ed.pool.data(NoBlock)), end_mark_(ed.EndMark) {}
-  NodeRef next(NodeRef n) const { return field(n, 1); }
-  bool is_end_mark(NodeRef n) const { return n == end_mark_; }
-  // The text of a node other than the head, ended by a NUL.
-  const char* text(NodeRef n) const { return reinterpret_cast<const char*>(pool_ + field(n, 0)); }
-
- private:
-  // Node fields: text, next and previous, 32 bits each.
-  PoolRef field(NodeRef n, int index) const {
-    PoolRef value;
-    std::memcpy(&value, pool_ + n + 4 * index, sizeof value);
-    return value;
-  }
-
-  const std::uint8_t* pool_;
-  NodeRef end_mark_;
-};
-
 // Copies the elements after `n` into the room for as long as they are
 // texts of printable ASCII; returns the first that is not. Nearly every
 // element of most documents is such a word or blank.

@@ -216,16 +216,40 @@ bool make_empty_document(Editor& ed);
 // --- the inline definitions ---
 
 namespace chain_fields {
-// Node fields: text, next and previous, 32 bits each.
-inline PoolRef get(const Editor& ed, NodeRef n, int field) {
+// Node fields: text, next and previous, 32 bits each, from the node's
+// first byte on.
+inline PoolRef read(const std::uint8_t* node, int field) {
   PoolRef value;
-  std::memcpy(&value, ed.pool.data(n) + 4 * field, sizeof value);
+  std::memcpy(&value, node + 4 * field, sizeof value);
   return value;
 }
-inline void set(Editor& ed, NodeRef n, int field, PoolRef value) {
-  std::memcpy(ed.pool.data(n) + 4 * field, &value, sizeof value);
+inline void write(std::uint8_t* node, int field, PoolRef value) {
+  std::memcpy(node + 4 * field, &value, sizeof value);
 }
+inline PoolRef get(const Editor& ed, NodeRef n, int field) { return read(ed.pool.data(n), field); }
+inline void set(Editor& ed, NodeRef n, int field, PoolRef value) { write(ed.pool.data(n), field, value); }
 }  // namespace chain_fields
+
+// The chain for a walk that reads it through and stores much elsewhere as
+// it goes (a document being saved). The pool's base and the end mark are
+// held here, not read from the editor at each node: stores through a byte
+// pointer could change any object as far as the compiler knows, and it
+// would load them again after every one.
+class ChainWalk {
+ public:
+  explicit ChainWalk(const Editor& ed) : pool_(ed.pool.data(NoBlock)), end_mark_(ed.EndMark) {}
+  NodeRef next(NodeRef n) const { return chain_fields::read(pool_ + n, 1); }
+  bool is_end_mark(NodeRef n) const { return n == end_mark_; }
+  // The text of a node other than the head, ended by a NUL.
+  const char* text(NodeRef n) const {
+    return reinterpret_cast<const char*>(pool_ + chain_fields::read(pool_ + n, 0));
+  }
+
+ private:
+
+  const std::uint8_t* pool_;
+  NodeRef end_mark_;
+};
 
 inline NodeRef next_node(const Editor& ed, NodeRef n) { return chain_fields::get(ed, n, 1); }
 inline NodeRef prev_node(const Editor& ed, NodeRef n) { return chain_fields::get(ed, n, 2); }
@@ -396,10 +420,10 @@ inline bool PlainAppender::link(PoolRef text, std::size_t text_bytes, std::size_
   if (counted > free_ || index_room_ == 0) return false;
   auto node = static_cast<PoolRef>(end_);
   std::uint8_t* fields = base_ + node;
-  std::memcpy(fields, &text, sizeof text);
-  std::memcpy(fields + 4, &after_, sizeof after_);
-  std::memcpy(fields + 8, &last_, sizeof last_);
-  std::memcpy(base_ + last_ + 4, &node, sizeof node);
+  chain_fields::write(fields, 0, text);
+  chain_fields::write(fields, 1, after_);
+  chain_fields::write(fields, 2, last_);
+  chain_fields::write(base_ + last_, 1, node);
   last_ = node;
   end_ += NodeBytes + text_bytes;
   free_ -= counted;
