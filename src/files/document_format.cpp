@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "store/chain.hpp"
+#include "store/fill_ahead.hpp"
 
 namespace quillora {
 namespace {
@@ -82,7 +83,9 @@ class FileLoader {
       : chain_(ed),
         file_(file),
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
-        old_soft_breaks_(file.encoding() == Encoding::Cp437) {
+        old_soft_breaks_(file.encoding() == Encoding::Cp437),
+        read_from_(file.position()),
+        fill_ahead_(ed.pool, file.length() - std::min(file.length(), read_from_)) {
     carried_.reserve(cut_length_ + 1);
   }
   ReadEnd run();
@@ -137,10 +140,14 @@ class FileLoader {
   std::string carried_;
   // Set once the file has no more pieces: EndOfFile or ReadFailure.
   int stop_ = 0;
+  // Where in the file the load began.
+  std::uint64_t read_from_;
+  FillAhead fill_ahead_;
 };
 
 bool FileLoader::next_piece() {
   if (stop_ != 0) return false;
+  fill_ahead_.progress(file_.position() - read_from_);
   std::string_view piece;
   ReadResult got = file_.read_raw(piece);
   if (got != ReadResult::Piece) {

@@ -1,6 +1,7 @@
 #include "platform/text_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ TextReader::TextReader(int fd) : fd_(fd), buffer_(new char[BufferBytes]) {}
 TextReader::TextReader(std::string text)
     : buffer_(new char[text.size()]),
       end_(text.size()),
+      offset_(text.size()),
       in_memory_(true),
       memory_size_(text.size()) {
   std::memcpy(buffer_.get(), text.data(), text.size());
@@ -44,6 +46,7 @@ TextReader& TextReader::operator=(TextReader&& other) noexcept {
     buffer_ = std::move(other.buffer_);
     pos_ = other.pos_;
     end_ = other.end_;
+    offset_ = other.offset_;
     at_end_ = other.at_end_;
     in_memory_ = std::exchange(other.in_memory_, false);
     memory_size_ = other.memory_size_;
@@ -64,6 +67,7 @@ void TextReader::close() {
 bool TextReader::seek(std::uint64_t offset) {
   if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
   pos_ = end_ = 0;
+  offset_ = offset;
   at_end_ = false;
   return true;
 }
@@ -82,6 +86,7 @@ bool TextReader::fill() {
   if (got < 0) return false;
   pos_ = 0;
   end_ = static_cast<std::size_t>(got);
+  offset_ += end_;
   at_end_ = got == 0;
   return true;
 }
@@ -152,6 +157,13 @@ std::optional<TextSurvey> TextReader::survey() const {
   }
   survey.finish();
   return survey;
+}
+
+std::uint64_t TextReader::length() const {
+  if (in_memory_) return memory_size_;
+  struct stat about;
+  if (fd_ < 0 || ::fstat(fd_, &about) != 0 || about.st_size < 0) return 0;
+  return static_cast<std::uint64_t>(about.st_size);
 }
 
 TextWriter::TextWriter(int fd, std::string directory)

@@ -52,6 +52,10 @@ class TextReader {
   // What the whole file holds; nothing when it can't be read. The reading
   // position stays where it is.
   std::optional<TextSurvey> survey() const;
+  // The bytes of the file (0 when the system won't say), and how many of
+  // them the reads so far have handed out.
+  std::uint64_t length() const;
+  std::uint64_t position() const { return offset_ - (end_ - pos_); }
   void close();
 
  private:
@@ -62,6 +66,8 @@ class TextReader {
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  // The byte of the file after those read into buffer_.
+  std::uint64_t offset_ = 0;
   bool at_end_ = false;
   // The text is all in buffer_, read from memory rather than a file.
   bool in_memory_ = false;

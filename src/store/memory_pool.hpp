@@ -84,6 +84,10 @@ class MemoryPool {
     return block >= Reserved && block < bump_ ? bump_ - block : 0;
   }
 
+  // Blocks from the untouched end start here; it reaches up to end().
+  std::size_t untouched_from() const { return bump_; }
+  std::size_t end() const { return Reserved + capacity_; }
+
   // The bytes of a block; the eight bytes from any byte of a block on can
   // be read, even past the pool's last block.
   std::uint8_t* data(PoolRef block) { return base_.get() + block; }

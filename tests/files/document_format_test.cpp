@@ -9,6 +9,7 @@
 #include "store/document_check.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/harness.hpp"
+#include "support/resident_pages.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quillora {
@@ -313,6 +314,30 @@ TEST(DocumentFormat, WrittenDocumentsReadBackTheSame) {
   const std::string picture =
       "Dear [_] Sir, [ret] [ret] [tab] the [_] " + x(40) + " [soft] end [hyph] ing [page] p2 [ret]";
   EXPECT_EQ(elements_of(bytes_of(picture)), picture);
+}
+
+// A large file's load has the pool's next pages given memory on another
+// thread: the document reads back the same, and no page past those the
+// load filled is touched.
+TEST(DocumentFormat, LargeLoadsTouchNoPagePastTheirFill) {
+  std::string bytes;
+  while (bytes.size() < (std::size_t{4} << 20)) bytes += "the quick brown fox jumps over a lazy dog\r\n";
+  TempDir dir;
+  dir.write("in.txt", bytes);
+  Harness h(std::size_t{64} << 20);
+  TextReader file;
+  ASSERT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
+  h.ed.CurrentNode = h.ed.HeadNode;
+  ASSERT_EQ(insert_file_elements(h.ed, file), ReadEnd::EndOfFile);
+
+  const std::uint8_t* pool = h.ed.pool.data(NoBlock);
+  EXPECT_EQ(test::resident_pages(test::large_page_up(pool + h.ed.pool.untouched_from()),
+                                 test::large_page_down(pool + h.ed.pool.end())),
+            0u);
+  TextWriter out = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
+  EXPECT_EQ(write_document(h.ed, out), WriteFailure::None);
+  EXPECT_TRUE(out.finish());
+  EXPECT_TRUE(dir.read("OUT.TXT") == bytes);
 }
 
 }  // namespace
