@@ -405,7 +405,7 @@ inline PlainAppender::PlainAppender(ChainAppender& chain)
       base_(chain.ed_.pool.data(0)),
       after_(chain.after_),
       last_(chain.last_),
-      end_(chain.ed_.pool.end_block()),
+      end_(chain.ed_.pool.untouched_from()),
       // While blocks may come from freed ones too, every element goes
       // through the ChainAppender.
       free_(chain.ed_.pool.all_from_end() ? chain.ed_.pool.free_bytes() : 0),

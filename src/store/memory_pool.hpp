@@ -49,11 +49,11 @@ class MemoryPool {
   // The shared text of byte_text(byte), for a caller that counts it itself.
   static PoolRef shared_byte_text(unsigned char byte) { return static_cast<PoolRef>(ByteTexts + 2 * byte); }
   // For a caller that adds many blocks in a row itself (a file being
-  // loaded): whether every block now comes from the untouched end, and where
-  // the end begins. It may then take up to free_bytes() from there, counted
-  // as allocate and byte_text count them, and says so with took_from_end.
+  // loaded): whether every block now comes from the untouched end (see
+  // untouched_from). It may then take up to free_bytes() from there,
+  // counted as allocate and byte_text count them, and says so with
+  // took_from_end.
   bool all_from_end() const { return free_blocks_ == 0; }
-  std::size_t end_block() const { return bump_; }
   // `bytes` were taken from the untouched end, counted as `counted` bytes
   // (a one-byte text is counted but takes none).
   void took_from_end(std::size_t bytes, std::size_t counted) {
