@@ -5,8 +5,10 @@
 namespace quillora {
 namespace {
 
-// Smaller loads take too little of the pool for a thread to pay off.
-constexpr std::uint64_t MinInputBytes = std::uint64_t{1} << 20;
+// Smaller loads take too little of the pool for a thread to pay off: at
+// 10 MB the thread's start and its share of the two cores of a small
+// machine cost more than the page clearing it takes over.
+constexpr std::uint64_t MinInputBytes = std::uint64_t{32} << 20;
 // How far beyond the bytes filled pages are warmed at most: far enough to
 // keep the other thread busy, little enough to cost nothing when the rate
 // guessed is wrong.

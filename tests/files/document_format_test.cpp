@@ -321,10 +321,13 @@ TEST(DocumentFormat, WrittenDocumentsReadBackTheSame) {
 // load filled is touched.
 TEST(DocumentFormat, LargeLoadsTouchNoPagePastTheirFill) {
   std::string bytes;
-  while (bytes.size() < (std::size_t{4} << 20)) bytes += "the quick brown fox jumps over a lazy dog\r\n";
+  // Only a file of 32 MB or more is large enough for the thread.
+  const std::string line = "the quick brown fox jumps over a lazy dog\r\n";
+  bytes.reserve((std::size_t{33} << 20) + line.size());
+  while (bytes.size() < (std::size_t{33} << 20)) bytes += line;
   TempDir dir;
   dir.write("in.txt", bytes);
-  Harness h(std::size_t{64} << 20);
+  Harness h(std::size_t{256} << 20);
   TextReader file;
   ASSERT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
   h.ed.CurrentNode = h.ed.HeadNode;
