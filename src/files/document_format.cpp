@@ -98,8 +98,9 @@ class FileLoader {
   // the piece's bytes from word_from_ up to at_.
   std::size_t word_length() const { return carried_.size() + (at_ - word_from_); }
   bool take_plain();
-  // The word of bytes i to j, and then a blank or a hard return; at_ is on
-  // the word when it can't be added.
+  // The word of bytes i to j, or a separator of `kind`, added through the
+  // ChainAppender when `plain` can't take it (it is flushed first and
+  // starts again after); false when memory has run out.
   bool plain_word(PlainAppender& plain, std::size_t i, std::size_t j);
   bool plain_separator(PlainAppender& plain, int kind);
   bool take_words();
