@@ -98,11 +98,16 @@ class FileLoader {
   // the piece's bytes from word_from_ up to at_.
   std::size_t word_length() const { return carried_.size() + (at_ - word_from_); }
   bool take_plain();
-  // The word of bytes i to j, or a separator of `kind`, added through the
-  // ChainAppender when `plain` can't take it (it is flushed first and
-  // starts again after); false when memory has run out.
-  bool plain_word(PlainAppender& plain, std::size_t i, std::size_t j);
-  bool plain_separator(PlainAppender& plain, int kind);
+  // Adds through the ChainAppender (`add`) an element that `plain` can't
+  // take: `plain` is flushed first and starts again after. False when
+  // memory has run out.
+  template <class Add>
+  bool through_chain(PlainAppender& plain, Add add) {
+    plain.flush();
+    bool room = add();
+    plain = PlainAppender(chain_);
+    return room;
+  }
   bool take_words();
   bool take_break_byte();
   int break_before(unsigned char c, int after) const;
@@ -211,9 +216,11 @@ bool FileLoader::take_plain() {
     std::size_t next = j + 1;
     if (c == CR && next < end && bytes[next] == LF) ++next;
     else if (c != BlankChar && c != LF) break;
-    if (j > i && !plain.word(bytes + i, j - i, bytes + end)) room = plain_word(plain, i, j);
+    if (j > i && !plain.word(bytes + i, j - i, bytes + end)) {
+      room = through_chain(plain, [&] { return chain_.word(piece_.substr(i, j - i)); });
+    }
     if (room && !(c == BlankChar ? plain.blank() : plain.hard_return())) {
-      room = plain_separator(plain, c == BlankChar ? Blank : HardReturn);
+      room = through_chain(plain, [&] { return chain_.separator(c == BlankChar ? Blank : HardReturn); });
     }
     if (!room) {
       i = j;
@@ -223,20 +230,6 @@ bool FileLoader::take_plain() {
   }
   plain.flush();
   at_ = word_from_ = i;
-  return room;
-}
-
-bool FileLoader::plain_word(PlainAppender& plain, std::size_t i, std::size_t j) {
-  plain.flush();
-  bool room = chain_.word(piece_.substr(i, j - i));
-  plain = PlainAppender(chain_);
-  return room;
-}
-
-bool FileLoader::plain_separator(PlainAppender& plain, int kind) {
-  plain.flush();
-  bool room = chain_.separator(kind);
-  plain = PlainAppender(chain_);
   return room;
 }
 
