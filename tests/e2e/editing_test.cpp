@@ -1,6 +1,9 @@
-// Typing in a real terminal: what the terminal shows after a paragraph.
+// Editing in a real terminal: what the terminal shows after typing a
+// paragraph, quitting from inside an edit, and pasting.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 
 #include "e2e/pty_terminal.hpp"
@@ -25,6 +28,38 @@ TEST(Editing, TypedParagraphWrapsOnTheScreen) {
   EXPECT_NE(t.row(23).find("Page 1  Line 3  Col 14"), std::string::npos) << t.row(23);
   EXPECT_EQ(t.cursor_row(), 2);
   EXPECT_EQ(t.cursor_col(), 13);
+}
+
+// The letter the next test opens, and the keys it sends.
+Launch letter() {
+  Launch launch;
+  launch.args = {"letter.txt"};
+  launch.files = {{"letter.txt", "Dear Ms. Novak,\n\nthank you.\n"}};
+  return launch;
+}
+const std::string Right = "\x1b[C", AltQ = "\x1bq";
+
+// Alt-Q right after typing inside a word runs the quit command: its
+// answers end the program and never go into the text.
+TEST(Editing, AltQAfterTypingInsideAWordQuits) {
+  PtyTerminal t(letter());
+  ASSERT_TRUE(t.wait_idle(0));
+  long keys = 0;
+  for (const std::string& key : {Right, std::string("X"), AltQ}) {
+    t.send(key);
+    ASSERT_TRUE(t.wait_idle(++keys));
+  }
+  EXPECT_EQ(t.row(0), "         DXear Ms. Novak,");
+  EXPECT_NE(t.row(22).find("Save document (Y/N)?  Y"), std::string::npos) << t.row(22);
+  t.send("n");
+  ASSERT_TRUE(t.wait_idle(++keys));
+  EXPECT_NE(t.row(22).find("Work on another document (Y/N)?  N"), std::string::npos) << t.row(22);
+  t.send("n");
+  std::optional<int> status = t.wait_exit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  std::ifstream file(t.dir() + "/letter.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "Dear Ms. Novak,\n\nthank you.\n");
 }
 
 }  // namespace
