@@ -256,6 +256,18 @@ bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
   return true;
 }
 
+bool join_words(Editor& ed, NodeRef first, NodeRef second) {
+  if (!is_word(ed, first) || !is_word(ed, second)) return false;
+  std::string_view a = node_text(ed, first), b = node_text(ed, second);
+  if (a.size() + b.size() > MaxWordLength) return false;
+  int at = static_cast<int>(a.size());
+  std::string joined = std::string(a) + std::string(b);
+  if (!replace_text(ed, first, joined)) return false;
+  move_watches(ed, second, first, at);
+  remove_node(ed, second, first);
+  return true;
+}
+
 PoolRef copy_to_pool(Editor& ed, std::string_view text) {
   PoolRef block = ed.pool.store_text(text);
   if (block == NoBlock) out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");

@@ -30,14 +30,15 @@ TEST(Editing, TypedParagraphWrapsOnTheScreen) {
   EXPECT_EQ(t.cursor_col(), 13);
 }
 
-// The letter the next test opens, and the keys it sends.
+// The letter the next tests open, and the keys they send.
 Launch letter() {
   Launch launch;
   launch.args = {"letter.txt"};
   launch.files = {{"letter.txt", "Dear Ms. Novak,\n\nthank you.\n"}};
   return launch;
 }
-const std::string Right = "\x1b[C", AltQ = "\x1bq";
+const std::string Right = "\x1b[C", Up = "\x1b[A", Home = "\x1b[H", AltQ = "\x1bq";
+std::string pasted(const std::string& text) { return "\x1b[200~" + text + "\x1b[201~"; }
 
 // Alt-Q right after typing inside a word runs the quit command: its
 // answers end the program and never go into the text.
@@ -60,6 +61,29 @@ TEST(Editing, AltQAfterTypingInsideAWordQuits) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   std::ifstream file(t.dir() + "/letter.txt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "Dear Ms. Novak,\n\nthank you.\n");
+}
+
+// A paste goes exactly where the cursor is: in front of the word at a
+// word's start, between the two parts of a word inside it.
+TEST(Editing, APasteGoesExactlyWhereTheCursorIs) {
+  PtyTerminal t(letter());
+  ASSERT_TRUE(t.wait_idle(0));
+  long keys = 0;
+  auto press = [&](const std::string& key) {
+    t.send(key);
+    return t.wait_idle(++keys);
+  };
+  ASSERT_TRUE(press(Home) && press(Home) && press(Up));
+  ASSERT_TRUE(press(pasted("With kind regards,\r")));  // terminals send a line end as CR
+  EXPECT_EQ(t.row(0), "         With kind regards,");
+  EXPECT_EQ(t.row(1), "         Dear Ms. Novak,");
+  EXPECT_EQ(t.cursor_row(), 0);
+  EXPECT_EQ(t.cursor_col(), 9);
+
+  ASSERT_TRUE(press(Right) && press(Right));
+  ASSERT_TRUE(press(pasted("ll be wi")));
+  EXPECT_EQ(t.row(0), "         Will be with kind regards,");
+  EXPECT_EQ(t.cursor_col(), 11);
 }
 
 }  // namespace
