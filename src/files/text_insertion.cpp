@@ -86,21 +86,17 @@ void report_read_failure(Editor& ed, ReadEnd end) {
 }
 
 // The Word under the cursor becomes two Words, cut at the cursor; the
-// cursor goes to the first. The parts are new Words, so that a part of one
-// byte is marked as text as any Word is. False when memory runs out (the
-// user has been told): the word stays whole.
+// cursor stays on the first. False when memory runs out (the user has been
+// told): the word stays whole.
 bool cut_word_at_cursor(Editor& ed) {
   NodeRef word = ed.CurrentNode;
   std::string text(node_text(ed, word));
   auto at = static_cast<std::size_t>(ed.WordOffset);
-  if (!reserve_room(ed, {NodeBytes, at + 1, NodeBytes, text.size() - at + 1})) return false;
-  ed.CurrentNode = prev_node(ed, word);
-  ed.EditLine.assign(std::string_view(text).substr(0, at));
-  insert_node(ed, Word);
-  NodeRef first = ed.CurrentNode;
+  if (!reserve_room(ed, {at + 1, NodeBytes, text.size() - at + 1})) return false;
+  replace_text(ed, word, std::string_view(text).substr(0, at));
   ed.EditLine.assign(std::string_view(text).substr(at));
   insert_node(ed, Word);
-  remove_node(ed, word, first);
+  ed.CurrentNode = word;
   return true;
 }
 

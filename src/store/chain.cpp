@@ -249,6 +249,10 @@ bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
   }
   PoolRef old = get(ed, n, TextField);
   std::size_t old_size = old == NoBlock ? 0 : node_text(ed, n).size() + 1;
+  // A Word cut down to one separator's byte must not read as that separator.
+  if (text.size() == 1 && is_separator_byte(static_cast<unsigned char>(text[0]))) {
+    ed.node_marks.set(n, NodeMark::LiteralText);
+  }
   set_linked_text(ed, n, block);
   ed.pool.release(old, old_size);
   ed.Changed = true;

@@ -207,6 +207,27 @@ TEST(InsertEditing, TypingPastTheRightMarginInsideAWordKeepsItsEnd) {
   EXPECT_EQ(h.ed.WordOffset, 1);
 }
 
+// A character that is a break's byte in the file (∙ in code page 437)
+// stays a character when editing leaves it a word of its own.
+TEST(InsertEditing, AWordLeftWithABreaksByteAloneKeepsIt) {
+  struct Case {
+    const char* keys;
+    const char* chain;
+  } cases[] = {
+      {"<Right> ", "\xF9 [_] xy [_] z"},
+      {"<Right><Del><Del>", "\xF9 [_] z"},
+      {"<Right><Right><Right><BS><BS>", "\xF9 [_] z"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("\xF9xy [_] z");
+    h.run(c.keys);
+    EXPECT_EQ(h.chain(), c.chain) << c.keys;
+    EXPECT_EQ(element_kind(h.ed, next_node(h.ed, h.ed.HeadNode)), Word) << c.keys;
+  }
+}
+
 TEST(InsertEditing, TabPastColumn60IsIgnored) {
   Harness h;
   h.start_editing();

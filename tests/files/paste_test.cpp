@@ -109,7 +109,7 @@ TEST(Paste, APoolThatRunsOutLosesNothing) {
     const char* text;  // the document's words afterwards, separators as blanks
     char at_cursor;
   } rooms[] = {
-      {20, "Dear Ms.", 'a'},
+      {10, "Dear Ms.", 'a'},
       {60, "Dex yar Ms.", 'x'},
   };
   for (const Room& r : rooms) {
