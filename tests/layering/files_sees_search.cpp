@@ -1,0 +1,2 @@
+// Must not build: one command folder does not use another.
+#include "search/find.hpp"

@@ -1,0 +1,2 @@
+// Must not build: the store is below the display.
+#include "display/render_line.hpp"
