@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -267,6 +268,38 @@ TEST_F(Printing, InARealTerminalAFullPrinterAsksToBeMadeReady) {
   EXPECT_FALSE(shows(t, "Printing failed"));
   EXPECT_TRUE(shows(t, "MAIN MENU:"));
   EXPECT_FALSE(fs::exists(t.dir() + "/{print}.1"));
+}
+
+// The program ended from outside while a question before the job's start
+// waits for its key (the printer not ready, no memory for the job): the
+// spool file goes with it.
+TEST_F(Printing, EndedAtAQuestionBeforeTheJobLeavesNoSpoolFile) {
+  const std::vector<std::string> not_ready = {"--printer", "nodir/p.out", "doc.txt"};
+  const std::vector<std::string> no_memory = {"--memory", "100", "--printer", "out.prn", "tiny.txt"};
+  struct Case {
+    std::vector<std::string> args;
+    const char* question;
+    int sig;
+  } cases[] = {
+      {not_ready, "Make printer ready.", SIGHUP},
+      {not_ready, "Make printer ready.", SIGTERM},
+      {not_ready, "Make printer ready.", SIGINT},
+      {no_memory, "Not enough memory to print file", SIGHUP},
+  };
+  for (const Case& c : cases) {
+    quillora::e2e::Launch launch;
+    launch.args = c.args;
+    launch.files = {{"doc.txt", read("doc.txt")}, {"tiny.txt", "hello\n"}};
+    quillora::e2e::PtyTerminal t(launch);
+    ASSERT_TRUE(t.wait_idle(0));
+    t.send("\x1bp1");
+    ASSERT_TRUE(t.wait_until([&] { return shows(t, c.question); })) << c.question;
+    const std::string spool = t.dir() + "/{print}.1";
+    ASSERT_TRUE(fs::exists(spool)) << c.question;
+    t.signal(c.sig);
+    ASSERT_TRUE(t.wait_exit()) << c.question << " " << sigabbrev_np(c.sig);
+    EXPECT_FALSE(fs::exists(spool)) << c.question << " " << sigabbrev_np(c.sig);
+  }
 }
 
 }  // namespace

@@ -303,6 +303,26 @@ TEST_F(PrintJobTest, TooLittleMemoryForTheLineBuffer) {
   EXPECT_FALSE(dir.exists("printer.out"));
 }
 
+// The program can end while a question before the job's start waits for
+// its key: the spool file goes then too.
+TEST_F(PrintJobTest, EndingBeforeTheJobStartsDeletesTheSpoolFile) {
+  h.load_chain(numbered_lines(1, 2));
+  h.ed.Printer.set_destination(dir.path() + "/no/such/dir");
+  EXPECT_THROW(spool_document(h.ed, 1), RunEnded);  // "Make printer ready..."
+  EXPECT_TRUE(dir.exists(SpoolFileName));
+  end_printing(h.ed);
+  EXPECT_FALSE(dir.exists(SpoolFileName));
+
+  test::Harness small(120);
+  small.start_editing();
+  small.load_chain("line1 [ret]");
+  small.ed.Printer.set_destination(dir.path() + "/printer.out");
+  EXPECT_THROW(spool_document(small.ed, 1), RunEnded);  // "Not enough memory..."
+  EXPECT_TRUE(dir.exists(SpoolFileName));
+  end_printing(small.ed);
+  EXPECT_FALSE(dir.exists(SpoolFileName));
+}
+
 TEST_F(PrintJobTest, AJobGoesOnPrintingThroughANewDocument) {
   h.load_chain(numbered_lines(1, 60));
   spool_document(h.ed, 1);
