@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using quillora::e2e::CommandResult;
 using quillora::e2e::run_command;
 
@@ -259,13 +260,13 @@ TEST_F(Printing, InARealTerminalAFullPrinterAsksToBeMadeReady) {
   const std::string question = "Make printer ready.  ESC to cancel, any key to continue...";
   t.send("\x1bp1");  // Alt-P, then Full Text
   ASSERT_TRUE(t.wait_until([&] { return shows(t, question); }));
+  // The menu area comes back for a moment while the printer is tried again.
   t.send("x");
-  ASSERT_TRUE(t.wait_idle(3)) << t.title();
-  EXPECT_TRUE(shows(t, question));
+  EXPECT_TRUE(t.wait_until([&] { return t.title() == "idle-3" && shows(t, question); }));
   t.send("\x1b");
   ASSERT_TRUE(t.wait_idle(4));
-  EXPECT_FALSE(shows(t, question));
-  EXPECT_FALSE(shows(t, "Printing failed"));
+  EXPECT_FALSE(t.wait_until(
+      [&] { return shows(t, question) || shows(t, "Printing failed"); }, 300ms));
   EXPECT_TRUE(shows(t, "MAIN MENU:"));
   EXPECT_FALSE(fs::exists(t.dir() + "/{print}.1"));
 }
