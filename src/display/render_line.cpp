@@ -47,6 +47,7 @@ class LineRenderer {
   Step check_width();
   Step decide_line_end();
   Step prompt_for_hyphen();
+  Step scan_again(NodeRef line_end);
   void break_line();
   void finish();
 
@@ -359,6 +360,9 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
   write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
   bool split = ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
+  // A printed line is the line as the split left it, ending at the new
+  // hyphen break (the node before the word's last part).
+  if (mode_ == RenderMode::Print && split) return scan_again(prev_node(ed_, ed_.CurrentNode));
   // Without the memory to split it, the word stays whole and the cursor
   // goes back to where it was in it.
   if (was_anchor && split) {
@@ -372,6 +376,15 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   show_status(ed_, false);
   place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
   return Step::Done;
+}
+
+// The line that ends at `line_end` is scanned again from its start.
+LineRenderer::Step LineRenderer::scan_again(NodeRef line_end) {
+  ed_.CurrentNode = line_end;
+  go_to_line_start(ed_);
+  col_ = ed_.LeftMargin;
+  image_.truncate(static_cast<std::size_t>(ed_.LeftMargin));
+  return Step::Scan;
 }
 
 void LineRenderer::finish() {

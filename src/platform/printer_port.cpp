@@ -26,6 +26,10 @@ namespace {
 constexpr int PollMs = 10;
 // How much of a failed command's words the report quotes.
 constexpr std::size_t ReportChars = 120;
+// What a destination that can't be opened or written reports.
+constexpr int Refused = PRINTER_OUT_OF_PAPER | PRINTER_SELECTED | PRINTER_IO_ERROR;
+// What a destination that can't take bytes yet reports.
+constexpr int Busy = PRINTER_SELECTED;
 
 bool on_path(const char* program) {
   const char* path = std::getenv("PATH");
@@ -96,15 +100,16 @@ std::string PrinterPort::system_default() {
 
 int PrinterPort::status() {
   if (destination_.empty()) return last_status_ = PRINTER_OUT_OF_PAPER | PRINTER_IO_ERROR;
-  if (settling_ && !settle()) return last_status_ = PRINTER_SELECTED;
+  if (settling_ && !settle()) return last_status_ = refusing() ? Refused : Busy;
   if (!ready_to_open()) return last_status_;
   bool retry = busy_ || error_ != 0 || pending_.size() >= Batch;
   if (!pending_.empty() && retry) flush();
   if (error_ != 0) {
-    last_status_ = PRINTER_OUT_OF_PAPER | PRINTER_SELECTED | PRINTER_IO_ERROR;
+    last_status_ = Refused;
   } else if (busy_ || pending_.size() >= Batch) {
-    last_status_ = PRINTER_SELECTED;
+    last_status_ = Busy;
   } else {
+    refused_because_.clear();
     last_status_ = device_status();
   }
   return last_status_;
@@ -134,10 +139,9 @@ void PrinterPort::end_job() {
 
 bool PrinterPort::settle() {
   if (!settling_) return true;
-  if (!pending_.empty() && !flush()) {
-    if (busy_) return false;
-    give_up_pending();
-  }
+  // Bytes the destination refused wait, like those it is too busy for:
+  // the user makes the printer ready or gives them up.
+  if (!pending_.empty() && !flush()) return false;
   close_destination();
   if (child_ > 0 && !command_ended()) return false;
   settling_ = false;
@@ -150,11 +154,16 @@ bool PrinterPort::settle() {
 void PrinterPort::finish(int max_ms) {
   auto start = std::chrono::steady_clock::now();
   while (!settle()) {
+    // Waiting won't make a destination that refuses bytes take them.
+    if (refusing()) {
+      give_up_pending();
+      continue;
+    }
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
     if (max_ms >= 0 && waited.count() >= max_ms) {
       if (!pending_.empty()) {
-        fail(std::to_string(pending_.size()) + " bytes did not reach the printer: it was busy");
+        fail(not_taken() + "it was busy");
         pending_.clear();
       }
       close_destination();
@@ -175,6 +184,20 @@ void PrinterPort::finish(int max_ms) {
 
 std::optional<std::string> PrinterPort::take_failure() {
   return std::exchange(failure_, std::nullopt);
+}
+
+void PrinterPort::drop_pending() {
+  pending_.clear();
+  error_ = 0;
+}
+
+std::optional<std::string> PrinterPort::not_ready_because() const {
+  if (destination_.empty()) return "no printer is set";
+  if (last_status_ & PRINTER_OUT_OF_PAPER) {
+    return refused_because_.empty() ? "it is out of paper" : refused_because_;
+  }
+  if (!(last_status_ & PRINTER_NOT_BUSY)) return "it is busy";
+  return std::nullopt;
 }
 
 void PrinterPort::find_kind() {
@@ -203,7 +226,7 @@ bool PrinterPort::ready_to_open() {
   const std::string& where = exists ? destination_ : parent_of(destination_);
   if (::access(where.c_str(), exists ? W_OK : W_OK | X_OK) == 0) return true;
   note_error(errno);
-  last_status_ = PRINTER_OUT_OF_PAPER | PRINTER_SELECTED | PRINTER_IO_ERROR;
+  last_status_ = Refused;
   return false;
 }
 
@@ -221,10 +244,10 @@ bool PrinterPort::open_path() {
   // A FIFO nobody reads and a device that is in use are busy.
   if (errno == ENXIO || errno == EAGAIN || errno == EBUSY) {
     busy_ = true;
-    last_status_ = PRINTER_SELECTED;
+    last_status_ = Busy;
   } else {
     note_error(errno);
-    last_status_ = PRINTER_OUT_OF_PAPER | PRINTER_SELECTED | PRINTER_IO_ERROR;
+    last_status_ = Refused;
   }
   return false;
 }
@@ -310,6 +333,7 @@ int PrinterPort::device_status() {
 void PrinterPort::note_error(int error) {
   error_ = error;
   busy_ = false;
+  refused_because_ = std::strerror(error);
 }
 
 void PrinterPort::close_destination() {
@@ -334,9 +358,12 @@ bool PrinterPort::command_ended() {
 }
 
 void PrinterPort::give_up_pending() {
-  fail(std::to_string(pending_.size()) +
-       " bytes did not reach the printer: " + std::strerror(error_));
+  fail(not_taken() + std::strerror(error_));
   pending_.clear();
+}
+
+std::string PrinterPort::not_taken() const {
+  return std::to_string(pending_.size()) + " bytes did not reach " + destination_ + ": ";
 }
 
 void PrinterPort::fail(std::string why) {

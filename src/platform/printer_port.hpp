@@ -63,11 +63,20 @@ class PrinterPort {
   // One attempt to finish the ended job without blocking; true when done.
   bool settle();
   // Settle, waiting as long as it takes (max_ms < 0) or at most max_ms;
-  // what is still not taken then is given up and reported.
+  // what is still not taken then, or what the destination refuses, is
+  // given up and reported.
   void finish(int max_ms = -1);
   // Why the last job did not reach the printer whole, once.
   std::optional<std::string> take_failure();
   bool has_failure() const { return failure_.has_value(); }
+  // The destination refused the bytes gathered (it can't be opened or
+  // written): they wait until it takes them or the user gives them up.
+  bool refusing() const { return error_ != 0 && !pending_.empty(); }
+  // The user gave the gathered bytes up: they are dropped, unreported.
+  void drop_pending();
+  // Why the printer was not ready when its status was last read, in the
+  // system's words where it gave any; nothing when it was ready.
+  std::optional<std::string> not_ready_because() const;
 
  private:
   enum class Kind { Unknown, File, Fifo, Device, Command };
@@ -85,6 +94,8 @@ class PrinterPort {
   void close_destination();
   bool command_ended();
   void give_up_pending();
+  // "N bytes did not reach DESTINATION: ", for a report.
+  std::string not_taken() const;
   void fail(std::string why);
 
   std::string destination_;
@@ -98,6 +109,7 @@ class PrinterPort {
   bool status_register_ = true;  // the device answers LPGETSTATUS
   bool settling_ = false;
   int last_status_ = PRINTER_READY;
+  std::string refused_because_;  // the system's words for the last refusal
   std::optional<std::string> failure_;
 };
 

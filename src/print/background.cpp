@@ -17,11 +17,18 @@ bool PrintBackground::busy() const {
 void PrintBackground::step() {
   if (ed_.PrintJobActive) {
     print_step(ed_);
-  } else if (!ed_.Printer.settle()) {
-    ed_.platform.wait_for_key(SettleWaitMs);
-  } else if (auto why = ed_.Printer.take_failure()) {
+  } else if (ed_.Printer.settle()) {
+    if (auto why = ed_.Printer.take_failure()) {
+      KeptMenuArea kept(ed_);
+      report_print_failure(ed_, *why);
+    }
+  } else if (ed_.Printer.refusing()) {
+    // The end of a job the printer refused: it goes on from the first
+    // byte not taken once the printer is ready.
     KeptMenuArea kept(ed_);
-    report_print_failure(ed_, *why);
+    if (!make_printer_ready(ed_)) ed_.Printer.drop_pending();
+  } else {
+    ed_.platform.wait_for_key(SettleWaitMs);
   }
 }
 

@@ -39,7 +39,9 @@ void resume_print_job_after_reset(Editor& ed) {
 }
 
 std::optional<std::string> end_printing(Editor& ed) {
-  if (ed.PrintJobActive) ed.Job.SpoolHandle.remove();
+  // Also a spool file whose job never started: the program may end while
+  // a question before the start waits for its key.
+  ed.Job.SpoolHandle.remove();
   ed.Printer.end_job();
   ed.Printer.finish(ExitWaitMs);
   return ed.Printer.take_failure();

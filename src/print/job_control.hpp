@@ -18,9 +18,9 @@ void suspend_print_job_for_reset(Editor& ed);
 // After the reset: the spool file open again at the kept position and the
 // line buffer back, so that the job goes on printing.
 void resume_print_job_after_reset(Editor& ed);
-// As the program ends: a job still running is given up and its spool file
-// deleted; what was sent reaches the printer (waiting a few seconds at
-// most). Why it did not, when it did not.
+// As the program ends: a job still running or about to start is given up
+// and its spool file deleted; what was sent reaches the printer (waiting a
+// few seconds at most). Why it did not, when it did not.
 std::optional<std::string> end_printing(Editor& ed);
 
 }  // namespace quillora

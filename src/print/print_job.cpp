@@ -108,7 +108,11 @@ bool printer_ready(Editor& ed) {
   int status = printer_status(ed);
   if (status & PRINTER_OUT_OF_PAPER) {
     KeptMenuArea kept(ed);
-    if (!make_printer_ready(ed)) cancel_print_job(ed);
+    if (!make_printer_ready(ed)) {
+      cancel_print_job(ed);
+      // What the printer refused goes with the job the user gave up.
+      ed.Printer.drop_pending();
+    }
     return false;
   }
   if (!(status & PRINTER_NOT_BUSY)) {

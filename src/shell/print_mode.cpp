@@ -64,9 +64,12 @@ int print_mode(Editor& ed, HeadlessPlatform& platform, const Options& options) {
   ed.Printer.end_job();
   ed.Printer.finish();
   if (auto failure = ed.Printer.take_failure()) return fail(*failure);
-  if (!ed.Job.Completed)
-    return fail("printing " + *options.print_file + " failed: " + platform.last_question());
-  return 0;
+  if (ed.Job.Completed) return 0;
+  // The printer was not ready (and nobody is there to make it ready).
+  if (auto reason = ed.Printer.not_ready_because()) {
+    return fail("cannot print to " + ed.Printer.destination() + ": " + *reason);
+  }
+  return fail("printing " + *options.print_file + " failed: " + platform.last_question());
 }
 
 }  // namespace quillora

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using quillora::e2e::CommandResult;
 using quillora::e2e::run_command;
 
@@ -126,13 +129,24 @@ TEST_F(Printing, BadPrintSettingsAreRefused) {
   }
 }
 
+// One line on standard error says why; a printer that is not ready is
+// named, with the system's reason.
 TEST_F(Printing, AFailedPrintEndsWithStatusOne) {
+  std::string long_text;
+  for (int k = 1; k <= 300; ++k) long_text += line_of(k) + "\n";
+  write("long.txt", long_text);
+  const std::string full = std::strerror(ENOSPC);
   struct Case {
     std::vector<std::string> args;
-    const char* says;
+    std::string says;
   } cases[] = {
       {{"--print", path("missing.txt")}, "cannot read"},
-      {{"--print", path("doc.txt"), "--printer", path("no/dir/out")}, "Make printer ready"},
+      {{"--print", path("doc.txt"), "--printer", path("no/dir/out")},
+       "quillora: cannot print to " + path("no/dir/out") + ": " + std::strerror(ENOENT)},
+      // Refused at the job's end, in its one batch, and in the middle of it.
+      {{"--print", path("doc.txt"), "--printer", "/dev/full"}, "did not reach /dev/full: " + full},
+      {{"--print", path("long.txt"), "--printer", "/dev/full"},
+       "quillora: cannot print to /dev/full: " + full},
       {{"--print", path("doc.txt"), "--printer", "|cat >/dev/null; echo offline >&2; exit 4"},
        "printer command failed (exit status 4): offline"},
   };
@@ -140,6 +154,7 @@ TEST_F(Printing, AFailedPrintEndsWithStatusOne) {
     CommandResult r = quillora(c.args, 2);
     EXPECT_EQ(exit_status(r), 1) << c.says;
     EXPECT_NE(r.text.find(c.says), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find('\n'), r.text.size() - 1) << r.text;
   }
 }
 
@@ -224,6 +239,68 @@ TEST_F(Printing, InARealTerminalWhileKeysAreTyped) {
   // Up ends the typing of the word; Alt-Q, no save, no other document.
   t.send("\x1b[A\x1bqnn");
   EXPECT_TRUE(t.wait_exit());
+}
+
+bool shows(const quillora::e2e::PtyTerminal& t, const std::string& text) {
+  for (int r = 0; r < 25; ++r) {
+    if (t.row(r).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A printer that refuses the job (here at its end: the job is one batch)
+// asks to be made ready, again after each other key; Esc gives the job up,
+// and no failure is reported after it.
+TEST_F(Printing, InARealTerminalAFullPrinterAsksToBeMadeReady) {
+  quillora::e2e::Launch launch;
+  launch.args = {"--printer", "/dev/full", "doc.txt"};
+  launch.files = {{"doc.txt", read("doc.txt")}};
+  quillora::e2e::PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0));
+  const std::string question = "Make printer ready.  ESC to cancel, any key to continue...";
+  t.send("\x1bp1");  // Alt-P, then Full Text
+  ASSERT_TRUE(t.wait_until([&] { return shows(t, question); }));
+  // The menu area comes back for a moment while the printer is tried again.
+  t.send("x");
+  EXPECT_TRUE(t.wait_until([&] { return t.title() == "idle-3" && shows(t, question); }));
+  t.send("\x1b");
+  ASSERT_TRUE(t.wait_idle(4));
+  EXPECT_FALSE(t.wait_until(
+      [&] { return shows(t, question) || shows(t, "Printing failed"); }, 300ms));
+  EXPECT_TRUE(shows(t, "MAIN MENU:"));
+  EXPECT_FALSE(fs::exists(t.dir() + "/{print}.1"));
+}
+
+// The program ended from outside while a question before the job's start
+// waits for its key (the printer not ready, no memory for the job): the
+// spool file goes with it.
+TEST_F(Printing, EndedAtAQuestionBeforeTheJobLeavesNoSpoolFile) {
+  const std::vector<std::string> not_ready = {"--printer", "nodir/p.out", "doc.txt"};
+  const std::vector<std::string> no_memory = {"--memory", "100", "--printer", "out.prn", "tiny.txt"};
+  struct Case {
+    std::vector<std::string> args;
+    const char* question;
+    int sig;
+  } cases[] = {
+      {not_ready, "Make printer ready.", SIGHUP},
+      {not_ready, "Make printer ready.", SIGTERM},
+      {not_ready, "Make printer ready.", SIGINT},
+      {no_memory, "Not enough memory to print file", SIGHUP},
+  };
+  for (const Case& c : cases) {
+    quillora::e2e::Launch launch;
+    launch.args = c.args;
+    launch.files = {{"doc.txt", read("doc.txt")}, {"tiny.txt", "hello\n"}};
+    quillora::e2e::PtyTerminal t(launch);
+    ASSERT_TRUE(t.wait_idle(0));
+    t.send("\x1bp1");
+    ASSERT_TRUE(t.wait_until([&] { return shows(t, c.question); })) << c.question;
+    const std::string spool = t.dir() + "/{print}.1";
+    ASSERT_TRUE(fs::exists(spool)) << c.question;
+    t.signal(c.sig);
+    ASSERT_TRUE(t.wait_exit()) << c.question << " " << sigabbrev_np(c.sig);
+    EXPECT_FALSE(fs::exists(spool)) << c.question << " " << sigabbrev_np(c.sig);
+  }
 }
 
 }  // namespace

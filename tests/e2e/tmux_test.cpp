@@ -104,6 +104,7 @@ class TmuxPane {
     }
     return false;
   }
+  bool has_file(const std::string& name) { return std::filesystem::exists(dir_ + "/" + name); }
   std::string read_file(const std::string& name) {
     std::ifstream in(dir_ + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -352,6 +353,26 @@ TEST(TmuxFind, TheMatchShowsInReverseVideo) {
   press("Right");
   rows = pane.rows(true);
   EXPECT_FALSE(contains(rows[0] + rows[1], "\x1b[47m")) << rows[0] << rows[1];
+}
+
+// Closing the terminal while the print command asks for the printer to be
+// made ready ends the program, and its spool file goes with it.
+TEST(TmuxPrint, ClosingTheTerminalAtAPrintQuestionLeavesNoSpoolFile) {
+  if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxPane pane("xterm-256color", "QUILLORA_PRINTER=nodir/p.out");
+  ASSERT_TRUE(pane.wait_idle(0));
+  pane.send_key("Enter");
+  ASSERT_TRUE(pane.wait_idle(1));
+  pane.send_key("M-p");
+  pane.send_key("1");
+  ASSERT_TRUE(pane.wait_for_text("Make printer ready."));
+  ASSERT_TRUE(pane.has_file("{print}.1"));
+  pane.tmux({"kill-server"});  // the terminal is gone
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (pane.has_file("{print}.1") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_FALSE(pane.has_file("{print}.1"));
 }
 
 }  // namespace

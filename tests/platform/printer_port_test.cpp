@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "support/temp_dir.hpp"
@@ -31,18 +34,20 @@ TEST(PrinterPort, StatusBeforeAnyByte) {
   struct Case {
     std::string destination;
     int status;
+    std::optional<std::string> because;  // why it is not ready
   } cases[] = {
-      {"", PRINTER_OUT_OF_PAPER | PRINTER_IO_ERROR},  // none: never ready
-      {dir.path() + "/new.prn", PRINTER_READY},
+      {"", PRINTER_OUT_OF_PAPER | PRINTER_IO_ERROR, "no printer is set"},  // never ready
+      {dir.path() + "/new.prn", PRINTER_READY, std::nullopt},
       {dir.path() + "/no/such/dir/out.prn",
-       PRINTER_OUT_OF_PAPER | PRINTER_SELECTED | PRINTER_IO_ERROR},
-      {dir.path() + "/fifo", PRINTER_SELECTED},  // nobody reads it: busy
-      {"|cat > /dev/null", PRINTER_READY},
+       PRINTER_OUT_OF_PAPER | PRINTER_SELECTED | PRINTER_IO_ERROR, std::strerror(ENOENT)},
+      {dir.path() + "/fifo", PRINTER_SELECTED, "it is busy"},  // nobody reads it
+      {"|cat > /dev/null", PRINTER_READY, std::nullopt},
   };
   for (const Case& c : cases) {
     PrinterPort port;
     port.set_destination(c.destination);
     EXPECT_EQ(port.status(), c.status) << c.destination;
+    EXPECT_EQ(port.not_ready_because(), c.because) << c.destination;
   }
   EXPECT_FALSE(dir.exists("new.prn"));  // a status alone creates nothing
 }
@@ -72,7 +77,8 @@ TEST(PrinterPort, AFullDeviceIsOutOfPaperOnceItRefusesBytes) {
   port.finish();
   auto why = port.take_failure();
   ASSERT_TRUE(why);
-  EXPECT_NE(why->find("did not reach the printer"), std::string::npos) << *why;
+  EXPECT_EQ(*why, std::to_string(PrinterPort::Batch) + " bytes did not reach /dev/full: " +
+                      std::strerror(ENOSPC));
   EXPECT_FALSE(port.take_failure());
 }
 

@@ -197,5 +197,31 @@ TEST_F(PageLayout, AFullPageJobRepeatsItsBottomNumber53LinesLower) {
   EXPECT_EQ(got[0], expected);
 }
 
+// A word that needs a hyphen asks for it while the document is spooled;
+// the line is then printed once, as the split left it, and the rest of the
+// word starts the next line.
+TEST_F(PageLayout, AHyphenatedLinePrintsOnceAsReflowed) {
+  const std::string w57(57, 'w');
+  struct Case {
+    const char* keys;
+    int justify;
+    std::vector<std::string> printed;
+  } cases[] = {
+      {"<Esc>", 0, {text(1), Margin + w57 + "  abcdef-", Margin + "ghij", text(2)}},
+      {"<Left><Left><Esc>", 0, {text(1), Margin + w57 + "  abcd-", Margin + "efghij", text(2)}},
+      // Inside its paragraph the line is widened to column 74.
+      {"<Left><Left><Esc>", 1, {text(1), Margin + w57 + "    abcd-", Margin + "efghij", text(2)}},
+  };
+  for (const Case& c : cases) {
+    dir.write("printer.out", "");
+    h.load_chain("line1 [ret] " + w57 + " [_] [_] abcdefghij [ret] line2 [ret]");
+    h.ed.Print.RightJustify = c.justify;
+    h.keys(c.keys);
+    auto got = sheets(print());
+    ASSERT_EQ(got.size(), 2u) << c.keys;
+    EXPECT_EQ(got[0], sheet(c.printed)) << c.keys << " " << c.justify;
+  }
+}
+
 }  // namespace
 }  // namespace quillora

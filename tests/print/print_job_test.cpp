@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "print/background.hpp"
 #include "print/job_control.hpp"
 #include "print/print_fixture.hpp"
 #include "print/spooler.hpp"
@@ -177,8 +178,53 @@ TEST_F(PrintJobTest, OutOfPaperDuringTheJob) {
   EXPECT_FALSE(h.ed.PrintJobActive);
   EXPECT_EQ(free_bytes(), before + PrintLineBufferBytes);
   EXPECT_FALSE(dir.exists(SpoolFileName));
+  // What the printer refused went with the job: nothing more to report.
   h.ed.Printer.finish();
-  EXPECT_TRUE(h.ed.Printer.take_failure());
+  EXPECT_FALSE(h.ed.Printer.take_failure());
+}
+
+// A short job reaches the printer in one batch as it ends: a printer that
+// refuses it then asks to be made ready, as during the job, instead of
+// reporting the job as failed. Esc gives the bytes up.
+TEST_F(PrintJobTest, APrinterThatRefusesTheLastBatchAsksToBeMadeReady) {
+  h.load_chain(numbered_lines(1, 3));
+  h.ed.Printer.set_destination("/dev/full");
+  PrintBackground printing(h.ed);
+  spool_document(h.ed, 1);
+  h.keys("x");                       // try again: refused again
+  h.platform.answer_with(key::Esc);  // the second question: give up
+  for (int i = 0; i < 100 && printing.busy(); ++i) printing.step();
+  EXPECT_FALSE(printing.busy());
+  EXPECT_EQ(h.platform.last_question(),
+            "Make printer ready.  ESC to cancel, any key to continue...");
+  EXPECT_TRUE(h.platform.sounds().empty());  // no "Printing failed", which rings
+  EXPECT_FALSE(dir.exists(SpoolFileName));
+}
+
+// Once the printer is ready again, printing goes on from the first byte it
+// did not take: every byte arrives, once. The refusal comes at the end of
+// a short job and in the middle of a long one.
+TEST_F(PrintJobTest, MadeReadyThePrinterGetsEveryByteOnce) {
+  PrintBackground printing(h.ed);
+  auto run_job = [&] {
+    for (int i = 0; i < 100000 && printing.busy(); ++i) printing.step();
+  };
+  for (int lines : {3, 300}) {
+    h.load_chain(numbered_lines(1, lines));
+    dir.write("printer.out", "");
+    const std::string expected = print();
+    dir.write("printer.out", "");
+    spool_document(h.ed, 1);
+    {
+      test::FileSizeLimit limit(expected.size() / 2);
+      EXPECT_THROW(run_job(), RunEnded) << lines;  // asked, and no key yet
+    }
+    h.keys("x");
+    run_job();
+    EXPECT_FALSE(printing.busy()) << lines;
+    EXPECT_TRUE(dir.read("printer.out") == expected) << lines;
+    EXPECT_FALSE(dir.exists(SpoolFileName)) << lines;
+  }
 }
 
 TEST_F(PrintJobTest, ABusyPrinterHoldsTheJobUntilItTakesBytesAgain) {
@@ -255,6 +301,26 @@ TEST_F(PrintJobTest, TooLittleMemoryForTheLineBuffer) {
   EXPECT_FALSE(small.ed.PrintJobActive);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   EXPECT_FALSE(dir.exists("printer.out"));
+}
+
+// The program can end while a question before the job's start waits for
+// its key: the spool file goes then too.
+TEST_F(PrintJobTest, EndingBeforeTheJobStartsDeletesTheSpoolFile) {
+  h.load_chain(numbered_lines(1, 2));
+  h.ed.Printer.set_destination(dir.path() + "/no/such/dir");
+  EXPECT_THROW(spool_document(h.ed, 1), RunEnded);  // "Make printer ready..."
+  EXPECT_TRUE(dir.exists(SpoolFileName));
+  end_printing(h.ed);
+  EXPECT_FALSE(dir.exists(SpoolFileName));
+
+  test::Harness small(120);
+  small.start_editing();
+  small.load_chain("line1 [ret]");
+  small.ed.Printer.set_destination(dir.path() + "/printer.out");
+  EXPECT_THROW(spool_document(small.ed, 1), RunEnded);  // "Not enough memory..."
+  EXPECT_TRUE(dir.exists(SpoolFileName));
+  end_printing(small.ed);
+  EXPECT_FALSE(dir.exists(SpoolFileName));
 }
 
 TEST_F(PrintJobTest, AJobGoesOnPrintingThroughANewDocument) {
