@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     return fail(e.what(), 1);
   }
   if (terminal) terminal->stop();
-  // After the terminal is given back, so that the message can be read.
+  // After the terminal is given back, so that the message can be read; a
+  // further hang-up, interrupt or terminate request is held off meanwhile.
   if (rescue) {
     std::string report = emergency_report(save_for_emergency(*editor));
     if (!report.empty()) fail(report, status);

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/dos_path.hpp"
@@ -79,6 +80,11 @@ int open_regular(const std::string& path, int flags) {
 }
 
 }  // namespace
+
+std::string temporary_directory() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir && *dir ? dir : "/tmp";
+}
 
 void Disk::map_drive(char letter, std::string directory) {
   drives_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] =
@@ -167,11 +173,16 @@ FileReplacement Disk::open_replacement(const HostPath& file) const {
   return file.valid() ? FileReplacement(file.path) : FileReplacement();
 }
 
-TextWriter Disk::create_new(const HostPath& file) const {
-  if (!file.valid()) return {};
-  int fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return {};
-  return TextWriter(fd, directory_of(file.path));
+FileReplacement Disk::open_new(const HostPath& file) const {
+  return file.valid() ? FileReplacement::new_file(file.path) : FileReplacement();
+}
+
+std::vector<std::string> Disk::spare_directories() const {
+  std::vector<std::string> directories = {"."};
+  const char* home = std::getenv("HOME");
+  if (home && *home) directories.emplace_back(home);
+  directories.push_back(temporary_directory());
+  return directories;
 }
 
 bool Disk::remove(const HostPath& file) const {

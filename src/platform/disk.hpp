@@ -39,6 +39,9 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 
+// The directory for temporary files: $TMPDIR, else /tmp.
+std::string temporary_directory();
+
 class Disk {
  public:
   // Drive letter (either case) to host directory.
@@ -71,12 +74,17 @@ class Disk {
   OpenResult check_writable(const HostPath& file) const;
   // A new content for the file, to take its place when committed.
   FileReplacement open_replacement(const HostPath& file) const;
-  // A new file that only its owner may read, never one that is there
-  // already. Not open when it can't be made.
-  TextWriter create_new(const HostPath& file) const;
+  // A new file that only its owner may read, made under a temporary name
+  // beside `file` and named by its commit_new. Not open when it can't be made.
+  FileReplacement open_new(const HostPath& file) const;
   bool remove(const HostPath& file) const;
   // The file a name stands for (links followed); nothing when there is none.
   std::optional<FileId> identity(const HostPath& file) const;
+
+  // Where a file goes when the directory it belongs in can't take it, in
+  // order: the current directory, the home directory ($HOME, when set) and
+  // the temporary directory.
+  std::vector<std::string> spare_directories() const;
 
   // Drive 0 is A, 1 is B: ready when mapped to an existing, writable
   // directory.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,18 @@ void sync_directory(const std::string& directory) {
   ::close(dir);
 }
 
+// Gives the file `from` the name `to` unless a file has that name; false
+// with errno EEXIST when one has. Checking and naming are one step, so a
+// file made under the name meanwhile is never replaced.
+bool name_if_free(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // A file system that can't rename so (NFS) can still make a hard link.
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
 }  // namespace
 
 std::string directory_of(const std::string& path) {
@@ -72,17 +86,29 @@ std::string directory_of(const std::string& path) {
 }
 
 FileReplacement::FileReplacement(const std::string& path) : target_(final_path(path)) {
+  int fd = make_temporary(target_);
+  if (fd < 0) return;
+  take_attributes(fd, target_);
+  writer_ = TextWriter(fd, "");
+}
+
+FileReplacement FileReplacement::new_file(const std::string& path) {
+  FileReplacement file;
+  int fd = file.make_temporary(path);  // made for its owner only
+  if (fd >= 0) file.writer_ = TextWriter(fd, "");
+  return file;
+}
+
+int FileReplacement::make_temporary(const std::string& beside) {
   // Appended, not made with "." + ...: g++ 12 warns wrongly on that form
   // in a Release build (-Wrestrict).
   std::string name = ".";
-  name.append(name_of(target_).substr(0, TemporaryNameChars));
+  name.append(name_of(beside).substr(0, TemporaryNameChars));
   name.append(".save-XXXXXX");
-  std::string pattern = directory_of(target_) + "/" + name;
+  std::string pattern = directory_of(beside) + "/" + name;
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return;
-  temporary_ = pattern;
-  take_attributes(fd, target_);
-  writer_ = TextWriter(fd, "");
+  if (fd >= 0) temporary_ = pattern;
+  return fd;
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept {
@@ -112,6 +138,21 @@ bool FileReplacement::commit() {
   temporary_.clear();
   sync_directory(directory_of(target_));
   return true;
+}
+
+std::optional<std::string> FileReplacement::commit_new(const std::vector<std::string>& names) {
+  if (!temporary_.empty() && writer_.finish()) {
+    for (const std::string& name : names) {
+      if (name_if_free(temporary_, name)) {
+        temporary_.clear();
+        sync_directory(directory_of(name));
+        return name;
+      }
+      if (errno != EEXIST) break;
+    }
+  }
+  abandon();
+  return std::nullopt;
 }
 
 void FileReplacement::abandon() {

@@ -2,9 +2,14 @@
 // in its place with one rename, so that the name always stands for either
 // the whole old or the whole new content. A name that is a symbolic link
 // keeps the link: the file it points to is the one replaced.
+//
+// A new file is made the same way and then given a name that no file has
+// yet, so that its name never stands for an empty or partly written file.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text_file.hpp"
 
@@ -18,6 +23,10 @@ class FileReplacement {
   FileReplacement() = default;
   // Creates the temporary file; not open when that can't be done.
   explicit FileReplacement(const std::string& path);
+  // A new file that only its owner may read, to be named by commit_new:
+  // its temporary file is made beside `path`, a name in the directory
+  // where it is to stay.
+  static FileReplacement new_file(const std::string& path);
   FileReplacement(FileReplacement&& other) noexcept;
   FileReplacement& operator=(FileReplacement&& other) noexcept;
   // A replacement never committed is abandoned.
@@ -29,10 +38,19 @@ class FileReplacement {
   // with the old file's permissions, owner and group. False when any of
   // it failed: the old file is as it was and the temporary file is gone.
   bool commit();
+  // Everything written reaches the disk, then the file takes the first of
+  // `names` (each in the directory given to new_file) that no file has; a
+  // file that is there is never replaced, even one made at that moment by
+  // another program. The name taken, or nothing when every name is taken
+  // or any of it failed: then the temporary file is gone.
+  std::optional<std::string> commit_new(const std::vector<std::string>& names);
   // Removes the temporary file; the old file stays as it was.
   void abandon();
 
  private:
+  // Makes the temporary file beside `beside`: its descriptor, or -1.
+  int make_temporary(const std::string& beside);
+
   std::string target_;
   std::string temporary_;
   TextWriter writer_;

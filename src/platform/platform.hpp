@@ -43,8 +43,8 @@ struct DateTime {
 // or a terminating signal arrived. main() catches it.
 struct RunEnded {
   int exit_status = 0;
-  // Ended from outside (hang-up, terminate, the terminal gone): a changed
-  // document is to be rescued to a file.
+  // Ended from outside (hang-up, interrupt, terminate, the terminal
+  // gone): a changed document is to be rescued to a file.
   bool rescue = false;
 };
 

@@ -8,16 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/disk.hpp"
+
 namespace quillora {
 namespace {
 
 constexpr std::size_t WriteBatch = 1 << 16;
 constexpr std::size_t ReadBytes = 1 << 13;
-
-std::string temporary_directory() {
-  const char* dir = std::getenv("TMPDIR");
-  return dir && *dir ? dir : "/tmp";
-}
 
 }  // namespace
 

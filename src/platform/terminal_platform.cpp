@@ -72,10 +72,13 @@ bool TerminalPlatform::colour_display() const {
 
 void TerminalPlatform::check_signals() {
   terminal_signals::drain();
-  if (int sig = terminal_signals::ending_signal()) {
-    throw RunEnded{128 + sig, sig == SIGHUP || sig == SIGTERM};
-  }
+  if (int sig = terminal_signals::ending_signal()) end_from_outside(sig);
   if (terminal_signals::take_resize()) display_->resized();
+}
+
+void TerminalPlatform::end_from_outside(int sig) {
+  terminal_signals::hold_ending();
+  throw RunEnded{128 + sig, true};
 }
 
 void TerminalPlatform::present() {
@@ -102,7 +105,7 @@ std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
     if (d->result == Decode::Refused) display_->bell();
     timeout_ms = 0;
   }
-  if (keyboard_->closed()) throw RunEnded{128 + SIGHUP, true};
+  if (keyboard_->closed()) end_from_outside(SIGHUP);
   return std::nullopt;
 }
 

@@ -41,6 +41,9 @@ class TerminalPlatform : public Platform {
   std::optional<KeyCode> next_key(int timeout_ms);
   // Throws RunEnded for a hang-up, interrupt or terminate signal; notes a resize.
   void check_signals();
+  // Ends the run with the status of `sig` and the document to be rescued;
+  // further ending signals are held off until the program exits.
+  [[noreturn]] void end_from_outside(int sig);
   void present();
   // With QUILLORA_IDLE_MARK set: the title "idle-N", N the keys read so far,
   // once the screen is drawn and no key is waiting.

@@ -24,6 +24,8 @@ volatile std::sig_atomic_t resized = 0;
 int wake_pipe[2] = {-1, -1};
 struct sigaction previous[NSIG];
 bool installed = false;
+// The program is ending from outside: the ending signals stay caught.
+bool holding = false;
 // Room for the crash handler when the stack itself has overflowed.
 alignas(16) char crash_stack[64 * 1024];
 // What a suspend writes around curses' own handler, which it calls.
@@ -50,6 +52,9 @@ void on_ending(int sig) {
   wake();
 }
 
+// Once the program is ending, a further request has nothing left to end.
+void on_ending_again(int) {}
+
 void on_resize(int) {
   resized = 1;
   wake();
@@ -68,12 +73,13 @@ void on_crash(int sig) {
   std::raise(sig);
 }
 
-void handle(int sig, void (*handler)(int), int flags) {
+// `replaced`, when given, keeps the disposition the handler takes over.
+void handle(int sig, void (*handler)(int), int flags, struct sigaction* replaced) {
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = flags;
   sigfillset(&action.sa_mask);
-  sigaction(sig, &action, &previous[sig]);
+  sigaction(sig, &action, replaced);
 }
 
 }  // namespace
@@ -87,9 +93,9 @@ void install() {
   sigaltstack(&stack, nullptr);
   ending = 0;
   resized = 0;
-  for (int sig : EndingSignals) handle(sig, on_ending, SA_RESTART);
-  handle(ResizeSignal, on_resize, SA_RESTART);
-  for (int sig : CrashSignals) handle(sig, on_crash, SA_ONSTACK);
+  for (int sig : EndingSignals) handle(sig, on_ending, SA_RESTART, &previous[sig]);
+  handle(ResizeSignal, on_resize, SA_RESTART, &previous[ResizeSignal]);
+  for (int sig : CrashSignals) handle(sig, on_crash, SA_ONSTACK, &previous[sig]);
   installed = true;
 }
 
@@ -102,15 +108,25 @@ void bracket_suspend(std::string_view leaving, std::string_view returning) {
   suspend_leaving.assign(leaving);
   suspend_returning.assign(returning);
   curses_suspend = current;
-  handle(SIGTSTP, on_suspend, SA_RESTART);
+  handle(SIGTSTP, on_suspend, SA_RESTART, &previous[SIGTSTP]);
   suspend_bracketed = true;
+}
+
+void hold_ending() {
+  if (!installed || holding) return;
+  // A handler, not SIG_IGN: a command the program starts from here on
+  // (a print job's) still gets the signals' default actions.
+  for (int sig : EndingSignals) handle(sig, on_ending_again, SA_RESTART, nullptr);
+  holding = true;
 }
 
 void remove() {
   if (!installed) return;
   if (suspend_bracketed) sigaction(SIGTSTP, &previous[SIGTSTP], nullptr);
   suspend_bracketed = false;
-  for (int sig : EndingSignals) sigaction(sig, &previous[sig], nullptr);
+  if (!holding) {
+    for (int sig : EndingSignals) sigaction(sig, &previous[sig], nullptr);
+  }
   sigaction(ResizeSignal, &previous[ResizeSignal], nullptr);
   for (int sig : CrashSignals) sigaction(sig, &previous[sig], nullptr);
   stack_t off{};

@@ -8,7 +8,14 @@
 namespace quillora::terminal_signals {
 
 void install();
+// Gives back every disposition install() took over, except those that
+// hold_ending() holds.
 void remove();
+// The program is being ended from outside: from here to its exit a
+// hang-up, interrupt or terminate request does nothing, so that none can
+// cut short its last work (the rescue of a changed document), which comes
+// after the terminal is given back.
+void hold_ending();
 // A suspend (SIGTSTP, which curses answers by giving the terminal back and
 // stopping) writes `leaving` first and `returning` once the program goes
 // on: modes the terminal must not keep while a shell has it. Call after

@@ -1,5 +1,8 @@
 #include "shell/emergency_save.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "files/document_format.hpp"
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
@@ -7,23 +10,42 @@
 namespace quillora {
 namespace {
 
-// Names tried before giving up: NAME.save, NAME.save.1 ... NAME.save.99.
+// Names tried in a directory before the next one: NAME.save, NAME.save.1
+// ... NAME.save.99.
 constexpr int MostNumbers = 99;
 
-std::string numbered(const std::string& base, int number) {
-  return number == 0 ? base : base + "." + std::to_string(number);
+std::vector<std::string> numbered(const std::string& base) {
+  std::vector<std::string> names = {base};
+  for (int number = 1; number <= MostNumbers; ++number) {
+    names.push_back(base + "." + std::to_string(number));
+  }
+  return names;
 }
 
-// The first name of the series that is free, created; the writer is not
-// open when every one is taken or the directory can't be written.
-TextWriter create_first_free(const Disk& disk, const std::string& base, std::string& path) {
-  for (int number = 0; number <= MostNumbers; ++number) {
-    path = numbered(base, number);
-    TextWriter file = disk.create_new(HostPath{path});
-    if (file.is_open()) return file;
+// The first name of the series in each place the rescue may go, in order:
+// beside the document, then the disk's spare directories under the
+// document's own file name. A directory reached twice is tried once.
+std::vector<std::string> rescue_places(const Editor& ed) {
+  HostPath document = ed.disk.resolve(ed.DocumentName.view());
+  std::vector<std::string> places;
+  std::string name = "quillora.save";
+  if (document.valid()) {
+    places.push_back(document.path + ".save");
+    std::size_t slash = document.path.rfind('/');
+    name = (slash == std::string::npos ? document.path : document.path.substr(slash + 1)) + ".save";
   }
-  path = base;
-  return {};
+  for (const std::string& directory : ed.disk.spare_directories()) {
+    places.push_back(directory == "." ? name : directory + "/" + name);
+  }
+  std::vector<FileId> seen;
+  std::erase_if(places, [&](const std::string& place) {
+    std::optional<FileId> directory = ed.disk.identity(HostPath{directory_of(place)});
+    if (!directory) return false;
+    if (std::ranges::find(seen, *directory) != seen.end()) return true;
+    seen.push_back(*directory);
+    return false;
+  });
+  return places;
 }
 
 // Characters typed at the end of the document and not yet stored belong
@@ -39,10 +61,23 @@ std::string store_typed_word(Editor& ed) {
   return ed.OutOfMemory ? typed : std::string();
 }
 
-bool write_rescue(Editor& ed, TextWriter& file, const std::string& left_over) {
-  if (write_document(ed, file) != WriteFailure::None) return false;
-  if (!left_over.empty() && !(file.write(left_over) && file.write("\n"))) return false;
-  return file.finish();
+// The document written whole to a new file of the series that begins with
+// `base`; the name it took, or nothing, and then no file is left.
+std::optional<std::string> write_rescue(Editor& ed, const std::string& base,
+                                        const std::string& left_over) {
+  FileReplacement file = ed.disk.open_new(HostPath{base});
+  if (!file.is_open()) return std::nullopt;
+  TextWriter& out = file.writer();
+  out.set_format(ed.document_format);
+  if (write_document(ed, out) != WriteFailure::None) return std::nullopt;
+  if (!left_over.empty() && !out.write(left_over + "\n")) return std::nullopt;
+  return file.commit_new(numbered(base));
+}
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
 }
 
 }  // namespace
@@ -53,24 +88,26 @@ EmergencySave save_for_emergency(Editor& ed) {
   // Nobody is there to read a message or press a key.
   ed.reports = nullptr;
   std::string left_over = store_typed_word(ed);
-
-  HostPath document = ed.disk.resolve(ed.DocumentName.view());
-  std::string base = document.valid() ? document.path + ".save" : "quillora.save";
-  TextWriter file = create_first_free(ed.disk, base, save.path);
-  // A directory that can't be written still leaves the current one.
-  if (!file.is_open() && document.valid()) file = create_first_free(ed.disk, "quillora.save", save.path);
-  file.set_format(ed.document_format);
-  bool written = file.is_open() && write_rescue(ed, file, left_over);
-  save.outcome = written ? EmergencySave::Outcome::Written : EmergencySave::Outcome::Failed;
+  for (const std::string& place : rescue_places(ed)) {
+    if (std::optional<std::string> written = write_rescue(ed, place, left_over)) {
+      save.outcome = EmergencySave::Outcome::Written;
+      save.path = *written;
+      return save;
+    }
+    save.failed.push_back(place);
+  }
+  save.outcome = EmergencySave::Outcome::Failed;
   return save;
 }
 
 std::string emergency_report(const EmergencySave& save) {
   switch (save.outcome) {
     case EmergencySave::Outcome::Written:
-      return "the unsaved document was written to " + save.path;
+      if (save.failed.empty()) return "the unsaved document was written to " + save.path;
+      return "the unsaved document was written to " + save.path + "; it could not be written to " +
+             listed(save.failed);
     case EmergencySave::Outcome::Failed:
-      return "the unsaved document could not be written (tried " + save.path + ")";
+      return "the unsaved document could not be written (tried " + listed(save.failed) + ")";
     default:
       return {};
   }

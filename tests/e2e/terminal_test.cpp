@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -253,11 +254,18 @@ std::string read_text(const std::string& path) {
   return text.str();
 }
 
-// Closing the terminal or a terminate request rescues changed text to a
-// new file; the word still being typed goes with it, and an unchanged
-// document leaves no file.
+bool shown(const PtyTerminal& t, const std::string& text) {
+  for (int r = 0; r < 25; ++r) {
+    if (contains(t.row(r), text)) return true;
+  }
+  return false;
+}
+
+// Closing the terminal, an interrupt or a terminate request rescues
+// changed text to a new file; the word still being typed goes with it, and
+// an unchanged document leaves no file.
 TEST(Terminal, EndedFromOutsideAChangedDocumentIsRescued) {
-  for (int sig : {SIGHUP, SIGTERM}) {
+  for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
     PtyTerminal t(Launch{});
     wait_for_title(t);
     press_key_for_menu(t);
@@ -268,13 +276,42 @@ TEST(Terminal, EndedFromOutsideAChangedDocumentIsRescued) {
     ASSERT_TRUE(status);
     EXPECT_EQ(WEXITSTATUS(*status), 128 + sig);
     EXPECT_EQ(read_text(t.dir() + "/quillora.save").substr(0, 11), "hello world") << sig;
-    ASSERT_TRUE(t.wait_until([&] {
-      for (int r = 0; r < 25; ++r) {
-        if (contains(t.row(r), "written to quillora.save")) return true;
-      }
-      return false;
-    })) << sig;
+    ASSERT_TRUE(t.wait_until([&] { return shown(t, "written to quillora.save"); })) << sig;
   }
+}
+
+// Requests to end that come while a large document is being rescued (a
+// second terminate request, a hang-up, an interrupt) don't cut the rescue
+// short, and its file appears under its name only whole.
+TEST(Terminal, RequestsDuringTheRescueDontCutItShort) {
+  std::string text;
+  for (int line = 0; text.size() < (16u << 20); ++line) {
+    text += "line " + std::to_string(line) + " of a long document\n";
+  }
+  Launch launch;
+  launch.args = {"BIG.TXT"};
+  launch.files = {{"BIG.TXT", text}};
+  PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0, 20s));
+  t.send("X");
+  ASSERT_TRUE(t.wait_idle(1));
+  t.signal(SIGTERM);
+  // The rescue has begun once a file other than the document is there.
+  auto others = [&] {
+    auto entries = std::filesystem::directory_iterator(t.dir());
+    return std::distance(begin(entries), end(entries)) - 1;
+  };
+  auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (others() == 0 && std::chrono::steady_clock::now() < deadline) {
+  }
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) t.signal(sig);
+  auto status = t.wait_exit(20s);
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(WIFEXITED(*status)) << "died of signal " << WTERMSIG(*status);
+  EXPECT_EQ(WEXITSTATUS(*status), 128 + SIGTERM);
+  EXPECT_TRUE(read_text(t.dir() + "/BIG.TXT.save") == "X" + text);
+  EXPECT_EQ(others(), 1);  // no temporary file is left
+  EXPECT_TRUE(t.wait_until([&] { return shown(t, "written to BIG.TXT.save"); }));
 }
 
 TEST(Terminal, UnknownTerminalTypeEndsWithoutTouchingIt) {

@@ -31,22 +31,33 @@ bool tmux_available() {
   return output_of({"tmux", "-V"}).has_value();
 }
 
+// The shell command that starts the program with the tests' environment:
+// TERM, the idle marks, and `env` (more NAME=VALUE words).
+std::string program_command(const std::string& term, const std::string& env) {
+  return "env -u NO_COLOR -u ESCDELAY TERM=" + term + " QUILLORA_IDLE_MARK=1 " + env + " '" +
+         QUILLORA_BINARY + "'";
+}
+
 // One tmux server of its own with the program in an 80 x 25 pane. The
 // server's socket lies in the pane's own temporary directory, so nothing
 // is left behind when the directory goes.
 class TmuxPane {
  public:
-  // `env`: more NAME=VALUE words for the program's environment.
-  explicit TmuxPane(const std::string& term, const std::string& env = "") {
+  // What the pane runs, through tmux's shell.
+  struct Command {
+    std::string line;
+  };
+
+  // The shell stays after the program, as a user's would, and says how it ended.
+  explicit TmuxPane(const std::string& term, const std::string& env = "")
+      : TmuxPane(Command{program_command(term, env) + "; echo \"exit $?\"; exec sleep 600"}) {}
+  explicit TmuxPane(const Command& command) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "quillora-tmux-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
     dir_ = pattern;
     socket_ = dir_ + "/tmux.sock";
-    // The shell stays after the program, as a user's would, and says how it ended.
-    std::string command = "env -u NO_COLOR -u ESCDELAY TERM=" + term + " QUILLORA_IDLE_MARK=1 " +
-                          env + " '" + QUILLORA_BINARY + "'; echo \"exit $?\"; exec sleep 600";
-    tmux({"new-session", "-d", "-x", "80", "-y", "25", "-c", dir_, command});
+    tmux({"new-session", "-d", "-x", "80", "-y", "25", "-c", dir_, command.line});
   }
   ~TmuxPane() {
     tmux({"kill-server"});
@@ -105,6 +116,7 @@ class TmuxPane {
     return false;
   }
   bool has_file(const std::string& name) { return std::filesystem::exists(dir_ + "/" + name); }
+  const std::string& dir() const { return dir_; }
   std::string read_file(const std::string& name) {
     std::ifstream in(dir_ + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -230,6 +242,74 @@ TEST_P(TmuxSignals, TerminalIsGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Tmux, TmuxSignals, ::testing::Values(SIGTERM, SIGABRT),
                          [](const auto& p) { return std::string(sigabbrev_np(p.param)); });
+
+// Whether a process has ended; a zombie its parent has not reaped yet has.
+bool has_ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  std::size_t name_end = line.rfind(") ");
+  return name_end == std::string::npos || line.compare(name_end + 2, 1, "Z") == 0;
+}
+
+// How the shell between the terminal and the program is started.
+struct ShellCase {
+  const char* name;
+  bool interactive;  // the command line is typed at its prompt
+};
+
+void PrintTo(const ShellCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TmuxHangUp : public ::testing::TestWithParam<ShellCase> {
+ protected:
+  void SetUp() override {
+    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+// The terminal closes (the tmux server is killed) while a shell runs the
+// program with unsaved words. An interactive shell passes its hang-up on
+// to the program, a plain one dies with the terminal; either way the
+// words are rescued whole, and nothing else is left. A few runs, as the
+// hang-ups come in varying order.
+TEST_P(TmuxHangUp, TheWordsAreRescuedWhole) {
+  const ShellCase& c = GetParam();
+  std::string program = program_command("xterm-256color", "LANG=C.UTF-8");
+  for (int run = 0; run < 3; ++run) {
+    TmuxPane pane(TmuxPane::Command{c.interactive ? "exec bash --norc --noprofile -i"
+                                                  : "exec sh -c \"" + program + "; exec sleep 600\""});
+    if (c.interactive) {
+      pane.type(program);
+      pane.send_key("Enter");
+    }
+    ASSERT_TRUE(pane.wait_idle(0)) << run;
+    pane.send_key("Enter");  // past the title
+    pane.type("precious words ");
+    ASSERT_TRUE(pane.wait_idle(16)) << run;
+    pid_t program_pid = pane.program();
+    ASSERT_GT(program_pid, 0);
+    pane.tmux({"kill-server"});
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!has_ended(program_pid)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << run;
+      std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(pane.read_file("quillora.save"), "precious words \n") << run;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(pane.dir())) {
+      files.push_back(entry.path().filename().string());
+    }
+    std::erase(files, "tmux.sock");
+    EXPECT_EQ(files, std::vector<std::string>{"quillora.save"}) << run;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tmux, TmuxHangUp,
+                         ::testing::Values(ShellCase{"InteractiveBash", true},
+                                           ShellCase{"ShC", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 #ifdef NDEBUG
 constexpr bool OptimizedBuild = true;

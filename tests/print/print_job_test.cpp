@@ -16,31 +16,17 @@
 #include "print/print_fixture.hpp"
 #include "print/spooler.hpp"
 #include "shell/quit.hpp"
+#include "support/environment_variable.hpp"
 #include "support/file_size_limit.hpp"
 
 namespace quillora {
 namespace {
 
+using test::EnvironmentVariable;
 using test::PrintFixture;
 using test::sheets;
 
 const std::string Margin(9, ' ');
-
-// TMPDIR set for the life of the object.
-struct TemporaryDirectory {
-  explicit TemporaryDirectory(const std::string& dir) {
-    if (const char* old = std::getenv("TMPDIR")) saved = old;
-    ::setenv("TMPDIR", dir.c_str(), 1);
-  }
-  ~TemporaryDirectory() {
-    if (saved.empty()) {
-      ::unsetenv("TMPDIR");
-    } else {
-      ::setenv("TMPDIR", saved.c_str(), 1);
-    }
-  }
-  std::string saved;
-};
 
 struct PrintJobTest : PrintFixture, ::testing::Test {
   bool message_shown(const char* text) { return h.menu_row(1).find(text) != std::string::npos; }
@@ -86,7 +72,7 @@ TEST_F(PrintJobTest, TheSpoolFileLivesWhileTheJobRuns) {
 TEST_F(PrintJobTest, TheSpoolFileGoesToTheTemporaryDirectoryWhenItMust) {
   dir.make_directory("tmp");
   dir.make_directory("gone");
-  TemporaryDirectory tmp(dir.path() + "/tmp");
+  EnvironmentVariable tmp("TMPDIR", dir.path() + "/tmp");
   // A current directory that was deleted takes no new file.
   std::filesystem::current_path(dir.path() + "/gone");
   std::filesystem::remove(dir.path() + "/gone");
@@ -100,7 +86,7 @@ TEST_F(PrintJobTest, TheSpoolFileGoesToTheTemporaryDirectoryWhenItMust) {
 
 TEST_F(PrintJobTest, AFileUnderTheSpoolNameIsLeftAlone) {
   dir.make_directory("tmp");
-  TemporaryDirectory tmp(dir.path() + "/tmp");
+  EnvironmentVariable tmp("TMPDIR", dir.path() + "/tmp");
   dir.write(SpoolFileName, "the user's own notes\n");
   h.load_chain(numbered_lines(1, 1));
   spool_document(h.ed, 1);
@@ -111,7 +97,7 @@ TEST_F(PrintJobTest, AFileUnderTheSpoolNameIsLeftAlone) {
 }
 
 TEST_F(PrintJobTest, NoPlaceForTheSpoolFile) {
-  TemporaryDirectory tmp(dir.path() + "/missing");
+  EnvironmentVariable tmp("TMPDIR", dir.path() + "/missing");
   dir.make_directory("gone");
   std::filesystem::current_path(dir.path() + "/gone");
   std::filesystem::remove(dir.path() + "/gone");

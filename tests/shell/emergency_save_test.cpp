@@ -1,15 +1,23 @@
 #include "shell/emergency_save.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "support/environment_variable.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quillora {
 namespace {
 
+using test::EnvironmentVariable;
+using test::FileSizeLimit;
 using test::Harness;
 using test::TempDir;
 
@@ -39,6 +47,7 @@ TEST(EmergencySave, WritesAChangedDocumentToANewFileBesideIt) {
     EXPECT_EQ(save.path, c.written);
     EXPECT_EQ(dir.read(c.written).value_or("").substr(0, 8), "dear sir") << c.written;
     for (const char* name : c.there) EXPECT_EQ(dir.read(name), "kept") << name;
+    EXPECT_EQ(dir.names().size(), c.there.size() + 1);  // and no temporary file
     EXPECT_EQ(emergency_report(save), std::string("the unsaved document was written to ") + c.written);
   }
 }
@@ -56,15 +65,86 @@ TEST(EmergencySave, AnUnchangedDocumentWritesNothing) {
   EXPECT_TRUE(dir.names().empty());
 }
 
-TEST(EmergencySave, ADirectoryThatCantBeWrittenLeavesTheCurrentOne) {
+// Places for the rescue that can't take it: the document's directory is
+// missing, the current directory has been removed, the home directory is
+// missing or not set. The next place takes it, and the report says where
+// it went and where it could not go. Names with a leading "/" are in the
+// test's directory; the others in the current one.
+TEST(EmergencySave, WhereTheDocumentsDirectoryCantTakeItTheNextPlaceDoes) {
+  struct Case {
+    bool current_removed;
+    std::optional<std::string> home;
+    std::string written;
+    std::vector<std::string> failed;
+  } cases[] = {
+      {false, "/home", "LETTER.TXT.save", {"NO-SUCH-DIR/LETTER.TXT.save"}},
+      {true, "/home", "/home/LETTER.TXT.save", {"NO-SUCH-DIR/LETTER.TXT.save", "LETTER.TXT.save"}},
+      {true,
+       "/no-home",
+       "/tmp/LETTER.TXT.save",
+       {"NO-SUCH-DIR/LETTER.TXT.save", "LETTER.TXT.save", "/no-home/LETTER.TXT.save"}},
+      {true, std::nullopt, "/tmp/LETTER.TXT.save", {"NO-SUCH-DIR/LETTER.TXT.save", "LETTER.TXT.save"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    auto placed = [&](const std::string& name) { return name[0] == '/' ? dir.path() + name : name; };
+    dir.make_directory("home");
+    dir.make_directory("tmp");
+    dir.make_directory("work");
+    EnvironmentVariable home("HOME", c.home ? std::optional(placed(*c.home)) : std::nullopt);
+    EnvironmentVariable tmp("TMPDIR", placed("/tmp"));
+    ASSERT_EQ(::chdir(placed("/work").c_str()), 0);
+    if (c.current_removed) {
+      ASSERT_EQ(::rmdir(placed("/work").c_str()), 0);
+    }
+    Harness h;
+    h.start_editing();
+    h.ed.DocumentName.assign("NO-SUCH-DIR/LETTER.TXT");
+    h.run("dear<Space>sir");
+    EmergencySave save = save_for_emergency(h.ed);
+
+    std::vector<std::string> failed;
+    for (const std::string& name : c.failed) failed.push_back(placed(name));
+    EXPECT_EQ(save.outcome, EmergencySave::Outcome::Written) << c.written;
+    EXPECT_EQ(save.path, placed(c.written));
+    EXPECT_EQ(save.failed, failed) << c.written;
+    std::string in_dir = c.written[0] == '/' ? c.written.substr(1) : "work/" + c.written;
+    EXPECT_EQ(dir.read(in_dir).value_or("").substr(0, 8), "dear sir") << c.written;
+    EXPECT_TRUE(emergency_report(save).starts_with("the unsaved document was written to " +
+                                                   placed(c.written) +
+                                                   "; it could not be written to " + failed[0]))
+        << emergency_report(save);
+  }
+}
+
+// Where every place fails (here, each write is cut short as by a full
+// disk), no file is left under a rescue name, nor a temporary one, and the
+// report names each place tried.
+TEST(EmergencySave, AWriteThatFailsEverywhereLeavesNoFile) {
   TempDir dir;
+  for (const char* name : {"docs", "home", "tmp"}) dir.make_directory(name);
+  EnvironmentVariable home("HOME", dir.path() + "/home");
+  EnvironmentVariable tmp("TMPDIR", dir.path() + "/tmp");
   Harness h;
   h.start_editing();
-  h.ed.DocumentName.assign("NO-SUCH-DIR/LETTER.TXT");
-  h.run("text<Enter>");
-  EmergencySave save = save_for_emergency(h.ed);
-  EXPECT_EQ(save.path, "quillora.save");
-  EXPECT_EQ(dir.read("quillora.save").value_or("").substr(0, 4), "text");
+  std::string big;
+  for (int i = 0; i < 2000; ++i) big += "word [_] ";
+  h.load_chain(big + "end");
+  h.ed.Changed = true;
+  h.ed.DocumentName.assign("docs/LETTER.TXT");
+  EmergencySave save;
+  {
+    FileSizeLimit limit(1000);
+    save = save_for_emergency(h.ed);
+  }
+  EXPECT_EQ(save.outcome, EmergencySave::Outcome::Failed);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path();
+  }
+  EXPECT_EQ(emergency_report(save),
+            "the unsaved document could not be written (tried docs/LETTER.TXT.save, "
+            "LETTER.TXT.save, " +
+                dir.path() + "/home/LETTER.TXT.save, " + dir.path() + "/tmp/LETTER.TXT.save)");
 }
 
 // A hang-up while a word is held outside the document (edited inside the
