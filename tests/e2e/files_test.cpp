@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "e2e/pty_terminal.hpp"
@@ -89,6 +90,20 @@ TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
             0);
   EXPECT_EQ(get("floppy/Notes.txt"), "Xfrom the diskette\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "floppy"), fs::directory_iterator()), 1);
+}
+
+// A name from the command line reaches the disk as it was given, and one
+// that nothing is there by starts a new document of that name.
+TEST_F(FilesOnDisk, NamesFromTheCommandLineAreTakenAsGiven) {
+  const std::string utf8 = "\xC3\xA9t\xC3\xA9.txt", euro = "euro-\xE2\x82\xAC.txt";
+  put(utf8, "old\n");
+  EXPECT_EQ(run("X<A-s><Enter>y<A-q>n<Enter>", "'" + utf8 + "'"), 0);
+  EXPECT_EQ(get(utf8), "Xold\n");
+  EXPECT_EQ(run("Hi<A-s><Enter><A-q>n<Enter>", "'" + euro + "'"), 0);
+  EXPECT_EQ(get(euro).substr(0, 2), "Hi");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{utf8, euro, "floppy", "run.keys", "screen.txt"}));
 }
 
 // The locale and the command line choose how a new document and a plain
