@@ -79,6 +79,18 @@ TEST_F(FilesOnDisk, InATerminal) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // and floppy
 }
 
+TEST_F(FilesOnDisk, ANewFileInATerminal) {
+  Launch launch;
+  launch.args = {(dir / "new.txt").string()};
+  PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0));
+  EXPECT_EQ(t.row(22), " ║  New file                                                                  ║");
+  t.send("H");
+  ASSERT_TRUE(t.wait_idle(1));
+  EXPECT_EQ(t.row(0), "         H");
+  EXPECT_NE(t.row(21).find("MAIN MENU:"), std::string::npos) << t.row(21);
+}
+
 TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
   put("floppy/Notes.txt", "from the diskette\r\n");
   // Loaded from A: through the directory list, saved under a new name.
