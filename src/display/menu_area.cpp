@@ -1,12 +1,34 @@
 #include "display/menu_area.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 #include "display/page_checks.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
 namespace {
+
+// The status fields begin at StatusCol. Where they would run past the
+// frame, the blanks between them close up to one, and a longer line moves
+// left, as far as StatusRoomCol: the free-memory figure before it ends
+// sooner even for the largest pool.
+constexpr int StatusCol = 51;
+constexpr int StatusRoomCol = 46;
+
+std::string status_fields(const Editor& ed, const char* gap) {
+  return "Page " + std::to_string(ed.PageNumber) + gap + "Line " + std::to_string(ed.LineNumber) +
+         gap + "Col " + std::to_string(ed.CursorCol + 1);
+}
+
+// The status fields as they fit in the row.
+std::string status_text(const Editor& ed) {
+  std::string text = status_fields(ed, "  ");
+  if (StatusCol + static_cast<int>(text.size()) > ed.MenuWindow.interior.width()) {
+    text = status_fields(ed, " ");
+  }
+  return text;
+}
 
 void highlight_cells(Editor& ed, int row, std::initializer_list<int> columns) {
   for (int col : columns) set_cell_attr(ed.screen, ed.MenuWindow, row, col, on_black(ed.HighlightColour));
@@ -72,11 +94,14 @@ void show_status(Editor& ed, bool check) {
     page_check(ed);
     keep_cursor_in_window(ed);
   }
-  char text[48];
-  std::snprintf(text, sizeof text, "Page %d  Line %d  Col %d", ed.PageNumber, ed.LineNumber,
-                ed.CursorCol + 1);
+  std::string text = status_text(ed);
+  int col = std::clamp(ed.MenuWindow.interior.width() - static_cast<int>(text.size()), StatusRoomCol,
+                       StatusCol);
+  // The blanks take away what a longer line left there.
+  write_at(ed.screen, ed.MenuWindow, StatusRow, StatusRoomCol,
+           std::string(static_cast<std::size_t>(col - StatusRoomCol), ' '), Rest::Keep);
   set_colour(ed.MenuWindow, ed.HighlightColour);
-  write_at(ed.screen, ed.MenuWindow, StatusRow, 51, text);
+  write_at(ed.screen, ed.MenuWindow, StatusRow, col, text);
   set_colour(ed.MenuWindow, ed.TextColour);
   ed.screen.cursor.visible = true;
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);

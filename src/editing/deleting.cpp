@@ -1,8 +1,6 @@
 // Backspace and Del inside the document.
 #include "editing/deleting.hpp"
 
-#include <string>
-
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "display/page_checks.hpp"
@@ -16,19 +14,10 @@ namespace quillora {
 namespace {
 
 // Join the Word `second` onto the Word `first`; the cursor stands at the
-// join. Two words too long for one Word stay apart, side by side, and so
-// do two words whose joined text finds no room: the second goes only once
-// the first holds both.
-bool join_words(Editor& ed, NodeRef first, NodeRef second) {
-  if (!is_word(ed, first) || !is_word(ed, second)) return false;
-  std::string_view a = node_text(ed, first), b = node_text(ed, second);
-  if (a.size() + b.size() > MaxWordLength) return false;
-  int join = static_cast<int>(a.size());
-  std::string joined = std::string(a) + std::string(b);
-  if (!replace_text(ed, first, joined)) return false;
-  remove_node(ed, second, first);
-  ed.CurrentNode = first;
-  ed.EditLine.clear();
+// join. Words that can't be one Word stay apart, side by side.
+bool join_at_cursor(Editor& ed, NodeRef first, NodeRef second) {
+  int join = text_length(ed, first);
+  if (!join_words(ed, first, second)) return false;
   ed.WordOffset = join;
   return true;
 }
@@ -95,7 +84,7 @@ void backspace_before_word(Editor& ed) {
   NodeRef first = prev_node(ed, separator);
   remove_node(ed, separator, word);
   ed.WordOffset = 0;
-  join_words(ed, first, word);
+  join_at_cursor(ed, first, word);
   ed.CursorCol = element_start_column(ed) + ed.WordOffset;
 }
 
@@ -131,7 +120,7 @@ void join_across_separator(Editor& ed) {
   NodeRef after = next_node(ed, separator);
   remove_node(ed, separator, before);
   ed.EditLine.clear();
-  if (!join_words(ed, before, after)) ed.CurrentNode = after;
+  if (!join_at_cursor(ed, before, after)) ed.CurrentNode = after;
 }
 
 void delete_key(Editor& ed, int position) {

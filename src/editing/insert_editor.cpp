@@ -180,12 +180,12 @@ EditEnd end_editing(Editor& ed, EditSession& s) {
   bool stored = !ed.EditLine.empty() || separator_key;
   if (stored) store(ed, s);
   // A word replaced from inside: the command runs before the line is drawn.
-  if (is_extended(k) && stored && !s.at_start) return EditEnd{-k, s.position, true};
+  if (is_extended(k) && stored && !s.at_start) return EditEnd{-k, true};
   if (k == key::Space && ed.CursorCol > ed.WrapColumn && is_line_break(ed, ed.CurrentNode)) {
     open_row_below(ed);
   }
   finish_editing(ed);
-  if (is_extended(k) && ed.LastKey != 0) return EditEnd{-k, s.position, false};
+  if (is_extended(k) && ed.LastKey != 0) return EditEnd{-k, false};
   return EditEnd{};
 }
 

@@ -7,10 +7,9 @@
 namespace quillora {
 
 // How the editing ended: an extended key that ended it is handed back to
-// the caller to run as a command.
+// the caller to run as the main loop runs a key it reads.
 struct EditEnd {
   int command = 0;            // its scan code; 0 when there is none
-  int position = 0;           // the edit position, the command's pending count
   bool redraw_after = false;  // finish_editing is still to run after the command
 };
 

@@ -1,6 +1,6 @@
-// Text pasted in the terminal, inserted at the cursor as one piece the way
-// Load inserts a file: words, blanks, tabs and line ends, nothing typed key
-// by key, so no prompt can take part of it.
+// Text pasted in the terminal, inserted exactly at the cursor as one piece
+// the way Load reads a file: words, blanks, tabs and line ends, nothing
+// typed key by key, so no prompt can take part of it.
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "files/text_insertion.hpp"
 
+#include <string>
+
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "store/chain.hpp"
@@ -75,6 +77,29 @@ void finish_load(Editor& ed, Anchor anchor) {
   if (is_head(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
 }
 
+// The read failed part way: what was read stays.
+void report_read_failure(Editor& ed, ReadEnd end) {
+  if (end != ReadEnd::ReadFailed) return;
+  go_to(ed.MenuWindow, 1, 10);
+  write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
+  ed.platform.wait_key();
+}
+
+// The Word under the cursor becomes two Words, cut at the cursor; the
+// cursor stays on the first. False when memory runs out (the user has been
+// told): the word stays whole.
+bool cut_word_at_cursor(Editor& ed) {
+  NodeRef word = ed.CurrentNode;
+  std::string text(node_text(ed, word));
+  auto at = static_cast<std::size_t>(ed.WordOffset);
+  if (!reserve_room(ed, {at + 1, NodeBytes, text.size() - at + 1})) return false;
+  replace_text(ed, word, std::string_view(text).substr(0, at));
+  ed.EditLine.assign(std::string_view(text).substr(at));
+  insert_node(ed, Word);
+  ed.CurrentNode = word;
+  return true;
+}
+
 }  // namespace
 
 bool holds_nothing(const Editor& ed) {
@@ -85,12 +110,36 @@ ReadEnd insert_at_cursor(Editor& ed, TextReader& file, Encoding encoding) {
   file.read_as(encoding);
   Anchor anchor = choose_insertion_point(ed);
   ReadEnd end = insert_file_elements(ed, file);
-  if (end == ReadEnd::ReadFailed) {
-    go_to(ed.MenuWindow, 1, 10);
-    write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
-    ed.platform.wait_key();
-  }
+  report_read_failure(ed, end);
   finish_load(ed, anchor);
+  return end;
+}
+
+ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding) {
+  file.read_as(encoding);
+  // On the head node the cursor stands before the first element.
+  if (is_head(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  bool inside_word = is_word(ed, ed.CurrentNode) && ed.WordOffset > 0;
+  if (inside_word && !cut_word_at_cursor(ed)) return ReadEnd::OutOfMemory;
+  // The text goes in between `before` and `after`.
+  NodeRef before = inside_word ? ed.CurrentNode : prev_node(ed, ed.CurrentNode);
+  NodeRef after = next_node(ed, before);
+  ed.CurrentNode = before;
+  ReadEnd end = insert_file_elements(ed, file);
+  report_read_failure(ed, end);
+  ed.EditLine.clear();
+  NodeRef last = ed.CurrentNode;  // `before` when nothing went in
+  NodeRef cursor = next_node(ed, before);
+  int offset = 0;
+  // When memory ran out (the user has been told once) the words at the
+  // seams stay side by side, each still one word.
+  if (end != ReadEnd::OutOfMemory) {
+    NodeWatch watch(ed, cursor, &offset);
+    join_words(ed, last, after);
+    if (last != before) join_words(ed, before, next_node(ed, before));
+  }
+  ed.CurrentNode = cursor;
+  ed.WordOffset = offset;
   return end;
 }
 

@@ -14,16 +14,17 @@ constexpr int PromptCol = 10;
 // Where typing begins: after "-> Find: " or "Replace with: ".
 int typing_column(TextPrompt kind) { return kind == TextPrompt::Replacement ? 24 : 19; }
 
+// The label, and the cursor after it (after the kept search text).
 void show_label(Editor& ed, TextPrompt kind) {
   open_prompt(ed);
   if (kind == TextPrompt::Replacement) {
     write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, "Replace with: ");
-    return;
+  } else {
+    write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol,
+             kind == TextPrompt::Forward ? "-> Find: " : "<- Find: ");
+    // The kept text is offered; the first key typed starts a new one.
+    if (has_find_text(ed)) write(ed.screen, ed.MenuWindow, find_text(ed));
   }
-  write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol,
-           kind == TextPrompt::Forward ? "-> Find: " : "<- Find: ");
-  // The kept text is offered; the first key typed starts a new one.
-  if (has_find_text(ed)) write(ed.screen, ed.MenuWindow, find_text(ed));
   sync_cursor(ed.screen, ed.MenuWindow);
 }
 

@@ -23,6 +23,7 @@
 #include "print/print_menu.hpp"
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
+#include "shell/quit.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -64,17 +65,32 @@ void load_into_document(Editor& ed) {
   if (was_blank) ed.Changed = false;
 }
 
-}  // namespace
-
-void edit_word(Editor& ed, int started_by_character) {
-  EditEnd end = insert_editor(ed, started_by_character);
-  if (end.command == 0) return;
-  dispatch_extended_key(ed, end.position, end.command);
-  ed.LastKey = 0;
-  if (end.redraw_after) finish_editing(ed);
+// Alt-Q: the quit command. A new document starts with nothing pending.
+KeyResult quit_key(Editor& ed, int count) {
+  switch (quit_command(ed)) {
+    case QuitAnswer::EndProgram: return {count, true};
+    case QuitAnswer::NewDocument:
+      ed.WordOffset = 0;
+      return {0};
+    case QuitAnswer::Stay: break;
+  }
+  return {count};
 }
 
-int dispatch_extended_key(Editor& ed, int count, int scan_code) {
+}  // namespace
+
+// The key that ended an edit runs as if the main loop had read it: the
+// user can't see that an edit was going on.
+KeyResult edit_word(Editor& ed, int count, int started_by_character) {
+  EditEnd end = insert_editor(ed, started_by_character);
+  if (end.command == 0) return {count};
+  KeyResult after = dispatch_extended_key(ed, count, end.command);
+  ed.LastKey = 0;
+  if (end.redraw_after && !after.ends_program) finish_editing(ed);
+  return after;
+}
+
+KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code) {
   NodeRef n = ed.CurrentNode;
   switch (scan_code) {
     case scan::Left: cursor_left(ed); break;
@@ -85,7 +101,7 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::Del:
       // The pending count means something only on the end mark, where Del
       // is not offered: it is kept as it was.
-      if (!on_end_mark(ed)) edit_word(ed, 0);
+      if (!on_end_mark(ed)) return edit_word(ed, count, 0);
       break;
     case scan::Up: cursor_up(ed); break;
     case scan::Down: cursor_down(ed, true); break;
@@ -115,12 +131,13 @@ int dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::AltF: find_command(ed); break;
     case scan::AltB: block_command(ed); break;
     case scan::Paste: paste_text(ed, ed.platform.take_paste()); break;
+    case scan::AltQ: return quit_key(ed, count);
     default: break;
   }
-  return count;
+  return {count};
 }
 
-int handle_character(Editor& ed, int count, int ch) {
+KeyResult handle_character(Editor& ed, int count, int ch) {
   bool at_end = on_end_mark(ed);
   bool insert = ed.InsertMode;
   if (insert && ch == key::Backspace && ed.CursorCol > ed.LeftMargin && count > 0 && at_end) {
@@ -132,7 +149,7 @@ int handle_character(Editor& ed, int count, int ch) {
   } else if (ch == key::Tab && at_end) {
     tab_at_end(ed, count);
   } else if (ch == key::Tab) {
-    edit_word(ed, 1);
+    return edit_word(ed, count, 1);
   } else if (ch == key::Space && at_end) {
     if (insert) {
       ed.CursorCol += 1;
@@ -149,7 +166,7 @@ int handle_character(Editor& ed, int count, int ch) {
   } else if (count >= TypedWordLimit && at_end) {
     refuse_long_word(ed, 524, ed.HighlightColour);
   } else if (insert || ch == key::Enter) {
-    edit_word(ed, 1);
+    return edit_word(ed, count, 1);
   } else {
     overtype(ed, ch);
     count = ed.WordOffset;
@@ -161,7 +178,7 @@ int handle_character(Editor& ed, int count, int ch) {
   if (ed.InsertMode && ch != key::Space && at_end && ed.CursorCol > ed.RightMargin) {
     count = hyphenate_typed_word(ed, count);
   }
-  return count;
+  return {count};
 }
 
 }  // namespace quillora

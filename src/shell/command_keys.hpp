@@ -6,10 +6,16 @@
 
 namespace quillora {
 
-int dispatch_extended_key(Editor& ed, int count, int scan_code);
-int handle_character(Editor& ed, int count, int ch);
+// What a key leaves for the main loop.
+struct KeyResult {
+  int count = 0;              // the new pending count
+  bool ends_program = false;  // the quit command ended the program
+};
+
+KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code);
+KeyResult handle_character(Editor& ed, int count, int ch);
 // The insert editor on the word at the cursor, then the command key that
-// ended it.
-void edit_word(Editor& ed, int started_by_character);
+// ended it, whatever that key is (Alt-Q included).
+KeyResult edit_word(Editor& ed, int count, int started_by_character);
 
 }  // namespace quillora

@@ -8,7 +8,6 @@
 #include "files/paste.hpp"
 #include "shell/command_keys.hpp"
 #include "shell/opening.hpp"
-#include "shell/quit.hpp"
 #include "shell/startup.hpp"
 #include "store/background_work.hpp"
 #include "store/chain.hpp"
@@ -109,22 +108,15 @@ bool main_loop_turn(Editor& ed) {
     int scan_code = -k;
     ed.LastKey = scan_code;
     if (ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-    if (scan_code == scan::AltQ) {
-      QuitAnswer answer = quit_command(ed);
-      if (answer == QuitAnswer::EndProgram) return false;
-      if (answer == QuitAnswer::NewDocument) {
-        ed.WordOffset = 0;
-        ed.PendingCount = 0;
-      }
-    }
-    ed.PendingCount = dispatch_extended_key(ed, ed.PendingCount, scan_code);
-    return true;
+    KeyResult result = dispatch_extended_key(ed, ed.PendingCount, scan_code);
+    ed.PendingCount = result.count;
+    return !result.ends_program;
   }
 
   if (k == key::Tab && ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-  ed.PendingCount = handle_character(ed, ed.PendingCount, k);
-  if (k == key::Enter) ed.PendingCount = 0;
-  return true;
+  KeyResult result = handle_character(ed, ed.PendingCount, k);
+  ed.PendingCount = k == key::Enter ? 0 : result.count;
+  return !result.ends_program;
 }
 
 }  // namespace quillora

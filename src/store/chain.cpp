@@ -249,10 +249,26 @@ bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
   }
   PoolRef old = get(ed, n, TextField);
   std::size_t old_size = old == NoBlock ? 0 : node_text(ed, n).size() + 1;
+  // A Word cut down to one separator's byte must not read as that separator.
+  if (text.size() == 1 && is_separator_byte(static_cast<unsigned char>(text[0]))) {
+    ed.node_marks.set(n, NodeMark::LiteralText);
+  }
   set_linked_text(ed, n, block);
   ed.pool.release(old, old_size);
   ed.Changed = true;
   if (!ed.LoadingFlag) report_free_memory(ed);
+  return true;
+}
+
+bool join_words(Editor& ed, NodeRef first, NodeRef second) {
+  if (!is_word(ed, first) || !is_word(ed, second)) return false;
+  std::string_view a = node_text(ed, first), b = node_text(ed, second);
+  if (a.size() + b.size() > MaxWordLength) return false;
+  int at = static_cast<int>(a.size());
+  std::string joined = std::string(a) + std::string(b);
+  if (!replace_text(ed, first, joined)) return false;
+  move_watches(ed, second, first, at);
+  remove_node(ed, second, first);
   return true;
 }
 

@@ -197,6 +197,12 @@ inline bool reserve_room(Editor& ed, std::initializer_list<std::size_t> sizes) {
 // stored before the old one is given back: when memory runs out the node
 // keeps its text, the user is told, and false is returned.
 bool replace_text(Editor& ed, NodeRef n, std::string_view text);
+// The Word `second`, which follows the Word `first`, joins it: `first`
+// takes both texts, `second` goes, and places remembered in `second`
+// follow their characters; the cursor is left on `first`. Two Words too
+// long together for one, or whose joined text finds no room (the user is
+// told), stay side by side, which is still one word in the text: false.
+bool join_words(Editor& ed, NodeRef first, NodeRef second);
 // A NUL-ended copy of `text` in the pool (given back with text.size() + 1
 // bytes), or NoBlock when there is no room: then the user is told, as when
 // a change to the chain fails.

@@ -35,6 +35,33 @@ TEST(Menu, MainMenuLayoutAndHighlightedFirstLetters) {
   EXPECT_EQ(h.ed.screen.at(20, 1).attr, 0x07);  // the frame is light grey
 }
 
+// Every figure of the status line stays whole inside the frame: a long
+// page number closes up the blanks between the fields, a longer one moves
+// them left, and a shorter line after it leaves nothing of it behind.
+TEST(Menu, StatusFiguresStayWholeInsideTheFrame) {
+  struct Case {
+    int page, line, col;
+    const char* from_46;  // the status row from interior column 46 on
+  } cases[] = {
+      {1, 1, 9, "     Page 1  Line 1  Col 10"},
+      {999, 52, 74, "     Page 999  Line 52  Col 75"},
+      {1154, 46, 9, "     Page 1154 Line 46 Col 10"},
+      {99999, 52, 79, "     Page 99999 Line 52 Col 80"},
+      {123456, 52, 74, "    Page 123456 Line 52 Col 75"},
+      {1234567, 52, 79, "   Page 1234567 Line 52 Col 80"},
+      {7, 3, 12, "     Page 7  Line 3  Col 13"},
+  };
+  Harness h;
+  h.start_editing();
+  for (const Case& c : cases) {
+    h.ed.PageNumber = c.page;
+    h.ed.LineNumber = c.line;
+    h.ed.CursorCol = c.col;
+    show_status(h.ed, false);
+    EXPECT_EQ(h.menu_row(2).substr(46), c.from_46) << c.page;
+  }
+}
+
 TEST(Menu, FreeMemoryFigureIsExact) {
   Harness h(100000);
   h.start_editing();

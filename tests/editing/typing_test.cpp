@@ -132,7 +132,7 @@ TEST(TypingAtTheEnd, HundredAndFirstCharacterIsRefused) {
   Harness h;
   h.start_editing();
   h.ed.EditLine.assign(std::string(100, 'x'));
-  int count = handle_character(h.ed, 100, 'y');
+  int count = handle_character(h.ed, 100, 'y').count;
   EXPECT_EQ(count, 100);
   EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{524, 2}}));
   EXPECT_EQ(h.row(23).substr(0, 16), "WORD IS TOO LONG");
@@ -205,6 +205,27 @@ TEST(InsertEditing, TypingPastTheRightMarginInsideAWordKeepsItsEnd) {
   EXPECT_EQ(h.ed.CursorCol, 10);
   EXPECT_EQ(h.current(), "zbb");
   EXPECT_EQ(h.ed.WordOffset, 1);
+}
+
+// A character that is a break's byte in the file (∙ in code page 437)
+// stays a character when editing leaves it a word of its own.
+TEST(InsertEditing, AWordLeftWithABreaksByteAloneKeepsIt) {
+  struct Case {
+    const char* keys;
+    const char* chain;
+  } cases[] = {
+      {"<Right> ", "\xF9 [_] xy [_] z"},
+      {"<Right><Del><Del>", "\xF9 [_] z"},
+      {"<Right><Right><Right><BS><BS>", "\xF9 [_] z"},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("\xF9xy [_] z");
+    h.run(c.keys);
+    EXPECT_EQ(h.chain(), c.chain) << c.keys;
+    EXPECT_EQ(element_kind(h.ed, next_node(h.ed, h.ed.HeadNode)), Word) << c.keys;
+  }
 }
 
 TEST(InsertEditing, TabPastColumn60IsIgnored) {

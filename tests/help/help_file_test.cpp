@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "help/help_file_layout.hpp"
+#include "shell/command_line.hpp"
 
 namespace quillora {
 namespace {
@@ -64,6 +67,32 @@ TEST(HelpFile, EveryTopicStandsAtItsOffsetAndFitsTheScreen) {
     std::string entry = std::to_string(n) + "  " + page[0].substr(1);
     EXPECT_NE(index_text.find(entry), std::string::npos) << entry;
   }
+}
+
+// The options a text names: "-h", "--memory", ... wherever they begin a
+// word or follow a comma.
+std::set<std::string> options_named(const std::string& text) {
+  static const std::regex option(R"((^|[\s,])(--?[a-zA-Z][-a-zA-Z]*))");
+  std::set<std::string> names;
+  for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) {
+    names.insert((*it)[2]);
+  }
+  return names;
+}
+
+TEST(HelpFile, CommandLineTopicNamesEveryOptionOfTheUsage) {
+  constexpr int CommandLineTopic = 14;
+  std::string file = built_help_file();
+  ASSERT_GT(file.size(), HelpTopicOffsets[CommandLineTopic - 1]);
+  std::string topic;
+  for (const std::string& line : page_at(file, HelpTopicOffsets[CommandLineTopic - 1])) {
+    topic += line + "\n";
+  }
+  std::set<std::string> in_topic = options_named(topic);
+  std::set<std::string> in_usage = options_named(UsageText);
+  ASSERT_GT(in_usage.size(), 10u);
+  for (const std::string& name : in_usage) EXPECT_TRUE(in_topic.count(name)) << "topic lacks " << name;
+  for (const std::string& name : in_topic) EXPECT_TRUE(in_usage.count(name)) << "usage lacks " << name;
 }
 
 }  // namespace

@@ -128,6 +128,28 @@ TEST(Replace, TheQuestionsAndEscape) {
   EXPECT_EQ(check_document(h.ed), "");
 }
 
+// The text prompts put the cursor where typing starts (after a kept
+// search text), wherever the prompt before left it.
+TEST(Replace, TheTextPromptsPutTheCursorWhereTypingStarts) {
+  struct Prompt {
+    const char* keys;
+    int col;  // in the menu area
+  } prompts[] = {
+      {"<A-f>3y", 10 + 9},
+      {"<A-f>3ycat<Enter>", 10 + 14},
+      {"<A-f>3ycatsup<Enter>", 10 + 14},
+      {"<A-f>3ycat<Enter>do", 10 + 14 + 2},
+      {"<A-f>1cat<Enter><A-f>3n", 10 + 9 + 3},  // after the kept "cat"
+  };
+  for (const Prompt& p : prompts) {
+    Harness h;
+    test::show(h, "cat [_] cat");
+    h.run(p.keys);
+    EXPECT_EQ(h.ed.screen.cursor.row, 22) << p.keys;
+    EXPECT_EQ(h.ed.screen.cursor.col, 2 + p.col) << p.keys;
+  }
+}
+
 // A Word holds at most 135 characters: a longer result goes on past a cut,
 // which is no text, and the file keeps the whole word.
 TEST(Replace, AWordTooLongForOneElementGoesOnPastACut) {

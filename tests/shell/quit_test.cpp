@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/main_loop.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -123,6 +124,50 @@ TEST_F(QuitTest, ARunningPrintJob) {
     EXPECT_EQ(quit(c.keys), c.result) << c.keys;
     EXPECT_EQ(h.ed.PrintJobActive, c.still_printing) << c.keys;
     EXPECT_EQ(dir.exists("!block.txt"), c.block_file_left) << c.keys;
+  }
+}
+
+// Turns of the main loop over `keys`: true when one of them ended the
+// program, false when the keys ran out first.
+bool program_ends(Harness& h, const char* keys) {
+  h.keys(keys);
+  try {
+    while (main_loop_turn(h.ed)) {
+    }
+    return true;
+  } catch (const RunEnded&) {
+    return false;
+  }
+}
+
+// Alt-Q pressed while a word is being edited ends the editing and runs the
+// quit command as it does anywhere else: the answers to its questions
+// never go into the text.
+TEST(Quit, AltQThatEndsAnEditRunsTheQuitCommand) {
+  struct Case {
+    const char* keys;
+    bool ends;
+    const char* chain;
+    const char* row;  // the first text row afterwards
+  } cases[] = {
+      {"<Right>X<A-q>nn", true, "DXear [_] Ms. [ret]", nullptr},
+      {"<Right><Tab><A-q>nn", true, "D [tab] ear [_] Ms. [ret]", nullptr},
+      {"<Right>X<A-q><Esc>", false, "DXear [_] Ms. [ret]", "         DXear Ms."},
+      {"<Right>X<A-q>n<Esc>", false, "DXear [_] Ms. [ret]", "         DXear Ms."},
+      // Another document: what is typed next starts it.
+      {"<Right>X<A-q>nyab ", false, "ab [_]", "         ab"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    Harness h;
+    h.start_editing();
+    h.load_chain("Dear [_] Ms. [ret]");
+    EXPECT_EQ(program_ends(h, c.keys), c.ends) << c.keys;
+    EXPECT_EQ(h.chain(), c.chain) << c.keys;
+    if (c.row != nullptr) {
+      EXPECT_EQ(h.row(0), c.row) << c.keys;
+      EXPECT_EQ(h.menu_row(0).substr(0, 12), "  MAIN MENU:") << c.keys;
+    }
   }
 }
 
