@@ -94,7 +94,8 @@ class Disk {
   bool remove(const HostPath& file) const;
   // The file a name stands for (links followed); nothing when there is none.
   std::optional<FileId> identity(const HostPath& file) const;
-  // Nothing is there by that name (links followed), nor is the way to it.
+  // Nothing is there by that name (links followed), or a directory on the
+  // way to it is missing.
   bool missing(const HostPath& file) const;
   // When the file was last written; nothing when it can't be asked.
   std::optional<FileTime> modified(const HostPath& file) const;
