@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "platform/disk.hpp"
 #include "store/background_work.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
@@ -69,7 +70,7 @@ void store_name(Editor& ed, int kind, std::string_view name) {
       ed.WorkLine.assign(name);
       break;
     default:
-      ed.DocumentName.assign(name);
+      set_document_name(ed, name);
       break;
   }
 }

@@ -118,4 +118,18 @@ void open_prompt(Editor& ed) {
   set_colour(ed.MenuWindow, ed.HighlightColour);
 }
 
+int notice_width(const Editor& ed) {
+  return ed.MenuWindow.interior.width() - NoticeColumn;
+}
+
+void show_notice(Editor& ed, std::string_view text) {
+  Window& w = ed.MenuWindow;
+  set_colour(w, ed.HighlightColour);
+  write_at(ed.screen, w, 0, 0, "");
+  write_at(ed.screen, w, 1, 0, "");
+  write_at(ed.screen, w, 1, NoticeColumn, text);
+  set_colour(w, ed.TextColour);
+  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+}
+
 }  // namespace quillora

@@ -2,6 +2,8 @@
 // status line, prompts, and the out-of-memory message.
 #pragma once
 
+#include <string_view>
+
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -21,5 +23,13 @@ void redraw_menu(Editor& ed);
 void show_status(Editor& ed, bool check);
 void show_free_memory(Editor& ed);
 void open_prompt(Editor& ed);
+
+// Where a notice starts on its row of the menu window.
+inline constexpr int NoticeColumn = 2;
+// The characters a notice may have.
+int notice_width(const Editor& ed);
+// A notice in place of the main menu; the status row and the cursor in the
+// text stay. redraw_menu puts the menu back.
+void show_notice(Editor& ed, std::string_view text);
 
 }  // namespace quillora

@@ -16,6 +16,7 @@
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/file_search.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
@@ -129,7 +130,7 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   if (prefix.size() + name.size() > NameBuffer::Capacity) return false;
   ed.WorkLine.assign(prefix);
   ed.WorkLine.append(name);
-  ed.DocumentName.assign(ed.WorkLine.view());
+  set_document_name(ed, ed.WorkLine.view());
   ed.WorkLine.clear();
   table.release();
   set_colour(ed.TextWindow, ed.TextColour);

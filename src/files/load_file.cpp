@@ -11,6 +11,7 @@
 #include "files/file_messages.hpp"
 #include "files/text_insertion.hpp"
 #include "platform/disk.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
@@ -30,6 +31,13 @@ const char* load_refusal(OpenResult opened, const std::optional<TextSurvey>& sur
   return nullptr;
 }
 
+// A name typed in DOS form that begins with a blank names no file; a name
+// from the command line is taken as it is.
+bool names_a_file(const Editor& ed) {
+  if (ed.given_file.valid()) return true;
+  return !ed.DocumentName.empty() && ed.DocumentName.at(0) != ' ';
+}
+
 // The file being loaded.
 struct LoadedFile {
   TextReader reader;
@@ -42,19 +50,24 @@ struct LoadedFile {
 // Opens the file to load, asking again after a failed open, and learns
 // what it holds. Nothing when it is open; else the command's result, the
 // menu already redrawn.
-std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, LoadedFile& file) {
+std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
+                                      LoadedFile& file) {
   int answer = mode == LoadMode::Prompt ? prompt_file_name(ed, LoadPrompt) : 1;
   for (;;) {
     if (answer == 0) {
       redraw_menu(ed);
       return false;
     }
-    if (mode == LoadMode::StartUp && (ed.DocumentName.empty() || ed.DocumentName.at(0) == ' ')) {
+    if (mode == LoadMode::StartUp && !names_a_file(ed)) {
       redraw_menu(ed);
       return true;
     }
     file.block_file = answer == 2;
-    file.path = ed.disk.resolve(file.block_file ? DefaultBlockFile : ed.DocumentName.str());
+    if (file.block_file) {
+      file.path = ed.disk.resolve(DefaultBlockFile);
+    } else {
+      file.path = from.valid() ? from : document_file(ed);
+    }
     OpenResult opened = ed.disk.open_reader(file.path, file.reader);
     open_prompt(ed);
     file.survey = opened == OpenResult::Opened ? file.reader.survey() : std::nullopt;
@@ -69,6 +82,7 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, LoadedFile& fil
     }
     answer = prompt_file_name(ed, LoadPrompt);
     mode = LoadMode::Prompt;
+    from = HostPath{};
   }
 }
 
@@ -78,11 +92,11 @@ void remember_incomplete_load(Editor& ed, const HostPath& path) {
 
 }  // namespace
 
-bool load_file(Editor& ed, LoadMode mode) {
+bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   clear_window(ed.screen, ed.MenuWindow);
   ed.LoadingFlag = true;
   LoadedFile file;
-  if (std::optional<bool> ended = open_file_to_load(ed, mode, file)) {
+  if (std::optional<bool> ended = open_file_to_load(ed, mode, from, file)) {
     ed.LoadingFlag = false;
     return *ended;
   }

@@ -14,7 +14,8 @@ enum class LoadMode {
 };
 
 // True when the start-up form found no name or the user gave up at the
-// not-found message.
-bool load_file(Editor& ed, LoadMode mode);
+// not-found message. `from`, with the start-up form, is a file read in
+// place of the document's own (its rescue file): the name stays.
+bool load_file(Editor& ed, LoadMode mode, const HostPath& from = HostPath{});
 
 }  // namespace quillora

@@ -11,6 +11,7 @@
 #include "files/file_messages.hpp"
 #include "display/file_name_prompt.hpp"
 #include "platform/disk.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
@@ -56,7 +57,7 @@ Answer ask_replace(Editor& ed, bool incomplete) {
 bool choose_file_to_save(Editor& ed) {
   if (prompt_file_name(ed, SavePrompt) == 0) return false;
   for (;;) {
-    HostPath file = ed.disk.resolve(ed.DocumentName.view());
+    HostPath file = document_file(ed);
     OpenResult found = ed.disk.check_writable(file);
     open_prompt(ed);
     if (found == OpenResult::Missing) return true;
@@ -87,7 +88,7 @@ void report_failure(Editor& ed, WriteFailure failure) {
 // The new file is written beside the old one and takes its place only when
 // complete: a failure leaves the old file as it was, before the message.
 bool write_file(Editor& ed) {
-  HostPath document = ed.disk.resolve(ed.DocumentName.view());
+  HostPath document = document_file(ed);
   std::optional<FileId> replaced = ed.disk.identity(document);
   FileReplacement file = ed.disk.open_replacement(document);
   file.writer().set_format(ed.document_format);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "platform/dos_path.hpp"
@@ -23,20 +24,35 @@ std::string join(const std::string& dir, std::string_view name) {
   return out;
 }
 
-// The host spelling of one DOS name component inside `dir`: the name as
-// typed when it exists, else the first existing name that differs only
-// in case, else the name as typed.
-std::string match_component(const std::string& dir, std::string_view dos) {
-  std::string exact = dos_to_host(dos);
+// How a name is spelt: typed by the user in DOS form (code page 437, "\"
+// or "/" between directories), or given by the system exactly as the file
+// system spells it ("/" between directories).
+enum class Spelling { Dos, Host };
+
+std::string host_spelling(std::string_view part, Spelling spelling) {
+  return spelling == Spelling::Dos ? dos_to_host(part) : std::string(part);
+}
+
+bool matches_ignoring_case(std::string_view host_name, std::string_view part, Spelling spelling) {
+  if (spelling == Spelling::Host) return same_name_ignoring_case(host_name, part);
+  return same_name_ignoring_case(host_to_dos(host_name), part);
+}
+
+// The host spelling of one name component inside `dir`: the name as
+// spelt when it exists, else the first existing name that differs only
+// in case, else the name as spelt.
+std::string match_component(const std::string& dir, std::string_view part,
+                            Spelling spelling = Spelling::Dos) {
+  std::string exact = host_spelling(part, spelling);
   struct stat st;
-  if (dos == "." || dos == ".." || ::lstat(join(dir, exact).c_str(), &st) == 0) return exact;
+  if (part == "." || part == ".." || ::lstat(join(dir, exact).c_str(), &st) == 0) return exact;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return exact;
   std::string best;
   while (const dirent* entry = ::readdir(d)) {
     std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    if (same_name_ignoring_case(host_to_dos(name), dos) && (best.empty() || name < best)) {
+    if (matches_ignoring_case(name, part, spelling) && (best.empty() || name < best)) {
       best = name;
     }
   }
@@ -44,12 +60,16 @@ std::string match_component(const std::string& dir, std::string_view dos) {
   return best.empty() ? exact : best;
 }
 
-// Walks the components of a DOS path from `dir`.
-std::string walk(std::string dir, std::string_view path) {
+bool ends_component(char c, Spelling spelling) {
+  return spelling == Spelling::Dos ? is_separator(c) : c == '/';
+}
+
+// Walks the components of a path from `dir`.
+std::string walk(std::string dir, std::string_view path, Spelling spelling = Spelling::Dos) {
   while (!path.empty()) {
     std::size_t end = 0;
-    while (end < path.size() && !is_separator(path[end])) ++end;
-    if (end > 0) dir = join(dir, match_component(dir, path.substr(0, end)));
+    while (end < path.size() && !ends_component(path[end], spelling)) ++end;
+    if (end > 0) dir = join(dir, match_component(dir, path.substr(0, end), spelling));
     path.remove_prefix(end < path.size() ? end + 1 : end);
   }
   return dir;
@@ -129,6 +149,16 @@ HostPath Disk::resolve(std::string_view dos_name) const {
   return HostPath{join(base, match_component(base, dos_name.substr(name_start)))};
 }
 
+HostPath Disk::resolve_given(std::string_view name) const {
+  if (name.empty()) return {};
+  HostPath exact{std::string(name)};
+  if (exists(exact.path)) return exact;
+  std::string root;
+  if (name.front() == '/') root.push_back('/');
+  std::string found = walk(root, name, Spelling::Host);
+  return exists(found) ? HostPath{found} : exact;
+}
+
 void Disk::add_data_directory(std::string directory) {
   data_directories_.push_back(std::move(directory));
 }
@@ -193,6 +223,22 @@ std::optional<FileId> Disk::identity(const HostPath& file) const {
   struct stat st;
   if (!file.valid() || ::stat(file.path.c_str(), &st) != 0) return std::nullopt;
   return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool Disk::missing(const HostPath& file) const {
+  struct stat st;
+  return !file.valid() || (::stat(file.path.c_str(), &st) != 0 && is_missing(errno));
+}
+
+std::optional<FileTime> Disk::modified(const HostPath& file) const {
+  struct stat st;
+  if (!file.valid() || ::stat(file.path.c_str(), &st) != 0) return std::nullopt;
+  std::tm local{};
+  ::localtime_r(&st.st_mtim.tv_sec, &local);
+  return FileTime{static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                  static_cast<std::int64_t>(st.st_mtim.tv_nsec),
+                  DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                           local.tm_min, local.tm_sec}};
 }
 
 bool Disk::drive_ready(int drive) const {

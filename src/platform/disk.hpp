@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/file_replacement.hpp"
+#include "platform/platform.hpp"
 #include "platform/text_file.hpp"
 
 namespace quillora {
@@ -31,6 +32,17 @@ struct HostPath {
 };
 
 enum class OpenResult { Opened, Missing, Refused };
+
+// When a file was last written: exact, for telling which of two is newer,
+// and as a local date and time, for showing.
+struct FileTime {
+  std::int64_t seconds = 0;  // since 1970, UTC
+  std::int64_t nanoseconds = 0;
+  DateTime local;
+  bool later_than(const FileTime& other) const {
+    return seconds != other.seconds ? seconds > other.seconds : nanoseconds > other.nanoseconds;
+  }
+};
 
 // Which file a name stands for, whatever name it is reached by.
 struct FileId {
@@ -51,6 +63,11 @@ class Disk {
   std::optional<std::string> drive_directory(char letter) const;
 
   HostPath resolve(std::string_view dos_name) const;
+  // A name as the system gives it (the command line): the file of exactly
+  // that name (any bytes, "/" alone between directories) when something is
+  // there; else one that matches it ignoring the case of A-Z; else the
+  // name as given, for a new file.
+  HostPath resolve_given(std::string_view name) const;
 
   // Directories searched in order, after the current directory, for the
   // program's data files.
@@ -80,6 +97,11 @@ class Disk {
   bool remove(const HostPath& file) const;
   // The file a name stands for (links followed); nothing when there is none.
   std::optional<FileId> identity(const HostPath& file) const;
+  // Nothing is there by that name (links followed), or a directory on the
+  // way to it is missing.
+  bool missing(const HostPath& file) const;
+  // When the file was last written; nothing when it can't be asked.
+  std::optional<FileTime> modified(const HostPath& file) const;
 
   // Where a file goes when the directory it belongs in can't take it, in
   // order: the current directory, the home directory ($HOME, when set) and

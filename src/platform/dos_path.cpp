@@ -109,4 +109,11 @@ std::string short_name(std::string_view dos_name) {
   return out;
 }
 
+std::string shown_end(std::string_view dos_name, std::size_t width) {
+  constexpr std::string_view Cut = "...";
+  if (dos_name.size() <= width) return std::string(dos_name);
+  if (width <= Cut.size()) return std::string(Cut.substr(0, width));
+  return std::string(Cut) + std::string(dos_name.substr(dos_name.size() - (width - Cut.size())));
+}
+
 }  // namespace quillora

@@ -39,4 +39,8 @@ inline constexpr std::size_t ShortNameLength = 12;
 // else its start, "~" and its extension (the extension only when short).
 std::string short_name(std::string_view dos_name);
 
+// A name cut to fit `width` cells for showing: itself when it fits, else
+// "..." and its end, which holds the file's own name.
+std::string shown_end(std::string_view dos_name, std::size_t width);
+
 }  // namespace quillora

@@ -7,15 +7,14 @@
 #include "files/load_file.hpp"
 #include "files/paste.hpp"
 #include "shell/command_keys.hpp"
+#include "shell/opening.hpp"
 #include "shell/startup.hpp"
 #include "store/background_work.hpp"
 #include "store/chain.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
-
-// The command tail holds at most this many characters.
-constexpr std::size_t CommandTailLimit = 127;
 
 // The longest word typed at the end of the document before it is stored
 // without waiting for a blank.
@@ -64,20 +63,20 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
   make_empty_document(ed);
   ed.PendingCount = 0;
 
-  std::string_view tail = command_tail.substr(0, std::min(command_tail.size(), CommandTailLimit));
-  std::size_t n = tail.size();
-  if (!tail.empty() && tail.front() == ' ') tail.remove_prefix(1);
-  ed.DocumentName.assign(tail);
+  // Everything after the first blank is the file's name, as the system
+  // spells it, whatever its length.
+  std::string_view name = command_tail;
+  if (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  set_given_name(ed, name);
   ed.EditLine.clear();
 
   place_cursor(ed.screen, ed.ScreenWindow, 25, 0);
   open_text_window(ed);
   show_title_screen(ed);
-  if (n > 0) {
-    ed.LastKey = 0;
-    bool not_loaded = load_file(ed, LoadMode::StartUp);
-    ed.Changed = false;  // the document is what its file holds
-    if (not_loaded || ed.LastKey == key::Esc) open_text_window(ed);
+  Opening opening = Opening::NotLoaded;
+  if (!command_tail.empty()) {
+    opening = open_named_file(ed);
+    if (opening != Opening::Loaded) open_text_window(ed);
     ed.PendingCount = 0;
   } else {
     KeyCode any_key = ed.platform.wait_key();
@@ -86,6 +85,7 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
     if (any_key == extended_key(scan::Paste)) paste_text(ed, ed.platform.take_paste());
   }
   redraw_menu(ed);
+  if (!command_tail.empty()) tell_of_opening(ed, opening);
 }
 
 void main_loop(Editor& ed, std::string_view command_tail) {

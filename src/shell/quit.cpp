@@ -7,6 +7,7 @@
 #include "print/job_control.hpp"
 #include "search/search_texts.hpp"
 #include "store/chain.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
@@ -56,7 +57,7 @@ void start_new_document(Editor& ed) {
   ed.pool.reset();
   if (printing) resume_print_job_after_reset(ed);
   new_head_node(ed);
-  ed.DocumentName.clear();
+  set_document_name(ed, {});
   forget_search_texts(ed);
   ed.DirectoryPattern.assign("*.*");
   make_empty_document(ed);

@@ -105,7 +105,11 @@ struct Editor {
   // The document's text changed since it was last loaded or saved.
   bool Changed = false;
 
+  // The document's name as the prompts show and take it (DOS form). A name
+  // from the command line is shown here, cut to fit, while `given_file`
+  // holds the file it names exactly (set through store/document_name).
   NameBuffer DocumentName;
+  HostPath given_file;
   NameBuffer DirectoryPattern;
 
   int TextColour = 3;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "e2e/pty_terminal.hpp"
@@ -78,6 +79,18 @@ TEST_F(FilesOnDisk, InATerminal) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // and floppy
 }
 
+TEST_F(FilesOnDisk, ANewFileInATerminal) {
+  Launch launch;
+  launch.args = {(dir / "new.txt").string()};
+  PtyTerminal t(launch);
+  ASSERT_TRUE(t.wait_idle(0));
+  EXPECT_EQ(t.row(22), " ║  New file                                                                  ║");
+  t.send("H");
+  ASSERT_TRUE(t.wait_idle(1));
+  EXPECT_EQ(t.row(0), "         H");
+  EXPECT_NE(t.row(21).find("MAIN MENU:"), std::string::npos) << t.row(21);
+}
+
 TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
   put("floppy/Notes.txt", "from the diskette\r\n");
   // Loaded from A: through the directory list, saved under a new name.
@@ -89,6 +102,20 @@ TEST_F(FilesOnDisk, DriveLettersAndTheDirectory) {
             0);
   EXPECT_EQ(get("floppy/Notes.txt"), "Xfrom the diskette\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "floppy"), fs::directory_iterator()), 1);
+}
+
+// A name from the command line reaches the disk as it was given, and one
+// that nothing is there by starts a new document of that name.
+TEST_F(FilesOnDisk, NamesFromTheCommandLineAreTakenAsGiven) {
+  const std::string utf8 = "\xC3\xA9t\xC3\xA9.txt", euro = "euro-\xE2\x82\xAC.txt";
+  put(utf8, "old\n");
+  EXPECT_EQ(run("X<A-s><Enter>y<A-q>n<Enter>", "'" + utf8 + "'"), 0);
+  EXPECT_EQ(get(utf8), "Xold\n");
+  EXPECT_EQ(run("Hi<A-s><Enter><A-q>n<Enter>", "'" + euro + "'"), 0);
+  EXPECT_EQ(get(euro).substr(0, 2), "Hi");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{utf8, euro, "floppy", "run.keys", "screen.txt"}));
 }
 
 // The locale and the command line choose how a new document and a plain

@@ -4,7 +4,10 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/file_search.hpp"
 #include "support/temp_dir.hpp"
@@ -59,6 +62,62 @@ TEST(Disk, NamesResolveIgnoringCaseComponentByComponent) {
   EXPECT_FALSE(disk.resolve("").valid());
   EXPECT_FALSE(disk.resolve("DOCS\\").valid());
   EXPECT_FALSE(disk.resolve("D:X.TXT").valid());  // no drive D:
+}
+
+// A name from the command line is the file system's own spelling: any
+// bytes, any length, "\" a character like others. Only when nothing is
+// there by that name is it matched ignoring case.
+TEST(Disk, GivenNamesAreTakenAsTheyAre) {
+  TempDir dir;
+  const std::string long_name = std::string(120, 'n') + ".txt";
+  dir.make_directory("Docs");
+  for (const char* name : {"Docs/Letter.txt", "\xC3\xA9t\xC3\xA9.txt", "a\\b.txt", "\xE9t\xE9.txt"}) {
+    dir.write(name, "x");
+  }
+  dir.write(long_name, "x");
+  Disk disk;
+  struct Case {
+    std::string given, host;
+  } cases[] = {
+      {"\xC3\xA9t\xC3\xA9.txt", "\xC3\xA9t\xC3\xA9.txt"},  // UTF-8
+      {"\xE9t\xE9.txt", "\xE9t\xE9.txt"},                      // Latin-1 bytes
+      {"euro-\xE2\x82\xAC.txt", "euro-\xE2\x82\xAC.txt"},     // new: what code page 437 lacks
+      {long_name, long_name},
+      {"a\\b.txt", "a\\b.txt"},
+      {"docs/LETTER.TXT", "Docs/Letter.txt"},
+      {dir.path() + "/DOCS/letter.txt", dir.path() + "/Docs/Letter.txt"},
+      {"DOCS\\LETTER.TXT", "DOCS\\LETTER.TXT"},  // no directory and a new file
+      {"docs/new.txt", "docs/new.txt"},            // a new file keeps the name as given
+      {"C:letter.txt", "C:letter.txt"},            // no drive letters
+  };
+  for (const Case& c : cases) EXPECT_EQ(disk.resolve_given(c.given).path, c.host) << c.given;
+  EXPECT_FALSE(disk.resolve_given("").valid());
+}
+
+TEST(Disk, MissingFilesAndModificationTimes) {
+  TempDir dir;
+  dir.make_directory("folder");
+  dir.write("older", "x");
+  dir.write("newer", "x");
+  dir.set_mtime("older", 2025, 12, 31, 23, 59, 30);
+  dir.set_mtime("newer", 2026, 1, 1, 0, 0, 0);
+  Disk disk;
+  for (const char* there : {"older", "folder", "/dev/null"}) {
+    EXPECT_FALSE(disk.missing(HostPath{there})) << there;
+  }
+  for (const char* not_there : {"nothing", "older/x", "nodir/x"}) {
+    EXPECT_TRUE(disk.missing(HostPath{not_there})) << not_there;
+  }
+  std::optional<FileTime> older = disk.modified(HostPath{"older"});
+  std::optional<FileTime> newer = disk.modified(HostPath{"newer"});
+  ASSERT_TRUE(older && newer);
+  EXPECT_TRUE(newer->later_than(*older));
+  EXPECT_FALSE(older->later_than(*newer));
+  EXPECT_FALSE(older->later_than(*older));
+  const DateTime& t = older->local;
+  EXPECT_EQ(std::vector<int>({t.year, t.month, t.day, t.hour, t.minute, t.second}),
+            std::vector<int>({2025, 12, 31, 23, 59, 30}));
+  EXPECT_FALSE(disk.modified(HostPath{"nothing"}));
 }
 
 TEST(Disk, DriveLettersNameTheirMappedDirectories) {

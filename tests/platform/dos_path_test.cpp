@@ -39,6 +39,23 @@ TEST(DosPath, LongNamesAreShortenedForTheList) {
   for (const Case& c : cases) EXPECT_EQ(short_name(c.name), c.shown) << c.name;
 }
 
+TEST(DosPath, LongNamesAreShownByTheirEnd) {
+  struct Case {
+    const char* name;
+    std::size_t width;
+    const char* shown;
+  } cases[] = {
+      {"letter.txt", 10, "letter.txt"},
+      {"/home/ann/letters/jones.txt", 16, "...ers/jones.txt"},
+      {"/home/ann/letters/jones.txt", 13, ".../jones.txt"},
+      {"abcdef", 3, "..."},
+      {"abcdef", 2, ".."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shown_end(c.name, c.width), c.shown) << c.name << " in " << c.width;
+  }
+}
+
 TEST(DosPath, DriveLettersAreSplitOff) {
   EXPECT_EQ(split_drive("b:\\docs\\x.txt").drive, 'B');
   EXPECT_EQ(split_drive("b:\\docs\\x.txt").path, "\\docs\\x.txt");
