@@ -1,9 +1,13 @@
 // Editing in a pool too small for the document: every change is made whole
 // or not at all, so the words already in the document stay.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "files/document_format.hpp"
@@ -28,6 +32,22 @@ std::string saved(Harness& h, TempDir& dir) {
   return dir.read("OUT.TXT").value_or("");
 }
 
+// The document as a save writes it, kept in memory: the tests below save
+// once for each of many pools, and a file on disk is synced each time.
+std::string saved_in_memory(const Editor& ed) {
+  int fd = ::memfd_create("saved", 0);
+  TextWriter file(::dup(fd), "");
+  EXPECT_EQ(write_document(ed, file), WriteFailure::None);
+  EXPECT_TRUE(file.finish());
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;) {
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
 // Typed letters may be refused for want of memory, and blanks and breaks
 // may move; every other byte of the document stays, in its order.
 void expect_text_kept(const std::string& before, const std::string& after, const char* keys) {
@@ -39,6 +59,81 @@ void expect_text_kept(const std::string& before, const std::string& after, const
     ASSERT_LT(j, after.size()) << keys << ": lost '" << c << "'\n" << after.substr(0, 300);
     ++j;
   }
+}
+
+// Lines of about 300 characters, words of one to ten letters by a fixed
+// recipe, for the window to wrap.
+std::string long_lines_of_words(int lines) {
+  std::string out;
+  std::uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFFu;
+  };
+  for (int l = 0; l < lines; ++l) {
+    std::string line;
+    while (line.size() < 300) {
+      if (!line.empty()) line += ' ';
+      for (std::uint32_t n = 1 + next() % 10; n > 0; --n) line += static_cast<char>('a' + next() % 26);
+    }
+    out += line + "\r\n";
+  }
+  return out;
+}
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+// The words of a saved document: a hyphen break at a line's end joins the
+// parts of its word, and blanks, tabs, line ends and soft breaks stand
+// between words.
+std::vector<std::string> saved_words(std::string text) {
+  replace_all(text, "\xC4\r\n", "");
+  replace_all(text, "\xF9\r\n", " ");
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + ' ') {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// The words begin the file's words, the last maybe cut short where the
+// load stopped or the window's last row ends.
+void expect_words_begin(const std::vector<std::string>& words,
+                        const std::vector<std::string>& in_file) {
+  ASSERT_FALSE(words.empty());
+  ASSERT_LE(words.size(), in_file.size());
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    ASSERT_EQ(words[i], in_file[i]) << "word " << i;
+  }
+  EXPECT_EQ(in_file[words.size() - 1].rfind(words.back(), 0), 0u) << words.back();
+}
+
+// The pool loads what of F.TXT it holds, and the window is drawn as after
+// any load (messages and hyphen prompts answered with Esc).
+void load_into_pool(Harness& h) {
+  h.start_editing();
+  h.ed.DocumentName.assign("F.TXT");
+  std::string escapes;
+  for (int i = 0; i < 200; ++i) escapes += "<Esc>";
+  h.keys(escapes);
+  load_file(h.ed, LoadMode::StartUp);
+}
+
+// The pool bytes the whole of F.TXT takes, loaded and drawn.
+std::size_t pool_holding() {
+  Harness h(1 << 20);
+  load_into_pool(h);
+  return h.ed.pool.capacity() - h.ed.pool.free_bytes();
 }
 
 TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
@@ -87,19 +182,16 @@ TEST(OutOfMemory, AJoinWithoutRoomKeepsBothWords) {
     Harness h(4096);
     h.start_editing();
     h.load_chain(first + " [_] " + second);
-    // The rest of the pool is taken, and given back only after the keys.
-    std::vector<std::pair<PoolRef, std::size_t>> taken;
-    for (std::size_t size = 256; size > 0; size /= 2) {
-      for (PoolRef b; (b = h.ed.pool.allocate(size)) != NoBlock;) taken.emplace_back(b, size);
-    }
-    h.put_cursor(c.element, 0, c.col);
-    h.keys(std::string(c.keys) + "<Esc><Esc><Esc>");
-    try {
-      while (main_loop_turn(h.ed)) {
+    {
+      test::PoolTaken full(h.ed);  // given back only after the keys
+      h.put_cursor(c.element, 0, c.col);
+      h.keys(std::string(c.keys) + "<Esc><Esc><Esc>");
+      try {
+        while (main_loop_turn(h.ed)) {
+        }
+      } catch (const RunEnded&) {
       }
-    } catch (const RunEnded&) {
     }
-    for (auto [block, size] : taken) h.ed.pool.release(block, size);
     EXPECT_EQ(h.chain(), first + " [cut] " + second) << c.keys;
     h.check_store();
   }
@@ -123,6 +215,73 @@ TEST(OutOfMemory, RefusedSeparatorLeavesTheCursorOnTheWord) {
     EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "alpha");
     EXPECT_EQ(h.ed.WordOffset, 0);
     EXPECT_EQ(h.ed.CursorCol, h.ed.LeftMargin);
+    EXPECT_EQ(check_document(h.ed), "");
+  }
+}
+
+// A file that fills the pool to the last few bytes is drawn: the window
+// breaks its long lines at blanks, which takes no memory. Every word shows
+// in order, and saved, the document is the loaded part of the file with a
+// soft break where each of those blanks was (and a hyphen break where the
+// hyphen prompt found room to split a word).
+TEST(OutOfMemory, DrawingAFullPoolBreaksLinesAtTheirBlanks) {
+  const std::string file = long_lines_of_words(12);
+  const std::vector<std::string> in_file = saved_words(file);
+  TempDir dir;
+  dir.write("F.TXT", file);
+  std::size_t whole = pool_holding();
+  for (std::size_t pool = whole - 48; pool <= whole; ++pool) {
+    SCOPED_TRACE("pool " + std::to_string(pool));
+    Harness h(pool);
+    load_into_pool(h);
+    std::string text = saved_in_memory(h.ed);
+    replace_all(text, "\xF9\r\n", " ");
+    replace_all(text, "\xC4\r\n", "");
+    ASSERT_GT(text.size(), file.size() / 2);
+    text.resize(text.size() - 2);  // the line end after the last line
+    EXPECT_EQ(text, file.substr(0, text.size()));
+
+    std::string shown;
+    for (int r = 0; r < 20; ++r) {
+      std::string row = h.text_row(r);
+      row.erase(0, std::min(row.size(), static_cast<std::size_t>(h.ed.LeftMargin)));
+      // A hyphenated word goes on at the start of the next row.
+      if (!row.empty() && row.back() == '-') {
+        row.pop_back();
+      } else {
+        row += ' ';
+      }
+      shown += row;
+    }
+    expect_words_begin(saved_words(shown), in_file);
+    EXPECT_EQ(check_document(h.ed), "");
+  }
+}
+
+// A document whose window needs memory to be drawn: soft breaks to take
+// away, hyphenated words to join, lines to break before a tab or inside a
+// word, words to cut at the margin or to hyphenate. In a pool the file
+// fills, each change is made whole or not at all: the saved words are the
+// file's, in order, none lost and none joined to the next.
+TEST(OutOfMemory, DrawingAFullPoolKeepsEveryWordApart) {
+  // A word longer than a line starts the file and ends each paragraph, so
+  // that the load may stop in it with much or little memory left.
+  const std::string longest(140, 'r');
+  std::string file = longest + " ";
+  for (int i = 0; i < 6; ++i) {
+    file += "a short line\xF9\r\nthat the next joins hyph\xC4\r\nenated and\xF9\r\n"
+            "\xC4\r\nlone " +
+            std::string(50, 'p') + "\t" + std::string(20, 'q') + " tail " + longest + "\r\n";
+  }
+  const std::vector<std::string> in_file = saved_words(file);
+  TempDir dir;
+  dir.write("F.TXT", file);
+  std::size_t whole = pool_holding();
+  for (std::size_t pool = whole - 200; pool <= whole; ++pool) {
+    SCOPED_TRACE("pool " + std::to_string(pool));
+    Harness h(pool);
+    load_into_pool(h);
+    expect_words_begin(saved_words(saved_in_memory(h.ed)), in_file);
     EXPECT_EQ(check_document(h.ed), "");
   }
 }
