@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "files/document_format.hpp"
 #include "files/load_file.hpp"
@@ -17,6 +16,7 @@
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
 #include "support/harness.hpp"
+#include "support/saved_words.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quillora {
@@ -87,35 +87,13 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
   }
 }
 
-// The words of a saved document: a hyphen break at a line's end joins the
-// parts of its word, and blanks, tabs, line ends and soft breaks stand
-// between words.
-std::vector<std::string> saved_words(std::string text) {
-  replace_all(text, "\xC4\r\n", "");
-  replace_all(text, "\xF9\r\n", " ");
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text + ' ') {
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-      word += c;
-    } else if (!word.empty()) {
-      words.push_back(word);
-      word.clear();
-    }
-  }
-  return words;
-}
-
-// The words begin the file's words, the last maybe cut short where the
-// load stopped or the window's last row ends.
-void expect_words_begin(const std::vector<std::string>& words,
-                        const std::vector<std::string>& in_file) {
-  ASSERT_FALSE(words.empty());
-  ASSERT_LE(words.size(), in_file.size());
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    ASSERT_EQ(words[i], in_file[i]) << "word " << i;
-  }
-  EXPECT_EQ(in_file[words.size() - 1].rfind(words.back(), 0), 0u) << words.back();
+// Saved, the document holds the start of the file: every word it holds
+// is the file's, in order, none lost or joined to the next (the last may
+// be cut short where the load stopped).
+void expect_start_of(const std::string& file, const std::string& saved) {
+  std::string words = test::words_and_returns(saved);
+  EXPECT_FALSE(words.empty());
+  EXPECT_TRUE(test::words_and_returns(file).starts_with(words)) << words;
 }
 
 // The pool loads what of F.TXT it holds, and the window is drawn as after
@@ -226,7 +204,6 @@ TEST(OutOfMemory, RefusedSeparatorLeavesTheCursorOnTheWord) {
 // hyphen prompt found room to split a word).
 TEST(OutOfMemory, DrawingAFullPoolBreaksLinesAtTheirBlanks) {
   const std::string file = long_lines_of_words(12);
-  const std::vector<std::string> in_file = saved_words(file);
   TempDir dir;
   dir.write("F.TXT", file);
   std::size_t whole = pool_holding();
@@ -241,6 +218,7 @@ TEST(OutOfMemory, DrawingAFullPoolBreaksLinesAtTheirBlanks) {
     text.resize(text.size() - 2);  // the line end after the last line
     EXPECT_EQ(text, file.substr(0, text.size()));
 
+    // The rows, one after the other, show the file's words.
     std::string shown;
     for (int r = 0; r < 20; ++r) {
       std::string row = h.text_row(r);
@@ -253,7 +231,9 @@ TEST(OutOfMemory, DrawingAFullPoolBreaksLinesAtTheirBlanks) {
       }
       shown += row;
     }
-    expect_words_begin(saved_words(shown), in_file);
+    std::string file_in_rows = file;
+    replace_all(file_in_rows, "\r\n", " ");
+    expect_start_of(file_in_rows, shown);
     EXPECT_EQ(check_document(h.ed), "");
   }
 }
@@ -273,7 +253,6 @@ TEST(OutOfMemory, DrawingAFullPoolKeepsEveryWordApart) {
             "\xC4\r\nlone " +
             std::string(50, 'p') + "\t" + std::string(20, 'q') + " tail " + longest + "\r\n";
   }
-  const std::vector<std::string> in_file = saved_words(file);
   TempDir dir;
   dir.write("F.TXT", file);
   std::size_t whole = pool_holding();
@@ -281,7 +260,7 @@ TEST(OutOfMemory, DrawingAFullPoolKeepsEveryWordApart) {
     SCOPED_TRACE("pool " + std::to_string(pool));
     Harness h(pool);
     load_into_pool(h);
-    expect_words_begin(saved_words(saved_in_memory(h.ed)), in_file);
+    expect_start_of(file, saved_in_memory(h.ed));
     EXPECT_EQ(check_document(h.ed), "");
   }
 }
