@@ -25,15 +25,8 @@ namespace {
 using test::Harness;
 using test::TempDir;
 
-std::string saved(Harness& h, TempDir& dir) {
-  TextWriter file = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
-  EXPECT_EQ(write_document(h.ed, file), WriteFailure::None);
-  EXPECT_TRUE(file.finish());
-  return dir.read("OUT.TXT").value_or("");
-}
-
-// The document as a save writes it, kept in memory: the tests below save
-// once for each of many pools, and a file on disk is synced each time.
+// The document as a save writes it, kept in memory: the tests save it many
+// times, and a file on disk is synced each time.
 std::string saved_in_memory(const Editor& ed) {
   int fd = ::memfd_create("saved", 0);
   TextWriter file(::dup(fd), "");
@@ -107,11 +100,26 @@ void load_into_pool(Harness& h) {
   load_file(h.ed, LoadMode::StartUp);
 }
 
-// The pool bytes the whole of F.TXT takes, loaded and drawn.
-std::size_t pool_holding() {
-  Harness h(1 << 20);
-  load_into_pool(h);
-  return h.ed.pool.capacity() - h.ed.pool.free_bytes();
+// Loads `file` into every pool from `short_by` bytes short of what the
+// whole file takes (loaded and drawn) up to that, the window drawn as after
+// any load, and checks the editor each leaves.
+template <typename Check>
+void load_at_the_edge(const std::string& file, std::size_t short_by, Check check) {
+  TempDir dir;
+  dir.write("F.TXT", file);
+  std::size_t whole;
+  {
+    Harness h(1 << 20);
+    load_into_pool(h);
+    whole = h.ed.pool.capacity() - h.ed.pool.free_bytes();
+  }
+  for (std::size_t pool = whole - short_by; pool <= whole; ++pool) {
+    SCOPED_TRACE("pool " + std::to_string(pool));
+    Harness h(pool);
+    load_into_pool(h);
+    check(h);
+    EXPECT_EQ(check_document(h.ed), "");
+  }
 }
 
 TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
@@ -138,11 +146,11 @@ TEST(OutOfMemory, EditsNeverLoseTheDocumentsWords) {
       h.ed.DocumentName.assign("F.TXT");
       h.keys("<Esc>");  // the load's out-of-memory message
       load_file(h.ed, LoadMode::StartUp);
-      std::string before = saved(h, dir);
+      std::string before = saved_in_memory(h.ed);
       SCOPED_TRACE(keys);
       h.run(keys);  // each script ends where no message waits for a key
       EXPECT_EQ(check_document(h.ed), "");
-      expect_text_kept(before, saved(h, dir), keys);
+      expect_text_kept(before, saved_in_memory(h.ed), keys);
     }
   }
 }
@@ -204,13 +212,9 @@ TEST(OutOfMemory, RefusedSeparatorLeavesTheCursorOnTheWord) {
 // hyphen prompt found room to split a word).
 TEST(OutOfMemory, DrawingAFullPoolBreaksLinesAtTheirBlanks) {
   const std::string file = long_lines_of_words(12);
-  TempDir dir;
-  dir.write("F.TXT", file);
-  std::size_t whole = pool_holding();
-  for (std::size_t pool = whole - 48; pool <= whole; ++pool) {
-    SCOPED_TRACE("pool " + std::to_string(pool));
-    Harness h(pool);
-    load_into_pool(h);
+  std::string file_in_rows = file;
+  replace_all(file_in_rows, "\r\n", " ");
+  load_at_the_edge(file, 48, [&](Harness& h) {
     std::string text = saved_in_memory(h.ed);
     replace_all(text, "\xF9\r\n", " ");
     replace_all(text, "\xC4\r\n", "");
@@ -231,11 +235,8 @@ TEST(OutOfMemory, DrawingAFullPoolBreaksLinesAtTheirBlanks) {
       }
       shown += row;
     }
-    std::string file_in_rows = file;
-    replace_all(file_in_rows, "\r\n", " ");
     expect_start_of(file_in_rows, shown);
-    EXPECT_EQ(check_document(h.ed), "");
-  }
+  });
 }
 
 // A document whose window needs memory to be drawn: soft breaks to take
@@ -253,16 +254,7 @@ TEST(OutOfMemory, DrawingAFullPoolKeepsEveryWordApart) {
             "\xC4\r\nlone " +
             std::string(50, 'p') + "\t" + std::string(20, 'q') + " tail " + longest + "\r\n";
   }
-  TempDir dir;
-  dir.write("F.TXT", file);
-  std::size_t whole = pool_holding();
-  for (std::size_t pool = whole - 200; pool <= whole; ++pool) {
-    SCOPED_TRACE("pool " + std::to_string(pool));
-    Harness h(pool);
-    load_into_pool(h);
-    expect_start_of(file, saved_in_memory(h.ed));
-    EXPECT_EQ(check_document(h.ed), "");
-  }
+  load_at_the_edge(file, 200, [&](Harness& h) { expect_start_of(file, saved_in_memory(h.ed)); });
 }
 
 }  // namespace
