@@ -267,6 +267,8 @@ LineRenderer::Step LineRenderer::decide_line_end() {
     return Step::Scan;
   }
   if (break_line()) return Step::End;
+  // Without room for the break the line runs on, unchanged, to the break it
+  // has: shown or printed, it runs past the right margin.
   runs_long_ = true;
   ed_.CurrentNode = n;
   return Step::Scan;
