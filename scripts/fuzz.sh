@@ -4,13 +4,18 @@
 #   scripts/fuzz.sh files [SECONDS [SEED]]
 #   scripts/fuzz.sh keys  [SECONDS [SEED [--round-trip on]]]
 #
-# files: random files through load and save (see docs/files.md). A file that
+# files: random files through load and save (see docs/files.md), and into
+# pools too small for them, often by only a few bytes: the window drawn over
+# the full pool must keep every loaded word whole and apart. A file that
 # fails is kept in the current directory as file-fuzz-SEED-N.bin;
-# `build-sanitize/quillora_file_fuzz --file FILE` checks it again.
+# `build-sanitize/quillora_file_fuzz --file FILE` checks it again
+# (FILE_FUZZ_POOL=BYTES sets the small pool).
 #
 # keys: random key scripts through the main loop over empty and loaded
-# documents and pools as small as 600 bytes, the document store checked
-# after every key, and each case bounded in time. With --round-trip on (as
+# documents and pools as small as 600 bytes or about as large as the
+# document takes, the loaded and drawn document checked to hold the file's
+# words, the document store checked after every key, and each case bounded
+# in time. With --round-trip on (as
 # in CI), the document each case leaves must also save, load and save again
 # to the same words and line ends (wraps and hyphens may move). The case being run is kept in fuzz-keys-out/ (case.keys, case.txt,
 # case.pool); `build-sanitize/quillora_key_fuzz --replay fuzz-keys-out`

@@ -36,6 +36,11 @@ class LineRenderer {
   Step join_word_cut();
   bool is_long_word_piece(NodeRef e) const;
   bool cut_at_margin();
+  // Element n goes; the caller says where the re-flow goes on.
+  void delete_element(NodeRef n) {
+    ed_.CurrentNode = n;
+    delete_node(ed_);
+  }
   // The row image is made only for a line that is drawn or printed.
   void add_to_image(std::string_view text) {
     if (mode_ != RenderMode::Quiet) image_.append(text);
@@ -48,7 +53,8 @@ class LineRenderer {
   Step decide_line_end();
   Step prompt_for_hyphen();
   Step scan_again(NodeRef line_end);
-  void break_line();
+  bool wrap_before(NodeRef word);
+  bool break_line();
   void finish();
 
   Editor& ed_;
@@ -57,6 +63,9 @@ class LineRenderer {
   RowImage image_;
   NodeRef anchor_ = NoNode;
   int offset_ = 0;
+  // No room for a break this line needs: it runs on, long, to the break
+  // it has, and nothing of it changes.
+  bool runs_long_ = false;
 };
 
 void LineRenderer::run() {
@@ -129,30 +138,30 @@ LineRenderer::Step LineRenderer::scan() {
 }
 
 // The line became short: the soft break goes and the words on both sides
-// are joined by exactly one blank.
+// are joined by exactly one blank. Where a blank is needed the break
+// becomes it in place, which takes no memory: the words never touch.
 LineRenderer::Step LineRenderer::join_soft_break() {
-  NodeRef before = prev_node(ed_, ed_.CurrentNode);
-  bool was_anchor = ed_.CurrentNode == anchor_;
-  delete_node(ed_);
-  ed_.CurrentNode = before;
-  NodeRef after = next_node(ed_, before);
+  NodeRef soft = ed_.CurrentNode;
+  NodeRef before = prev_node(ed_, soft);
+  NodeRef after = next_node(ed_, soft);
+  bool was_anchor = soft == anchor_;
   // A hyphen break at the start of the next line hyphenates nothing (the
   // word after it moved down whole). Next to the word before, it would
   // make the two one word: it goes too, and a blank keeps them apart.
   if (is_word(ed_, before) && is_hyphen_break(ed_, after)) {
     was_anchor = was_anchor || after == anchor_;
-    ed_.CurrentNode = after;
-    delete_node(ed_);
-    ed_.CurrentNode = before;
-    after = next_node(ed_, before);
+    delete_element(after);
+    after = next_node(ed_, soft);
   }
   auto needs_no_blank = [&](NodeRef n) {
     return is_head(ed_, n) || is_blank(ed_, n) || is_line_break(ed_, n) || is_end_mark(ed_, n);
   };
   if (needs_no_blank(before) || needs_no_blank(after)) {
+    delete_element(soft);
     ed_.CurrentNode = after;
   } else {
-    insert_node(ed_, Blank);
+    change_separator(ed_, soft, Blank);
+    ed_.CurrentNode = soft;
   }
   if (was_anchor) {
     anchor_ = ed_.CurrentNode;
@@ -182,31 +191,29 @@ LineRenderer::Step LineRenderer::join_hyphen_break() {
   NodeRef hyphen = ed_.CurrentNode;
   NodeRef first = prev_node(ed_, hyphen);
   NodeRef second = next_node(ed_, hyphen);
-  bool anchor_was_break = anchor_ == hyphen;
   ed_.EditLine.clear();
-  delete_node(ed_);
+  int first_length = text_length(ed_, first);
+  std::string text = std::string(node_text(ed_, first)) + std::string(node_text(ed_, second));
+  // Too long for one Word, the parts stay side by side, which is still the
+  // one word.
+  bool join = is_word(ed_, first) && is_word(ed_, second) && text.size() <= MaxWordLength;
+  // The joined text is stored before the break or a part goes: without
+  // room for it the chain stays as it is, and the line ends at the break.
+  if (join && !replace_text(ed_, first, text)) return Step::End;
+  delete_element(hyphen);
   ed_.CurrentNode = second;
-  if (anchor_was_break) {
+  if (anchor_ == hyphen) {
     anchor_ = second;
     offset_ = 0;
   }
-  if (!is_word(ed_, first) || !is_word(ed_, second)) return add_current();
-
-  // The joined text is stored before the second part goes. Too long for
-  // one Word, or without room for it, the parts stay side by side, which
-  // is still the one word.
-  int first_length = text_length(ed_, first);
-  std::string text = std::string(node_text(ed_, first)) + std::string(node_text(ed_, second));
-  if (text.size() > MaxWordLength || !replace_text(ed_, first, text)) return add_current();
+  if (!join) return add_current();
   col_ -= first_length;
   image_.truncate(static_cast<std::size_t>(col_));
   move_watches(ed_, second, first, first_length);
-  delete_node(ed_);  // the second part; the cursor goes back to the first
-  NodeRef joined = ed_.CurrentNode;
-  if (anchor_ == first) {
-    anchor_ = joined;
-  } else if (anchor_ == second) {
-    anchor_ = joined;
+  delete_element(second);
+  ed_.CurrentNode = first;
+  if (anchor_ == second) {
+    anchor_ = first;
     offset_ += first_length;
   }
   return add_current();
@@ -236,11 +243,11 @@ LineRenderer::Step LineRenderer::check_width() {
   // the wrap column without a line break before it.
   // A quiet re-flow cuts long words as the window will show them, but asks
   // nothing: a word that needs a hyphen leaves its line too long.
-  if (col_ > ed_.RightMargin && is_word(ed_, ed_.CurrentNode)) {
+  if (col_ > ed_.RightMargin && is_word(ed_, ed_.CurrentNode) && !runs_long_) {
     if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
     if (mode_ != RenderMode::Quiet) return prompt_for_hyphen();
   }
-  if (col_ < ed_.WrapColumn) {
+  if (col_ < ed_.WrapColumn || runs_long_) {
     ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
     return Step::Scan;
   }
@@ -260,18 +267,31 @@ LineRenderer::Step LineRenderer::decide_line_end() {
     ed_.CurrentNode = n;
     return Step::Scan;
   }
-  break_line();
-  return Step::End;
+  if (break_line()) return Step::End;
+  // Without room for the break the line runs on, unchanged, to the break it
+  // has: shown or printed, it runs past the right margin.
+  runs_long_ = true;
+  ed_.CurrentNode = n;
+  return Step::Scan;
 }
 
 // A soft break after the current element; at most two blanks (or soft
-// breaks) after it are dropped. Between two Words that are one word in
-// the text the break is a cut, which stays no text.
-void LineRenderer::break_line() {
-  bool inside_word = is_word(ed_, next_node(ed_, ed_.CurrentNode));
-  insert_node(ed_, inside_word ? WordCut : SoftBreak);
-  for (int i = 0; i < 2; ++i) {
-    NodeRef after = next_node(ed_, ed_.CurrentNode);
+// breaks) after it are dropped. A blank right after it becomes the break
+// in place, which takes no memory. Between two Words that are one word in
+// the text the break is a cut, which stays no text. False when there is
+// no room for the break: nothing changes.
+bool LineRenderer::break_line() {
+  NodeRef after = next_node(ed_, ed_.CurrentNode);
+  int drops = 2;
+  if (is_blank(ed_, after)) {
+    change_separator(ed_, after, SoftBreak);
+    ed_.CurrentNode = after;
+    --drops;
+  } else if (!insert_node(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
+    return false;
+  }
+  for (; drops > 0; --drops) {
+    after = next_node(ed_, ed_.CurrentNode);
     if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
     ed_.CurrentNode = after;
     bool was_anchor = after == anchor_;
@@ -281,6 +301,7 @@ void LineRenderer::break_line() {
       offset_ = 0;
     }
   }
+  return true;
 }
 
 // A piece of a word longer than a line (next to another piece or a cut),
@@ -292,11 +313,10 @@ bool LineRenderer::is_long_word_piece(NodeRef e) const {
 }
 
 // Such a piece passes the right margin: the screen line ends at the margin
-// with a cut, which is no text, instead of asking for a hyphen. The new
-// nodes are made before the old piece goes, so running out of memory
-// leaves the piece whole (and the hyphen prompt asks). False then.
+// with a cut, which is no text, instead of asking for a hyphen. Every block
+// the cut takes is reserved first, so running out of memory leaves the
+// piece whole (and the hyphen prompt asks). False then.
 bool LineRenderer::cut_at_margin() {
-  ed_.OutOfMemory = false;  // only this cut's own requests count
   NodeRef piece = ed_.CurrentNode;
   std::string text(node_text(ed_, piece));
   int start = col_ - static_cast<int>(text.size());
@@ -304,37 +324,31 @@ bool LineRenderer::cut_at_margin() {
   if (fits == 0) {
     // Nothing of it fits: the cut goes before it.
     ed_.CurrentNode = prev_node(ed_, piece);
-    insert_node(ed_, WordCut);
-    if (ed_.OutOfMemory) {
+    if (!insert_node(ed_, WordCut)) {
       ed_.CurrentNode = piece;
       return false;
     }
     image_.truncate(static_cast<std::size_t>(start));
     return true;
   }
+  std::string_view first = std::string_view(text).substr(0, fits);
+  std::string_view rest = std::string_view(text).substr(fits);
+  // The cut, the rest, and the first part, which is stored before the
+  // piece's text is given back.
+  if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) return false;
   insert_node(ed_, WordCut);
-  if (ed_.OutOfMemory) return false;
-  NodeRef cut = ed_.CurrentNode;
-  ed_.EditLine.assign(std::string_view(text).substr(fits));
+  ed_.EditLine.assign(rest);
   insert_node(ed_, Word);
-  if (ed_.OutOfMemory) {
-    ed_.EditLine.clear();
-    remove_node(ed_, cut, piece);
-    return false;
-  }
-  NodeRef rest = ed_.CurrentNode;
-  split_watches(ed_, piece, static_cast<int>(fits), rest);
-  // The first part takes no more memory than the piece gave back.
+  NodeRef rest_node = ed_.CurrentNode;
+  split_watches(ed_, piece, static_cast<int>(fits), rest_node);
+  replace_text(ed_, piece, first);
   ed_.CurrentNode = piece;
-  ed_.EditLine.assign(std::string_view(text).substr(0, fits));
-  commit_edit_line(ed_);
   if (anchor_ == piece && mode_ == RenderMode::Quiet && offset_ >= static_cast<int>(fits)) {
     // Quietly the anchor keeps its character, which the cut moves on to the
     // next line: its caller counts the lines.
-    anchor_ = rest;
+    anchor_ = rest_node;
     offset_ -= static_cast<int>(fits);
   } else if (anchor_ == piece) {
-    anchor_ = ed_.CurrentNode;
     offset_ = std::min(offset_, static_cast<int>(fits) - 1);
     ed_.CursorCol = std::min(ed_.CursorCol, ed_.RightMargin - 1);
   }
@@ -347,8 +361,9 @@ bool LineRenderer::cut_at_margin() {
 LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   int remembered_col = ed_.CursorCol;
   ed_.CursorCol = col_;
-  ed_.EditLine.assign(node_text(ed_, ed_.CurrentNode));
-  bool was_anchor = ed_.CurrentNode == anchor_;
+  NodeRef word = ed_.CurrentNode;
+  ed_.EditLine.assign(node_text(ed_, word));
+  bool was_anchor = word == anchor_;
   // The word stays in the chain while the user answers: nothing of it is
   // only in EditLine if the program is ended at the prompt.
   NodeWatch keep_anchor(ed_, anchor_, &offset_);
@@ -363,16 +378,30 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   // A printed line is the line as the split left it, ending at the new
   // hyphen break (the node before the word's last part).
   if (mode_ == RenderMode::Print && split) return scan_again(prev_node(ed_, ed_.CurrentNode));
-  // Without the memory to split it, the word stays whole and the cursor
-  // goes back to where it was in it.
   if (was_anchor && split) {
     ed_.WordOffset = 0;
     ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);  // the new hyphen break
     return Step::Done;
   }
+  // Without the memory to split it, the word stays whole and the cursor
+  // goes back to where it was.
+  ed_.CursorCol = remembered_col;
+  if (!split && wrap_before(word)) {
+    show_status(ed_, false);
+    return Step::End;
+  }
+  if (!split && mode_ == RenderMode::Print) {
+    // A printed line must end at a break of the chain: this one runs long.
+    runs_long_ = true;
+    image_.truncate(static_cast<std::size_t>(col_ - text_length(ed_, word)));
+    add_to_image(node_text(ed_, word));
+    ed_.CurrentNode = word;
+    return Step::Check;
+  }
+  // The row shows the line cut at the margin, without the prompt's "-".
+  if (!split) write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
   ed_.CurrentNode = anchor_;
   ed_.WordOffset = offset_;
-  ed_.CursorCol = remembered_col;
   show_status(ed_, false);
   place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
   return Step::Done;
@@ -385,6 +414,26 @@ LineRenderer::Step LineRenderer::scan_again(NodeRef line_end) {
   col_ = ed_.LeftMargin;
   image_.truncate(static_cast<std::size_t>(ed_.LeftMargin));
   return Step::Scan;
+}
+
+// A word that can't be split moves to the next line whole where the blank
+// before it, not the first element of its line, can become the line's
+// break: that takes no memory. False when there is no such blank.
+bool LineRenderer::wrap_before(NodeRef word) {
+  NodeRef blank = prev_node(ed_, word);
+  NodeRef before = prev_node(ed_, blank);
+  if (!is_blank(ed_, blank) || is_head(ed_, before) || is_line_break(ed_, before)) return false;
+  change_separator(ed_, blank, SoftBreak);
+  int blank_col = col_ - text_length(ed_, word) - 1;
+  image_.truncate(static_cast<std::size_t>(blank_col));
+  ed_.CurrentNode = blank;
+  if (anchor_ == word) {
+    // The cursor stays on this line, at its end.
+    anchor_ = blank;
+    offset_ = 0;
+    ed_.CursorCol = blank_col;
+  }
+  return true;
 }
 
 void LineRenderer::finish() {

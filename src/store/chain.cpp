@@ -115,8 +115,8 @@ NodeWatch::~NodeWatch() { ed_.node_watches.pop_back(); }
 namespace {
 
 // insert_node with the Word's text given.
-void insert_element(Editor& ed, int kind, std::string_view word) {
-  if (kind == Word && word.empty()) return;
+bool insert_element(Editor& ed, int kind, std::string_view word) {
+  if (kind == Word && word.empty()) return false;
   if (is_end_mark(ed, ed.CurrentNode)) {
     ed.WordOffset = 0;
     NodeRef before = prev_node(ed, ed.EndMark);
@@ -124,22 +124,30 @@ void insert_element(Editor& ed, int kind, std::string_view word) {
         kind == Word && is_word(ed, before) ? join_at_end(ed, before, word) : Join::Declined;
     if (join != Join::Declined) {
       if (join == Join::Joined && !ed.LoadingFlag) report_free_memory(ed);
-      return;
+      return join == Join::Joined;
     }
   }
   ChainAppender chain(ed);
-  if (kind == Word) {
-    chain.word(word);
-  } else {
-    chain.separator(kind);
-  }
+  return kind == Word ? chain.word(word) : chain.separator(kind);
 }
 
 }  // namespace
 
-void insert_node(Editor& ed, int kind) {
+bool insert_node(Editor& ed, int kind) {
   ed.EditLine.truncate(MaxWordLength);
-  insert_element(ed, kind, kind == Word ? ed.EditLine.view() : std::string_view());
+  return insert_element(ed, kind, kind == Word ? ed.EditLine.view() : std::string_view());
+}
+
+void change_separator(Editor& ed, NodeRef n, int kind) {
+  unsigned char byte = separator_char(kind);
+  PoolRef old = get(ed, n, TextField);
+  ed.node_marks.forget(n);
+  set_linked_text(ed, n, MemoryPool::shared_byte_text(byte));
+  // The new byte is counted as the old one was: given back, then taken.
+  ed.pool.release(old, 2);
+  ed.pool.byte_text(byte);
+  if (kind == WordCut) ed.node_marks.set(n, NodeMark::WordCut);
+  ed.Changed = true;  // a blank is text of the document
 }
 
 ChainAppender::ChainAppender(Editor& ed)

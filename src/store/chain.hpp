@@ -97,8 +97,15 @@ void split_watches(Editor& ed, NodeRef from, int at, NodeRef into);
 void remove_node(Editor& ed, NodeRef n, NodeRef then);
 // One node forward, unless the cursor is on the end mark.
 void step_forward_unless_at_end(Editor& ed);
-void insert_node(Editor& ed, int kind);
+// True when the element went in; without memory for it nothing changes
+// and the user is told (OutOfMemory is set).
+bool insert_node(Editor& ed, int kind);
 void delete_node(Editor& ed);
+// Separator n, a Blank or a SoftBreak, becomes a separator of `kind` in
+// place. Every separator's text is one shared byte, so this takes no
+// memory and can't fail: a blank becomes a line's break, or a break a
+// blank, without the words beside it ever touching.
+void change_separator(Editor& ed, NodeRef n, int kind);
 
 // Many elements added in a row where insert_node would put them (a file
 // being loaded; insert_node is one of them): each is linked after the one

@@ -136,37 +136,107 @@ TEST(RenderLine, ShortLineKeepsTheWordAfterALoneHyphenBreakApart) {
   EXPECT_EQ(h.row(0), "         short next more");
 }
 
-// Joining the parts of a hyphenated word needs room for the joined text:
-// without it, or when the parts are too long for one Word, they stay side
-// by side, the break gone, and no letter is lost.
-TEST(RenderLine, HyphenJoinWithoutRoomKeepsBothParts) {
+// Parts of a hyphenated word too long together for one Word stay side by
+// side, the break gone, and no letter is lost.
+TEST(RenderLine, HyphenJoinTooLongForOneWordKeepsBothParts) {
+  const std::string first(3, 'a'), second(MaxWordLength - 2, 'b');
+  Harness h;
+  h.start_editing();
+  h.load_chain(first + " [hyph] " + second);
+  render_line(h.ed, RenderMode::Show);
+  std::string chain;  // the letters: cuts are no text
+  for (const std::string& e : test::picture_elements(h.chain())) {
+    if (e != "[cut]") chain += e;
+  }
+  EXPECT_EQ(chain, first + second);
+}
+
+// Every change a re-flow makes is whole or none: with fewer free bytes than
+// it needs, the chain stays exactly as it was (the line runs long, or ends
+// at the break it has), and never loses or joins a word. Breaking a line at
+// a blank and joining across a soft break take no memory at all.
+TEST(RenderLine, ChangesWithoutRoomLeaveTheChainAsItWas) {
+  const std::string a28(28, 'a'), a57(57, 'a'), b29(29, 'b'), w60(60, 'w'), w70(70, 'w'),
+      w135(135, 'w');
+  const std::string long_line = a28 + " [_] " + b29;
   struct Case {
-    std::string first, second;
-    bool fill_pool;
+    std::string picture;
+    std::size_t needs;  // free bytes the change takes
+    std::string changed;
+    std::string row_without_room;  // row 0 as shown, when not empty
   } cases[] = {
-      {std::string(30, 'a'), std::string(30, 'b'), true},
-      {std::string(3, 'a'), std::string(MaxWordLength - 2, 'b'), false},
+      {long_line + " [_] tail", 0, long_line + " [soft] tail", ""},
+      {long_line + " [_] [_] [_] tail", 0, long_line + " [soft] [_] tail", ""},
+      {"short [soft] next", 0, "short [_] next", ""},
+      {"short [soft] [hyph] next", 0, "short [_] next", ""},
+      {"piece [cut] rest", 0, "piece rest", ""},
+      // A node and the shared byte of its break.
+      {long_line + " [tab] tail", 14, long_line + " [soft] [tab] tail",
+       "         " + a28 + " " + b29 + "  tail"},
+      {w60 + " xyzwvu", 14, w60 + " [cut] xyzwvu", "         " + w60 + "xyzwvu"},
+      // The joined text.
+      {"hyph [hyph] enated [_] rest", 11, "hyphenated [_] rest", "         hyph-"},
+      // A cut at the margin: two nodes, the cut's byte and both parts.
+      {w135, 12 + 2 + 12 + 71 + 66, std::string(65, 'w') + " [cut] " + std::string(70, 'w'),
+       "         " + std::string(65, 'w')},
+      // A cut before a piece that starts at the margin.
+      {a57 + " [tab] [tab] " + w70, 14, a57 + " [tab] [tab] [cut] " + w70, ""},
   };
   for (const Case& c : cases) {
-    Harness h(4096);
-    h.start_editing();
-    h.load_chain(c.first + " [hyph] " + c.second);
-    for (std::size_t size = 256; c.fill_pool && size > 0; size /= 2) {
-      while (h.ed.pool.allocate(size) != NoBlock) {
+    for (RenderMode mode : {RenderMode::Show, RenderMode::Print, RenderMode::Quiet}) {
+      std::size_t lacking = c.needs == 0 ? 0 : c.needs - 1;
+      for (std::size_t leave : {std::size_t{0}, lacking, c.needs, c.needs + 1}) {
+        SCOPED_TRACE(c.picture + ", mode " + std::to_string(static_cast<int>(mode)) + ", " +
+                     std::to_string(leave) + " bytes free");
+        Harness h(8192);
+        h.start_editing();
+        h.load_chain(c.picture);
+        h.keys("<Esc><Esc><Esc><Esc><Esc><Esc>");  // messages and the hyphen prompt
+        test::PoolTaken full(h.ed, leave);
+        render_line(h.ed, mode);
+        bool room = leave >= c.needs;
+        EXPECT_EQ(h.chain(), room ? c.changed : c.picture);
+        if (!room && mode == RenderMode::Show && !c.row_without_room.empty()) {
+          EXPECT_EQ(h.row(0), c.row_without_room);
+        }
       }
     }
-    h.keys("<Esc><Esc><Esc><Esc>");  // any message or prompt on the way
-    try {
-      render_line(h.ed, RenderMode::Show);
-    } catch (const RunEnded&) {
+  }
+}
+
+// A word past the margin that can't be split for want of memory moves to
+// the next line whole where the blank before it can become the line's
+// break, which takes no memory. Without such a blank the chain stays as it
+// is: the window shows the line cut at the margin, and a printed line runs
+// on to the break it has, so that printing goes on after it.
+TEST(RenderLine, WordThatCantBeSplitKeepsItsLineWhole) {
+  const std::string a28(28, 'a'), b28(28, 'b'), w70(70, 'w');
+  struct Case {
+    std::string picture, chain, row, printed, printed_to;
+  } cases[] = {
+      {a28 + " [_] " + b28 + " [_] [_] abcdefghij [_] next",
+       a28 + " [_] " + b28 + " [_] [soft] abcdefghij [_] next", "         " + a28 + " " + b28,
+       "         " + a28 + " " + b28 + " ", "[soft]"},
+      {w70 + " [_] next [ret] more", w70 + " [_] next [ret] more",
+       "         " + std::string(65, 'w'), "         " + w70 + " next", "[ret]"},
+  };
+  for (const Case& c : cases) {
+    for (RenderMode mode : {RenderMode::Show, RenderMode::Print}) {
+      SCOPED_TRACE(c.picture + (mode == RenderMode::Show ? ", shown" : ", printed"));
+      Harness h(8192);
+      h.start_editing();
+      h.load_chain(c.picture);
+      h.keys("<Esc><Esc><Esc><Esc><Esc><Esc>");
+      test::PoolTaken full(h.ed);
+      render_line(h.ed, mode);
+      EXPECT_EQ(h.chain(), c.chain);
+      if (mode == RenderMode::Show) {
+        EXPECT_EQ(h.row(0), c.row);
+      } else {
+        EXPECT_EQ(h.ed.WorkLine.str(), c.printed);
+        EXPECT_EQ(h.current(), c.printed_to);
+      }
     }
-    std::string chain;  // the letters: cuts are no text
-    for (const std::string& e : test::picture_elements(h.chain())) {
-      if (e != "[cut]") chain += e;
-    }
-    EXPECT_EQ(chain.substr(0, c.first.size()), c.first);
-    std::string rest = chain.substr(c.first.size());
-    EXPECT_EQ(rest.substr(rest.size() - c.second.size()), c.second) << chain;
   }
 }
 

@@ -7,10 +7,13 @@
 // Each file is checked three ways: read into elements and written again
 // it gives exactly its normal form; loaded and saved as a user does it
 // (the window drawn, hyphen prompts answered with Esc), and once more,
-// its text is all there; loaded into a small pool, the load stops
-// cleanly and the document says it is incomplete. A file with a NUL byte
+// its text is all there; loaded into a small pool (often one a few bytes
+// short of the file), the load stops cleanly, the document says it is
+// incomplete, and the window drawn over the full pool keeps every loaded
+// word apart and whole. A file with a NUL byte
 // is refused whole. A file that fails is
 // written to file-fuzz-SEED-N.bin and the run ends with status 1.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,7 @@
 #include "files/save_file.hpp"
 #include "store/chain.hpp"
 #include "support/harness.hpp"
+#include "support/saved_words.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quillora {
@@ -224,6 +228,14 @@ std::string load_and_save(const std::string& bytes, std::size_t pool, Harness** 
   return dir.read("in.txt").value_or("(gone)");
 }
 
+// A pool that can't hold the whole file, which takes `whole` bytes: half
+// the time a few bytes short of it, so that the load fills it to the edge.
+std::size_t pool_short_of(std::size_t whole, std::mt19937_64& random) {
+  auto upto = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+  if (whole > 700 && upto(1) == 0) return whole - 1 - upto(std::min<std::size_t>(whole - 700, 160));
+  return 600 + upto(4000);
+}
+
 void report(const char* what, const std::string& bytes, std::uint64_t seed, long n) {
   std::string name = "file-fuzz-" + std::to_string(seed) + "-" + std::to_string(n) + ".bin";
   std::ofstream(name, std::ios::binary) << bytes;
@@ -245,22 +257,28 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
   }
   // Drawing the window re-flows lines and may hyphenate: only the text
   // must stay, through a second round too.
-  std::string once = load_and_save(bytes, 8 << 20);
+  Harness* h = nullptr;
+  std::string once = load_and_save(bytes, 8 << 20, &h);
+  std::size_t whole = h->ed.pool.capacity() - h->ed.pool.free_bytes();
   std::string text = text_bytes(normal_form(bytes));
   if (text_bytes(once) != text) return report("a load and save lost text", bytes, seed, n), false;
   if (text_bytes(load_and_save(once, 8 << 20)) != text) {
     return report("a second load and save lost text", bytes, seed, n), false;
   }
-  // A pool too small for the file: the load stops cleanly, and a document
-  // that lacks text says so. (Running out while the window is drawn after
-  // a whole load is the key fuzzer's business.)
-  Harness* h = nullptr;
-  std::size_t small = 600 + std::uniform_int_distribution<std::size_t>(0, 4000)(random);
+  // A pool too small for the file, often only a few bytes short of what
+  // the file takes: the load stops cleanly, a document that lacks text
+  // says so, and the window drawn over the full pool loses and joins no
+  // word: the loaded part of the file saves as itself.
+  std::size_t small = pool_short_of(whole, random);
   if (const char* pool = std::getenv("FILE_FUZZ_POOL")) small = std::strtoul(pool, nullptr, 10);
   std::string part = load_and_save(bytes, small, &h);
+  std::string pool_note = " (FILE_FUZZ_POOL=" + std::to_string(small) + ")";
   if (h->ed.incomplete_loads.empty() && !h->ed.OutOfMemory && text_bytes(part) != text) {
-    std::string what = "a load that lost text was not marked incomplete (FILE_FUZZ_POOL=" +
-                       std::to_string(small) + ")";
+    std::string what = "a load that lost text was not marked incomplete" + pool_note;
+    return report(what.c_str(), bytes, seed, n), false;
+  }
+  if (!test::words_and_returns(normal_form(bytes)).starts_with(test::words_and_returns(part))) {
+    std::string what = "a load into a small pool, drawn and saved, lost or joined a word" + pool_note;
     return report(what.c_str(), bytes, seed, n), false;
   }
   return true;

@@ -1,7 +1,9 @@
 // The key fuzzer: random key scripts, weighted toward the commands that
-// exist, played over empty and loaded documents in small and large pools.
-// After every key the document store must pass its check; a case must end
-// in bounded time; and, with --round-trip on, the document it leaves,
+// exist, played over empty and loaded documents in small and large pools
+// (some about as large as the document takes). The document as loaded and
+// drawn must hold the file's words, or the first of them where the pool
+// ran out; after every key the document store must pass its check; a case
+// must end in bounded time; and, with --round-trip on, the document it leaves,
 // saved, loaded and saved again, must give the same bytes (off by default
 // while a word longer than the rest of its line still takes a hyphen at
 // the prompt when the file is loaded again). Sanitizer reports end the run.
@@ -36,6 +38,7 @@
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
 #include "store/editor.hpp"
+#include "support/saved_words.hpp"
 
 namespace fs = std::filesystem;
 using namespace quillora;
@@ -57,10 +60,13 @@ class Generator {
   explicit Generator(std::uint64_t seed) : rng_(seed) {}
 
   Case next() {
-    static constexpr std::size_t Pools[] = {600, 2048, 4096, 64 * 1024, 1 << 20};
+    // 0: about what the document takes (five bytes or so a character), so
+    // that its load fills the pool to the last few bytes or runs out.
+    static constexpr std::size_t Pools[] = {600, 2048, 4096, 64 * 1024, 1 << 20, 0};
     Case c;
     c.pool = Pools[below(std::size(Pools))];
     if (chance(2, 3)) c.document = document();
+    if (c.pool == 0) c.pool = 600 + 4 * c.document.size() + below(2 * c.document.size() + 1);
     int keys = 20 + static_cast<int>(below(400));
     for (int i = 0; i < keys; ++i) c.script += action();
     return c;
@@ -185,6 +191,23 @@ struct Run {
   }
 };
 
+bool save(Editor& ed, const std::string& name) {
+  TextWriter out = ed.disk.open_writer(ed.disk.resolve(name));
+  return out.is_open() && write_document(ed, out) == WriteFailure::None && out.finish();
+}
+
+// The document loaded at start-up, into a pool that may be too small for
+// it, and drawn: saved, it holds the file's words and line ends, or the
+// first of them where the load stopped, none lost or joined to the next.
+std::string check_loaded_words(Editor& ed) {
+  if (!save(ed, "LOADED.TXT")) return "";  // a full disk is no finding
+  std::string loaded = test::words_and_returns(read_file("LOADED.TXT"));
+  std::string file = test::words_and_returns(read_file(DocumentFile));
+  if (ed.incomplete_loads.empty() ? loaded == file : file.starts_with(loaded)) return "";
+  return "the document as loaded and drawn lost or joined words (work/DOC.TXT and "
+         "work/LOADED.TXT)";
+}
+
 // Plays the script; the first store check that fails is the finding.
 std::string play(Run& run, const std::string& script, bool with_document) {
   std::string error;
@@ -199,6 +222,10 @@ std::string play(Run& run, const std::string& script, bool with_document) {
   std::size_t turns = 0;
   try {
     begin_main_loop(run.ed, with_document ? std::string(" ") + DocumentFile : "");
+    if (with_document) {
+      std::string lost = check_loaded_words(run.ed);
+      if (!lost.empty()) return lost;
+    }
     for (;;) {
       std::string problems = check_document(run.ed);
       if (!problems.empty()) {
@@ -213,49 +240,8 @@ std::string play(Run& run, const std::string& script, bool with_document) {
   return "";
 }
 
-bool save(Editor& ed, const std::string& name) {
-  TextWriter out = ed.disk.open_writer(ed.disk.resolve(name));
-  return out.is_open() && write_document(ed, out) == WriteFailure::None && out.finish();
-}
-
-// The document as saved must load and save again as the same bytes.
-// Where lines wrap is the layout the window last drew: a line drawn again
-// after loading may wrap elsewhere (a soft break, 0xF9 and a line end) and
-// a word that passes the right margin asks for a hyphen (a hyphen break,
-// 0xC4 and a line end, inside the word); the blanks and tabs around a new
-// wrap may move. The words and the hard line ends must come back exactly:
-// they are what is compared, one per line. A page break starts a line of
-// its own, so a wrap just before it may go. The line end after the last
-// word is the writer's own (a document that ended in a hyphen break ends in
-// a line end once the break is gone), so it is left out.
-std::string words_and_returns(const std::string& text) {
-  const std::string hard_return = "\n<return>\n";
-  std::string out;
-  bool gap = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t end = text.compare(i + 1, 2, "\r\n") == 0  ? 2
-                      : text.compare(i + 1, 1, "\n") == 0 ? 1
-                                                           : 0;
-    if (c == HyphenBreakChar && end != 0) {
-      i += end;
-    } else if ((c == SoftBreakChar && end != 0) || c == ' ' || c == '\t') {
-      i += c == SoftBreakChar ? end : 0;
-      gap = true;
-    } else if (c == '\r' || c == '\n' || c == '\f') {
-      out += c == '\f' ? "\n<page>\n" : hard_return;
-      gap = false;
-    } else {
-      if (gap && !out.empty() && out.back() != '\n') out += '\n';
-      gap = false;
-      out += text[i];
-    }
-  }
-  std::size_t n = hard_return.size();
-  while (out.size() >= n && out.compare(out.size() - n, n, hard_return) == 0) out.resize(out.size() - n);
-  return out;
-}
-
+// The document as saved must load and save again with the same words and
+// hard line ends (test::words_and_returns).
 std::string round_trip(Editor& ed) {
   if (!save(ed, "RT1.TXT")) return "";  // a full disk is no finding
   Run loaded(64 << 20);
@@ -269,8 +255,8 @@ std::string round_trip(Editor& ed) {
     return "loading the saved document asked for more than 400 keys";
   }
   if (!save(loaded.ed, "RT2.TXT")) return "";
-  if (words_and_returns(read_file("RT1.TXT")) !=
-      words_and_returns(read_file("RT2.TXT"))) {
+  if (test::words_and_returns(read_file("RT1.TXT")) !=
+      test::words_and_returns(read_file("RT2.TXT"))) {
     return "save, load and save again changed the text (work/RT1.TXT and work/RT2.TXT)";
   }
   return "";

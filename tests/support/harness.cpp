@@ -141,6 +141,20 @@ std::string Harness::chain() const {
   return out;
 }
 
+PoolTaken::PoolTaken(Editor& ed, std::size_t leave) : ed_(ed) {
+  for (std::size_t size = 256; size > 0; size /= 2) {
+    while (ed.pool.free_bytes() >= leave + size) {
+      PoolRef block = ed.pool.allocate(size);
+      if (block == NoBlock) break;
+      taken_.emplace_back(block, size);
+    }
+  }
+}
+
+PoolTaken::~PoolTaken() {
+  for (auto [block, size] : taken_) ed_.pool.release(block, size);
+}
+
 std::string Harness::current() const { return tag_of(ed, ed.CurrentNode); }
 
 std::string Harness::row(int r) const { return screen_row_text(ed.screen, r); }

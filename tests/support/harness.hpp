@@ -2,8 +2,10 @@
 // chain and the screen into short readable strings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/disk.hpp"
@@ -49,6 +51,21 @@ struct Harness {
   HeadlessPlatform platform;
   Disk disk;
   Editor ed;
+};
+
+// The pool's free bytes but `leave` taken for as long as the object lives,
+// for tests of a change that finds the pool full or nearly so. They are
+// given back at its end, so that the store check sees a whole pool.
+class PoolTaken {
+ public:
+  explicit PoolTaken(Editor& ed, std::size_t leave = 0);
+  ~PoolTaken();
+  PoolTaken(const PoolTaken&) = delete;
+  PoolTaken& operator=(const PoolTaken&) = delete;
+
+ private:
+  Editor& ed_;
+  std::vector<std::pair<PoolRef, std::size_t>> taken_;
 };
 
 // Split a chain picture into its elements.

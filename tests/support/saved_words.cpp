@@ -1,0 +1,35 @@
+#include "support/saved_words.hpp"
+
+#include "store/chain.hpp"
+
+namespace quillora::test {
+
+std::string words_and_returns(std::string_view text) {
+  const std::string hard_return = "\n<return>\n";
+  std::string out;
+  bool gap = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t end = text.substr(i + 1, 2) == "\r\n"   ? 2
+                      : text.substr(i + 1, 1) == "\n" ? 1
+                                                       : 0;
+    if (c == HyphenBreakChar && end != 0) {
+      i += end;
+    } else if ((c == SoftBreakChar && end != 0) || c == ' ' || c == '\t') {
+      i += c == SoftBreakChar ? end : 0;
+      gap = true;
+    } else if (c == '\r' || c == '\n' || c == '\f') {
+      out += c == '\f' ? "\n<page>\n" : hard_return;
+      gap = false;
+    } else {
+      if (gap && !out.empty() && out.back() != '\n') out += '\n';
+      gap = false;
+      out += text[i];
+    }
+  }
+  std::size_t n = hard_return.size();
+  while (out.size() >= n && out.compare(out.size() - n, n, hard_return) == 0) out.resize(out.size() - n);
+  return out;
+}
+
+}  // namespace quillora::test
