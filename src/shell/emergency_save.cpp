@@ -5,19 +5,19 @@
 
 #include "files/document_format.hpp"
 #include "platform/disk.hpp"
+#include "shell/rescue_files.hpp"
 #include "store/chain.hpp"
+#include "store/document_name.hpp"
 
 namespace quillora {
 namespace {
 
 // Names tried in a directory before the next one: NAME.save, NAME.save.1
 // ... NAME.save.99.
-constexpr int MostNumbers = 99;
-
 std::vector<std::string> numbered(const std::string& base) {
-  std::vector<std::string> names = {base};
-  for (int number = 1; number <= MostNumbers; ++number) {
-    names.push_back(base + "." + std::to_string(number));
+  std::vector<std::string> names;
+  for (int number = 0; number <= MostRescueNumbers; ++number) {
+    names.push_back(rescue_file_name(base, number));
   }
   return names;
 }
@@ -26,7 +26,7 @@ std::vector<std::string> numbered(const std::string& base) {
 // beside the document, then the disk's spare directories under the
 // document's own file name. A directory reached twice is tried once.
 std::vector<std::string> rescue_places(const Editor& ed) {
-  HostPath document = ed.disk.resolve(ed.DocumentName.view());
+  HostPath document = document_file(ed);
   std::vector<std::string> places;
   std::string name = "quillora.save";
   if (document.valid()) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "store/document_name.hpp"
 #include "support/environment_variable.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/harness.hpp"
@@ -49,6 +50,23 @@ TEST(EmergencySave, WritesAChangedDocumentToANewFileBesideIt) {
     for (const char* name : c.there) EXPECT_EQ(dir.read(name), "kept") << name;
     EXPECT_EQ(dir.names().size(), c.there.size() + 1);  // and no temporary file
     EXPECT_EQ(emergency_report(save), std::string("the unsaved document was written to ") + c.written);
+  }
+}
+
+// A name from the command line that the display shortens (long, or with
+// characters code page 437 lacks): the rescue goes beside the file itself,
+// where opening it again finds it.
+TEST(EmergencySave, ACommandLineNameIsRescuedBesideTheFileItNames) {
+  const std::string names[] = {"euro-\u20ac.txt", std::string(100, 'n') + ".txt"};
+  for (const std::string& name : names) {
+    TempDir dir;
+    Harness h;
+    h.start_editing();
+    set_given_name(h.ed, name);
+    h.run("dear<Space>sir");
+    EmergencySave save = save_for_emergency(h.ed);
+    EXPECT_EQ(save.path, name + ".save");
+    EXPECT_EQ(dir.read(name + ".save").value_or("").substr(0, 8), "dear sir") << name;
   }
 }
 
