@@ -39,6 +39,17 @@ struct FileId {
   bool operator==(const FileId&) const = default;
 };
 
+// A file as it stands: which file, when it was last written (to the
+// nanosecond) and its length. A write by any program changes the time; a
+// file put in its place under the same name is another file.
+struct FileStamp {
+  FileId id;
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  std::uint64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 class Disk {
  public:
   // Drive letter (either case) to host directory.
@@ -75,8 +86,9 @@ class Disk {
   // already. Not open when it can't be made.
   TextWriter create_new(const HostPath& file) const;
   bool remove(const HostPath& file) const;
-  // The file a name stands for (links followed); nothing when there is none.
-  std::optional<FileId> identity(const HostPath& file) const;
+  // The file a name stands for (links followed) as it is now; nothing
+  // when there is none.
+  std::optional<FileStamp> stamp(const HostPath& file) const;
 
   // Drive 0 is A, 1 is B: ready when mapped to an existing, writable
   // directory.

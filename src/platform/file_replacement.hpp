@@ -2,6 +2,11 @@
 // in its place with one rename, so that the name always stands for either
 // the whole old or the whole new content. A name that is a symbolic link
 // keeps the link: the file it points to is the one replaced.
+//
+// A file with other names (hard links) can't be replaced without parting
+// it from them: once the whole new content is on the disk beside it, it is
+// written over the file in place. Should that fail part way, the copy
+// beside it stays, whole, for the user to take.
 #pragma once
 
 #include <string>
@@ -26,15 +31,22 @@ class FileReplacement {
   bool is_open() const { return writer_.is_open(); }
   TextWriter& writer() { return writer_; }
   // Everything written reaches the disk, then takes the file's place
-  // with the old file's permissions, owner and group. False when any of
-  // it failed: the old file is as it was and the temporary file is gone.
+  // with the old file's permissions, owner and group (a file with other
+  // names keeps its own). False when any of it failed: the old file is as
+  // it was and the temporary file is gone, unless kept_copy() names it.
   bool commit();
+  // After a failed commit: the whole new content, kept beside a file whose
+  // writing in place failed part way; empty otherwise.
+  const std::string& kept_copy() const { return kept_copy_; }
   // Removes the temporary file; the old file stays as it was.
   void abandon();
 
  private:
+  bool write_in_place();
+
   std::string target_;
   std::string temporary_;
+  std::string kept_copy_;
   TextWriter writer_;
 };
 

@@ -11,6 +11,7 @@
 // cleanly and the document says it is incomplete. A file with a NUL byte
 // is refused whole. A file that fails is
 // written to file-fuzz-SEED-N.bin and the run ends with status 1.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -258,7 +259,10 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
   std::size_t small = 600 + std::uniform_int_distribution<std::size_t>(0, 4000)(random);
   if (const char* pool = std::getenv("FILE_FUZZ_POOL")) small = std::strtoul(pool, nullptr, 10);
   std::string part = load_and_save(bytes, small, &h);
-  if (h->ed.incomplete_loads.empty() && !h->ed.OutOfMemory && text_bytes(part) != text) {
+  const std::vector<DocumentFile>& files = h->ed.document_files;
+  bool marked = std::any_of(files.begin(), files.end(),
+                            [](const DocumentFile& f) { return f.held != FileHeld::Whole; });
+  if (!marked && !h->ed.OutOfMemory && text_bytes(part) != text) {
     std::string what = "a load that lost text was not marked incomplete (FILE_FUZZ_POOL=" +
                        std::to_string(small) + ")";
     return report(what.c_str(), bytes, seed, n), false;
