@@ -8,7 +8,7 @@
 #include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
-#include "files/document_files.hpp"
+#include "files/known_files.hpp"
 #include "files/file_messages.hpp"
 #include "files/text_insertion.hpp"
 #include "platform/disk.hpp"

@@ -7,7 +7,7 @@
 
 #include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
-#include "files/document_files.hpp"
+#include "files/known_files.hpp"
 #include "files/document_format.hpp"
 #include "files/file_messages.hpp"
 #include "platform/disk.hpp"

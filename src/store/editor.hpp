@@ -40,7 +40,7 @@ enum NodeKind : int {
 enum class FileHeld { Whole, Part, None };
 
 // A file the document was loaded from or saved to, as it stood then.
-struct DocumentFile {
+struct KnownFile {
   HostPath path;
   FileStamp stamp;
   FileHeld held = FileHeld::Whole;
@@ -73,8 +73,8 @@ struct Editor {
   NodeMarks node_marks;
   // The files the document was loaded from (or refused) and saved to:
   // saving over one that has changed since, or whose text the document
-  // does not wholly hold, asks with a warning (files/document_files).
-  std::vector<DocumentFile> document_files;
+  // does not wholly hold, asks with a warning (files/known_files).
+  std::vector<KnownFile> known_files;
   // How files are read and new documents written (--encoding, --line-ends,
   // the locale), and the format the document is saved in: that of the file
   // it was loaded from, or a new document's.

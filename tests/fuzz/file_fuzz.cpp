@@ -259,9 +259,9 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
   std::size_t small = 600 + std::uniform_int_distribution<std::size_t>(0, 4000)(random);
   if (const char* pool = std::getenv("FILE_FUZZ_POOL")) small = std::strtoul(pool, nullptr, 10);
   std::string part = load_and_save(bytes, small, &h);
-  const std::vector<DocumentFile>& files = h->ed.document_files;
+  const std::vector<KnownFile>& files = h->ed.known_files;
   bool marked = std::any_of(files.begin(), files.end(),
-                            [](const DocumentFile& f) { return f.held != FileHeld::Whole; });
+                            [](const KnownFile& f) { return f.held != FileHeld::Whole; });
   if (!marked && !h->ed.OutOfMemory && text_bytes(part) != text) {
     std::string what = "a load that lost text was not marked incomplete (FILE_FUZZ_POOL=" +
                        std::to_string(small) + ")";

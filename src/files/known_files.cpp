@@ -1,4 +1,4 @@
-#include "files/document_files.hpp"
+#include "files/known_files.hpp"
 
 #include <algorithm>
 
@@ -7,26 +7,26 @@ namespace {
 
 // The record of the file at `path`, which is `now`: the one made under that
 // name, else one made under another name of the same file.
-const DocumentFile* record_of(const Editor& ed, const HostPath& path, const FileStamp& now) {
-  const auto& files = ed.document_files;
+const KnownFile* record_of(const Editor& ed, const HostPath& path, const FileStamp& now) {
+  const auto& files = ed.known_files;
   auto named = std::find_if(files.begin(), files.end(),
-                            [&](const DocumentFile& f) { return f.path == path; });
+                            [&](const KnownFile& f) { return f.path == path; });
   if (named != files.end()) return &*named;
   auto same = std::find_if(files.begin(), files.end(),
-                           [&](const DocumentFile& f) { return f.stamp.id == now.id; });
+                           [&](const KnownFile& f) { return f.stamp.id == now.id; });
   return same != files.end() ? &*same : nullptr;
 }
 
 }  // namespace
 
 void remember_file(Editor& ed, const HostPath& path, const FileStamp& stamp, FileHeld held) {
-  std::erase_if(ed.document_files, [&](const DocumentFile& f) { return f.path == path; });
-  ed.document_files.push_back(DocumentFile{path, stamp, held});
+  std::erase_if(ed.known_files, [&](const KnownFile& f) { return f.path == path; });
+  ed.known_files.push_back(KnownFile{path, stamp, held});
 }
 
 ReplaceLoss replacing_loses(const Editor& ed, const HostPath& path) {
   std::optional<FileStamp> now = ed.disk.stamp(path);
-  const DocumentFile* record = now ? record_of(ed, path, *now) : nullptr;
+  const KnownFile* record = now ? record_of(ed, path, *now) : nullptr;
   if (!record) return ReplaceLoss::Nothing;
   if (record->stamp != *now) return ReplaceLoss::ChangesOnDisk;
   switch (record->held) {
@@ -40,7 +40,7 @@ ReplaceLoss replacing_loses(const Editor& ed, const HostPath& path) {
 void remember_saved(Editor& ed, const HostPath& path, const std::optional<FileStamp>& before) {
   std::optional<FileStamp> after = ed.disk.stamp(path);
   // Every record of the file written, by any of its names, is out of date.
-  std::erase_if(ed.document_files, [&](const DocumentFile& f) {
+  std::erase_if(ed.known_files, [&](const KnownFile& f) {
     return (before && f.stamp.id == before->id) || (after && f.stamp.id == after->id);
   });
   if (after) remember_file(ed, path, *after, FileHeld::Whole);
