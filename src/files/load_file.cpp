@@ -8,6 +8,7 @@
 #include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
+#include "files/known_files.hpp"
 #include "files/file_messages.hpp"
 #include "files/text_insertion.hpp"
 #include "platform/disk.hpp"
@@ -43,6 +44,8 @@ struct LoadedFile {
   TextReader reader;
   HostPath path;
   std::optional<TextSurvey> survey;
+  // The file as it stood when opened (nothing when it is not there).
+  std::optional<FileStamp> stamp;
   // Enter alone chose the block file, which is no name of the document.
   bool block_file = false;
 };
@@ -69,10 +72,13 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
       file.path = from.valid() ? from : document_file(ed);
     }
     OpenResult opened = ed.disk.open_reader(file.path, file.reader);
+    file.stamp = ed.disk.stamp(file.path);
     open_prompt(ed);
     file.survey = opened == OpenResult::Opened ? file.reader.survey() : std::nullopt;
     const char* refusal = load_refusal(opened, file.survey);
     if (!refusal) return std::nullopt;
+    // The document holds none of it: saving over it would lose it all.
+    if (file.stamp) remember_file(ed, file.path, *file.stamp, FileHeld::None);
     file.reader.close();
     show_message(ed, refusal);
     if (!wait_enter_or_esc(ed)) {
@@ -84,10 +90,6 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
     mode = LoadMode::Prompt;
     from = HostPath{};
   }
-}
-
-void remember_incomplete_load(Editor& ed, const HostPath& path) {
-  if (std::optional<FileId> id = ed.disk.identity(path)) ed.incomplete_loads.push_back(*id);
 }
 
 }  // namespace
@@ -109,8 +111,12 @@ bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   // and is saved the way that file is written.
   if (holds_nothing(ed) && !file.block_file) ed.document_format = format;
   ReadEnd end = insert_at_cursor(ed, file.reader, format.encoding);
-  // Saving over this file now would lose what was not read.
-  if (end != ReadEnd::EndOfFile) remember_incomplete_load(ed, file.path);
+  // Saving over this file must not lose what was not read, nor what
+  // another program writes to it meanwhile.
+  if (file.stamp) {
+    remember_file(ed, file.path, *file.stamp,
+                  end == ReadEnd::EndOfFile ? FileHeld::Whole : FileHeld::Part);
+  }
 
   ed.LoadingFlag = false;
   show_free_memory(ed);

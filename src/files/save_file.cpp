@@ -2,14 +2,14 @@
 // the write, which replaces the old file only once the new one is whole.
 #include "files/save_file.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "files/document_format.hpp"
 #include "files/file_messages.hpp"
-#include "display/file_name_prompt.hpp"
+#include "files/known_files.hpp"
 #include "platform/disk.hpp"
 #include "store/document_name.hpp"
 
@@ -18,17 +18,27 @@ namespace {
 
 enum class Answer { Yes, No, Cancel };
 
-bool holds_only_part_of(const Editor& ed, const HostPath& file) {
-  std::optional<FileId> id = ed.disk.identity(file);
-  return id && std::find(ed.incomplete_loads.begin(), ed.incomplete_loads.end(), *id) !=
-                   ed.incomplete_loads.end();
+// The warning above the question, for a file whose text the document
+// does not wholly hold.
+const char* loss_warning(ReplaceLoss loss) {
+  switch (loss) {
+    case ReplaceLoss::ChangesOnDisk:
+      return "This file has changed on disk since it was loaded or saved.";
+    case ReplaceLoss::UnloadedRest:
+      return "Only part of this file was loaded; replacing it loses the rest.";
+    case ReplaceLoss::AllOfIt:
+      return "None of this file was loaded; replacing it loses all of it.";
+    case ReplaceLoss::Nothing:
+      break;
+  }
+  return nullptr;
 }
 
-Answer ask_replace(Editor& ed, bool incomplete) {
+Answer ask_replace(Editor& ed, ReplaceLoss loss) {
   Window& w = ed.MenuWindow;
   set_colour(w, ed.HighlightColour);
-  if (incomplete) {
-    write_at(ed.screen, w, 0, 10, "Only part of this file was loaded; replacing it loses the rest.");
+  if (const char* warning = loss_warning(loss)) {
+    write_at(ed.screen, w, 0, 10, warning);
     go_to(w, 1, 10);
   }
   std::string question = "Replace " + ed.DocumentName.str() + " (Y/N)  N";
@@ -70,7 +80,7 @@ bool choose_file_to_save(Editor& ed) {
         return false;
       }
     } else {
-      Answer answer = ask_replace(ed, holds_only_part_of(ed, file));
+      Answer answer = ask_replace(ed, replacing_loses(ed, file));
       if (answer == Answer::Yes) return true;
       if (answer == Answer::Cancel) return false;
     }
@@ -85,11 +95,24 @@ void report_failure(Editor& ed, WriteFailure failure) {
   ed.platform.wait_key();
 }
 
+// Writing over a file with other names failed part way: the file holds
+// only part of the document, and the whole of it is in the copy beside it.
+void report_partly_written(Editor& ed, const std::string& copy) {
+  Window& w = ed.MenuWindow;
+  open_prompt(ed);
+  write_at(ed.screen, w, 1, 10, "Only part was written; the whole text is beside it, in");
+  write_at(ed.screen, w, 2, 10, copy.substr(copy.rfind('/') + 1));
+  go_to(w, 0, 10);
+  show_message(ed, "ERROR in saving...press any key to continue");
+  ed.platform.wait_key();
+}
+
 // The new file is written beside the old one and takes its place only when
 // complete: a failure leaves the old file as it was, before the message.
+// A file with other names is written over in place from that complete copy.
 bool write_file(Editor& ed) {
   HostPath document = document_file(ed);
-  std::optional<FileId> replaced = ed.disk.identity(document);
+  std::optional<FileStamp> before = ed.disk.stamp(document);
   FileReplacement file = ed.disk.open_replacement(document);
   file.writer().set_format(ed.document_format);
   open_prompt(ed);
@@ -98,13 +121,18 @@ bool write_file(Editor& ed) {
       file.is_open() ? write_document(ed, file.writer()) : WriteFailure::LineText;
   if (failure == WriteFailure::None && !file.commit()) failure = WriteFailure::LineText;
   ed.EditLine.clear();
+  if (!file.kept_copy().empty()) {
+    // What the file holds now is the program's own writing, not another's.
+    remember_saved(ed, document, before);
+    report_partly_written(ed, file.kept_copy());
+    return false;
+  }
   if (failure != WriteFailure::None) {
     file.abandon();
     report_failure(ed, failure);
     return false;
   }
-  // The file now holds the document as it is, no more a part of itself.
-  if (replaced) std::erase(ed.incomplete_loads, *replaced);
+  remember_saved(ed, document, before);
   ed.Changed = false;
   return true;
 }

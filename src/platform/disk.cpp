@@ -219,10 +219,12 @@ bool Disk::remove(const HostPath& file) const {
   return file.valid() && ::unlink(file.path.c_str()) == 0;
 }
 
-std::optional<FileId> Disk::identity(const HostPath& file) const {
+std::optional<FileStamp> Disk::stamp(const HostPath& file) const {
   struct stat st;
   if (!file.valid() || ::stat(file.path.c_str(), &st) != 0) return std::nullopt;
-  return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return FileStamp{
+      FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)},
+      st.st_mtim.tv_sec, st.st_mtim.tv_nsec, static_cast<std::uint64_t>(st.st_size)};
 }
 
 bool Disk::missing(const HostPath& file) const {

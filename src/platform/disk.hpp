@@ -54,6 +54,17 @@ struct FileId {
 // The directory for temporary files: $TMPDIR, else /tmp.
 std::string temporary_directory();
 
+// A file as it stands: which file, when it was last written (to the
+// nanosecond) and its length. A write by any program changes the time; a
+// file put in its place under the same name is another file.
+struct FileStamp {
+  FileId id;
+  std::int64_t seconds = 0;
+  std::int64_t nanoseconds = 0;
+  std::uint64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
 class Disk {
  public:
   // Drive letter (either case) to host directory.
@@ -95,8 +106,6 @@ class Disk {
   // beside `file` and named by its commit_new. Not open when it can't be made.
   FileReplacement open_new(const HostPath& file) const;
   bool remove(const HostPath& file) const;
-  // The file a name stands for (links followed); nothing when there is none.
-  std::optional<FileId> identity(const HostPath& file) const;
   // Nothing is there by that name (links followed), or a directory on the
   // way to it is missing.
   bool missing(const HostPath& file) const;
@@ -107,6 +116,9 @@ class Disk {
   // order: the current directory, the home directory ($HOME, when set) and
   // the temporary directory.
   std::vector<std::string> spare_directories() const;
+  // The file a name stands for (links followed) as it is now; nothing
+  // when there is none.
+  std::optional<FileStamp> stamp(const HostPath& file) const;
 
   // Drive 0 is A, 1 is B: ready when mapped to an existing, writable
   // directory.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/write_all.hpp"
+
 namespace quillora {
 namespace {
 
@@ -77,6 +79,27 @@ bool name_if_free(const std::string& from, const std::string& to) {
   return true;
 }
 
+bool has_other_names(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+}
+
+// Writes the bytes of `from` over `to` from its start, cuts `to` to their
+// length and syncs it.
+bool copy_over(int from, int to) {
+  std::vector<char> block(1 << 16);
+  off_t length = 0;
+  for (;;) {
+    ssize_t got = ::read(from, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    if (!write_all(to, block.data(), static_cast<std::size_t>(got))) return false;
+    length += got;
+  }
+  return ::ftruncate(to, length) == 0 && ::fsync(to) == 0;
+}
+
 }  // namespace
 
 std::string directory_of(const std::string& path) {
@@ -120,6 +143,7 @@ FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
     abandon();
     target_ = std::move(other.target_);
     temporary_ = std::exchange(other.temporary_, std::string());
+    kept_copy_ = std::move(other.kept_copy_);
     writer_ = std::move(other.writer_);
   }
   return *this;
@@ -131,7 +155,12 @@ FileReplacement::~FileReplacement() {
 
 bool FileReplacement::commit() {
   if (temporary_.empty()) return false;
-  if (!writer_.finish() || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (!writer_.finish()) {
+    abandon();
+    return false;
+  }
+  if (has_other_names(target_)) return write_in_place();
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     abandon();
     return false;
   }
@@ -153,6 +182,26 @@ std::optional<std::string> FileReplacement::commit_new(const std::vector<std::st
   }
   abandon();
   return std::nullopt;
+}
+
+bool FileReplacement::write_in_place() {
+  // The copy's name reaches the disk before the file is touched: whatever
+  // happens to the file from here on, the whole content can be found.
+  sync_directory(directory_of(target_));
+  int from = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a name that has become a FIFO is not waited for.
+  int to = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st;
+  bool opened = from >= 0 && to >= 0 && ::fstat(to, &st) == 0 && S_ISREG(st.st_mode);
+  bool written = opened && copy_over(from, to);
+  if (to >= 0 && ::close(to) != 0) written = false;
+  if (from >= 0) ::close(from);
+  if (opened && !written) {
+    kept_copy_ = std::exchange(temporary_, std::string());
+    return false;
+  }
+  abandon();
+  return written;
 }
 
 void FileReplacement::abandon() {

@@ -39,10 +39,10 @@ std::vector<std::string> rescue_places(const Editor& ed) {
   }
   std::vector<FileId> seen;
   std::erase_if(places, [&](const std::string& place) {
-    std::optional<FileId> directory = ed.disk.identity(HostPath{directory_of(place)});
+    std::optional<FileStamp> directory = ed.disk.stamp(HostPath{directory_of(place)});
     if (!directory) return false;
-    if (std::ranges::find(seen, *directory) != seen.end()) return true;
-    seen.push_back(*directory);
+    if (std::ranges::find(seen, directory->id) != seen.end()) return true;
+    seen.push_back(directory->id);
     return false;
   });
   return places;

@@ -333,7 +333,7 @@ bool new_head_node(Editor& ed) {
   ed.HeadNode = head;
   ed.EndMark = NoNode;
   ed.node_marks.clear();
-  ed.incomplete_loads.clear();  // a new document holds nothing of any file
+  ed.known_files.clear();  // a new document holds nothing of any file
   ed.document_format = new_document_format(ed.format_choice);
   ed.page_index.restart(ed);
   ed.CurrentNode = head;

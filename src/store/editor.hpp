@@ -36,6 +36,16 @@ enum NodeKind : int {
   WordCut = 10,
 };
 
+// How much of a file's text the document holds.
+enum class FileHeld { Whole, Part, None };
+
+// A file the document was loaded from or saved to, as it stood then.
+struct KnownFile {
+  HostPath path;
+  FileStamp stamp;
+  FileHeld held = FileHeld::Whole;
+};
+
 struct Editor {
   Editor(Platform& platform, Disk& disk, std::size_t pool_bytes);
   Editor(const Editor&) = delete;
@@ -61,9 +71,10 @@ struct Editor {
   std::vector<WatchedPlace> node_watches;
   // Literal one-byte Words and word cuts (see NodeMarks).
   NodeMarks node_marks;
-  // Files whose load was cut short (memory ran out, a read failed): the
-  // document holds only part of them.
-  std::vector<FileId> incomplete_loads;
+  // The files the document was loaded from (or refused) and saved to:
+  // saving over one that has changed since, or whose text the document
+  // does not wholly hold, asks with a warning (files/known_files).
+  std::vector<KnownFile> known_files;
   // How files are read and new documents written (--encoding, --line-ends,
   // the locale), and the format the document is saved in: that of the file
   // it was loaded from, or a new document's.

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "files/document_format.hpp"
+#include "files/known_files.hpp"
 #include "files/load_file.hpp"
 #include "files/save_file.hpp"
 #include "store/chain.hpp"
@@ -273,7 +274,7 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
   if (const char* pool = std::getenv("FILE_FUZZ_POOL")) small = std::strtoul(pool, nullptr, 10);
   std::string part = load_and_save(bytes, small, &h);
   std::string pool_note = " (FILE_FUZZ_POOL=" + std::to_string(small) + ")";
-  if (h->ed.incomplete_loads.empty() && !h->ed.OutOfMemory && text_bytes(part) != text) {
+  if (holds_every_file_whole(h->ed) && !h->ed.OutOfMemory && text_bytes(part) != text) {
     std::string what = "a load that lost text was not marked incomplete" + pool_note;
     return report(what.c_str(), bytes, seed, n), false;
   }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "files/document_format.hpp"
+#include "files/known_files.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
@@ -203,7 +204,7 @@ std::string check_loaded_words(Editor& ed) {
   if (!save(ed, "LOADED.TXT")) return "";  // a full disk is no finding
   std::string loaded = test::words_and_returns(read_file("LOADED.TXT"));
   std::string file = test::words_and_returns(read_file(DocumentFile));
-  if (ed.incomplete_loads.empty() ? loaded == file : file.starts_with(loaded)) return "";
+  if (holds_every_file_whole(ed) ? loaded == file : file.starts_with(loaded)) return "";
   return "the document as loaded and drawn lost or joined words (work/DOC.TXT and "
          "work/LOADED.TXT)";
 }
