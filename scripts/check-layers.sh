@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a higher layer, or when a
 # command folder includes another command folder or the shell. Layers, from
-# the bottom: platform, store, display, editing, the command folders (files,
-# search, block, print, help), shell.
+# the bottom: platform, store, layout, display, editing, the command folders
+# (files, search, block, print, help), shell.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -10,11 +10,12 @@ rank() {
   case "$1" in
     platform) echo 0 ;;
     store) echo 1 ;;
-    display) echo 2 ;;
-    editing) echo 3 ;;
-    files | search | block | print | help) echo 4 ;;
-    shell) echo 5 ;;
-    *) echo 6 ;;
+    layout) echo 2 ;;
+    display) echo 3 ;;
+    editing) echo 4 ;;
+    files | search | block | print | help) echo 5 ;;
+    shell) echo 6 ;;
+    *) echo 7 ;;
   esac
 }
 
@@ -25,7 +26,7 @@ while IFS=: read -r file _ line; do
   [ -n "$to" ] && [ "$to" != "$from" ] || continue
   from_rank=$(rank "$from")
   to_rank=$(rank "$to")
-  if ((to_rank > from_rank)) || { ((from_rank == 4)) && ((to_rank == 4)); }; then
+  if ((to_rank > from_rank)) || { ((from_rank == 5)) && ((to_rank == 5)); }; then
     echo "layering: src/$file includes $to/: $line" >&2
     status=1
   fi

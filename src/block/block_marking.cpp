@@ -122,7 +122,7 @@ bool cursor_at_anchor(const Editor& ed, const BlockAnchor& anchor) {
 }
 
 void show_marked_line(Editor& ed, const BlockAnchor& anchor) {
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   paint_cursor_row(ed, anchor);
 }
 

@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "display/menu_area.hpp"
-#include "display/render_line.hpp"
-#include "store/chain.hpp"
 
 namespace quillora {
 namespace {
@@ -83,48 +81,11 @@ std::string rest_of_word(const Editor& ed, int split) {
   return std::string(word.substr(std::min(static_cast<std::size_t>(split), word.size())));
 }
 
-namespace {
-
-// The word at CurrentNode becomes its first part (EditLine), a hyphen
-// break and the rest. Every block is reserved first, so the word is split
-// whole or, without the memory, stays as it is; CurrentNode then stands
-// on the node after the word.
-bool split_word_at_hyphen(Editor& ed, int split) {
-  NodeRef word = ed.CurrentNode;
-  std::string first = ed.EditLine.str();
-  std::string rest = rest_of_word(ed, split);
-  ed.EditLine.clear();
-  if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
-    ed.CurrentNode = next_node(ed, word);
-    return false;
-  }
-  insert_node(ed, HyphenBreak);
-  ed.EditLine.assign(rest);
-  insert_node(ed, Word);
-  NodeRef last = ed.CurrentNode;
-  split_watches(ed, word, static_cast<int>(first.size()), last);
-  // A word that starts at the right margin moves to the next line whole.
-  if (first.empty()) {
-    remove_node(ed, word, last);
-  } else {
-    replace_text(ed, word, first);
-  }
-  ed.CurrentNode = last;
-  return true;
-}
-
-}  // namespace
-
-bool ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
-  bool split = split_word_at_hyphen(ed, hyphen_prompt(ed, length));
-  if (mode == RenderMode::Print) {
-    open_prompt(ed);
-    write(ed.screen, ed.MenuWindow, "Please wait...");
-    sync_cursor(ed.screen, ed.MenuWindow);
-  } else {
-    redraw_menu(ed);
-  }
-  return split;
+int ask_hyphen_position(Editor& ed, const HyphenRequest& request, std::string_view row) {
+  ed.CursorCol = request.end_col;
+  ed.EditLine.assign(request.word);
+  write_at(ed.screen, ed.TextWindow, ed.CursorRow, 0, row);
+  return hyphen_prompt(ed, static_cast<int>(ed.EditLine.length()));
 }
 
 }  // namespace quillora

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "display/render_line.hpp"
+#include "layout/line_reflow.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -15,10 +16,10 @@ namespace quillora {
 int hyphen_prompt(Editor& ed, int length);
 // Everything of the word in WorkLine after the split.
 std::string rest_of_word(const Editor& ed, int split);
-// The word at CurrentNode (its text also in EditLine) is split around a
-// hyphen break where the user puts it; CurrentNode ends on the last part.
-// Without the memory for the parts the word stays whole and CurrentNode
-// goes to the node after it. True when the word was split.
-bool ask_hyphen_position(Editor& ed, int length, RenderMode mode);
+// The hyphen question of a re-flow: `row` (the line as far as the right
+// margin) is drawn on the cursor's row and the user places the hyphen,
+// starting from the request's word end. Returns how many of the word's
+// characters go before the hyphen.
+int ask_hyphen_position(Editor& ed, const HyphenRequest& request, std::string_view row);
 
 }  // namespace quillora

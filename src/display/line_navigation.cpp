@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/menu_area.hpp"
+#include "layout/tab_stops.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -24,8 +25,7 @@ int element_width(Editor& ed, NodeRef n, int col) {
 
 int tab_width(Editor& ed, int column, int direction) {
   if (direction == 0) return ed.CursorCol - element_start_column(ed);
-  int r = (column + 1) % 5;
-  return r == 0 ? 5 : 5 - r;
+  return tab_stop_width(column);
 }
 
 int element_start_column(Editor& ed) {
@@ -45,25 +45,6 @@ int column_from_line_start(Editor& ed, NodeRef line_start, NodeRef target) {
     col += element_width(ed, n, col);
   }
   return col;
-}
-
-void go_to_line_start(Editor& ed) {
-  NodeRef n = ed.CurrentNode;
-  NodeRef before = prev_node(ed, n);
-  if (before == NoNode) {
-    ed.WordOffset = 0;
-    return;
-  }
-  // A line made of this one break.
-  if (is_break_or_end(ed, n) && is_break_or_end(ed, before)) return;
-  if (is_head(ed, before)) {
-    ed.WordOffset = 0;
-    return;
-  }
-  n = before;
-  while (!is_line_break(ed, n) && !is_head(ed, n) && prev_node(ed, n) != NoNode) n = prev_node(ed, n);
-  ed.CurrentNode = next_node(ed, n);
-  ed.WordOffset = 0;
 }
 
 void go_to_line_end(Editor& ed) {

@@ -2,11 +2,11 @@
 // line-navigation helpers every drawing and movement uses.
 #pragma once
 
+#include "layout/line_start.hpp"  // go_to_line_start, which the re-flow uses too
 #include "store/editor.hpp"
 
 namespace quillora {
 
-void go_to_line_start(Editor& ed);
 void go_to_line_end(Editor& ed);
 // True when moved; false when there is no such line (the cursor stays).
 bool go_to_previous_line_end(Editor& ed);

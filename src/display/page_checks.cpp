@@ -58,6 +58,12 @@ void page_check(Editor& ed) {
   }
 }
 
+void page_check_before_line(Editor& ed) {
+  page_check(ed);
+  NodeRef after = next_node(ed, ed.CurrentNode);
+  if (is_page_break(ed, ed.CurrentNode) && after != NoNode) ed.CurrentNode = after;
+}
+
 void page_check_down(Editor& ed) {
   if (!is_page_break(ed, ed.CurrentNode) && ed.LineNumber <= ed.LinesPerPage) {
     fit_cursor_to_line(ed);
@@ -75,7 +81,7 @@ void page_check_down(Editor& ed) {
     ed.CursorRow -= 1;
     draw_page_separator(ed);
     scroll_text_up(ed);
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
   } else {
     draw_page_separator(ed);
     ed.CursorRow += 1;
@@ -103,13 +109,13 @@ void keep_cursor_in_window(Editor& ed) {
     scroll_text_down(ed);
     place_cursor(ed.screen, w, 0, 0);
     clear_to_end_of_row(ed.screen, w);
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
   } else if (ed.CursorRow > LastTextRow) {
     ed.CursorRow = LastTextRow;
     scroll_text_up(ed);
     place_cursor(ed.screen, w, LastTextRow, 0);
     clear_to_end_of_row(ed.screen, w);
-    if (!is_page_break(ed, ed.CurrentNode)) render_line(ed, RenderMode::Show);
+    if (!is_page_break(ed, ed.CurrentNode)) render_line(ed);
   }
 }
 

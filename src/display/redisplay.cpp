@@ -13,7 +13,7 @@ namespace {
 
 void draw_rows(Editor& ed) {
   while (ed.CursorRow <= LastTextRow) {
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
     if (!go_to_next_line(ed)) break;
     if (is_page_break(ed, ed.CurrentNode)) {
       if (ed.CursorRow >= LastTextRow) break;

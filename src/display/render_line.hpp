@@ -1,16 +1,12 @@
-// Re-flowing and drawing the screen line that holds the cursor.
+// Drawing the screen line that holds the cursor, re-flowed first.
 #pragma once
 
 #include "store/editor.hpp"
 
 namespace quillora {
 
-enum class RenderMode {
-  Show,   // re-flow and draw the cursor's line
-  Print,  // re-flow, row image into WorkLine, cursor on the line's end
-  Quiet,  // re-flow only: long words are cut at the margin, nothing asked or drawn
-};
-
-void render_line(Editor& ed, RenderMode mode);
+// Re-flows the cursor's line, asking where a hyphen goes when a word
+// passes the right margin, and draws it on the cursor's row.
+void render_line(Editor& ed);
 
 }  // namespace quillora

@@ -42,12 +42,12 @@ NodeRef start_of_drawn_line(Editor& ed, NodeRef remembered) {
 
 NodeRef draw_lines_down(Editor& ed) {
   NodeRef first = ed.CurrentNode;
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   first = start_of_drawn_line(ed, first);
   while (ed.CursorRow < LastTextRow && go_to_next_line(ed)) {
     ed.CursorRow += 1;
     ed.LineNumber += 1;
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
   }
   return first;
 }

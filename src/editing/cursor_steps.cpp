@@ -86,7 +86,7 @@ void cursor_right(Editor& ed, bool redraw) {
   if (is_end_mark(ed, n)) return;
   if (is_line_break(ed, n)) {
     if (next_node(ed, n) != NoNode) {
-      if (redraw) render_line(ed, RenderMode::Show);
+      if (redraw) render_line(ed);
       // A short line loses its soft break to the re-flow: the cursor is
       // already on what took the break's place, on the same row.
       if (!is_line_break(ed, ed.CurrentNode)) {
@@ -115,7 +115,7 @@ void cursor_right(Editor& ed, bool redraw) {
     show_status(ed, false);
   }
   // A run of Right presses re-flows the line once, at its first press.
-  if (redraw && ed.PreviousKey != scan::Right) render_line(ed, RenderMode::Show);
+  if (redraw && ed.PreviousKey != scan::Right) render_line(ed);
 }
 
 void cursor_up(Editor& ed) {
@@ -138,7 +138,7 @@ void cursor_up(Editor& ed) {
 }
 
 void cursor_down(Editor& ed, bool redraw) {
-  if (redraw) render_line(ed, RenderMode::Show);
+  if (redraw) render_line(ed);
   bool moved = go_to_next_line(ed);
   if (is_page_break(ed, ed.CurrentNode)) {
     // A lone page-break line is the separator row; the cursor goes past it.
@@ -150,7 +150,7 @@ void cursor_down(Editor& ed, bool redraw) {
   if (!moved) return;
   ed.LineNumber += 1;
   ed.CursorRow += 1;
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   page_check_down(ed);
   show_status(ed, true);
 }
@@ -164,7 +164,7 @@ void line_start(Editor& ed) {
 
 void line_end(Editor& ed) {
   if (is_end_mark(ed, ed.CurrentNode)) return;
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   ed.CursorCol = line_end_column(ed);
   go_to_line_end(ed);
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);

@@ -51,7 +51,7 @@ void backspace_at_line_start(Editor& ed) {
   // From the window's top row the line above is scrolled into view.
   keep_cursor_in_window(ed);
   ed.EditLine.clear();
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   show_status(ed, false);
 }
 
@@ -110,7 +110,7 @@ void backspace_key(Editor& ed, int offset, int /*ch*/) {
     ed.WordOffset = kept;
     ed.CursorCol -= 1;
   }
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   show_status(ed, false);
 }
 
@@ -138,7 +138,7 @@ void delete_key(Editor& ed, int position) {
         ed.WordOffset = 0;
       }
     }
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
   } else if (is_line_break(ed, n) && is_page_break(ed, next_node(ed, n))) {
     return;
   } else {
@@ -150,7 +150,7 @@ void delete_key(Editor& ed, int position) {
       redisplay(ed);
     } else {
       join_across_separator(ed);
-      render_line(ed, RenderMode::Show);
+      render_line(ed);
     }
   }
   show_status(ed, false);

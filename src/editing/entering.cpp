@@ -71,7 +71,7 @@ void enter_tab(Editor& ed) {
 void enter_return(Editor& ed) {
   open_row_below(ed);
   insert_node(ed, HardReturn);
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   new_screen_line(ed);
   show_status(ed, true);
 }

@@ -93,7 +93,7 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   } else {
     store(ed, s);
   }
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   show_status(ed, false);
   place_after_break(ed);
 }
@@ -192,7 +192,7 @@ EditEnd end_editing(Editor& ed, EditSession& s) {
 }  // namespace
 
 void finish_editing(Editor& ed) {
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   show_status(ed, false);
 }
 

@@ -70,7 +70,7 @@ bool find_page_end(Editor& ed) {
     ed.CurrentNode = before;
     insert_node(ed, HardReturn);
     if (is_page_break(ed, prev_node(ed, ed.CurrentNode))) {
-      render_line(ed, RenderMode::Show);
+      render_line(ed);
       ed.CursorRow += 1;
     }
   }
@@ -105,7 +105,7 @@ void delete_to_line_end(Editor& ed) {
     delete_node(ed);
     insert_node(ed, SoftBreak);
   }
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   redisplay(ed);
 }
 
@@ -118,7 +118,7 @@ void new_page(Editor& ed) {
   if (split && !split_word_for_new_page(ed)) return;
   page_already_ends = find_page_end(ed) && page_already_ends;
 
-  if (ed.CursorCol > ed.LeftMargin) render_line(ed, RenderMode::Show);
+  if (ed.CursorCol > ed.LeftMargin) render_line(ed);
   if (ed.CursorCol == ed.LeftMargin) ed.CursorRow -= 1;
   new_screen_line(ed);
   // The row below is the separator's: scrolling to it must not count the
@@ -137,7 +137,7 @@ void new_page(Editor& ed) {
     ed.CurrentNode = next_node(ed, ed.CurrentNode);
     ed.WordOffset = 0;
   }
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   keep_cursor_in_window(ed);
   show_status(ed, false);
 }

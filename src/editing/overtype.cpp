@@ -172,7 +172,7 @@ void overtype(Editor& ed, int ch) {
   } else {
     overtype_at_break(ed, ch);
   }
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   show_status(ed, false);
 }
 

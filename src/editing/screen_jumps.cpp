@@ -25,7 +25,7 @@ void draw_line_or_separator(Editor& ed) {
     page_check(ed);
     ed.LineNumber -= 1;
   } else {
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
     ed.CursorRow += 1;
   }
 }
@@ -50,7 +50,7 @@ void walk_up_a_screen(Editor& ed) {
 void walk_to_bottom_row(Editor& ed, bool redraw) {
   bool first = true;
   while (ed.CursorRow < LastTextRow) {
-    if (redraw || !first) render_line(ed, RenderMode::Show);
+    if (redraw || !first) render_line(ed);
     first = false;
     if (!go_to_next_line(ed)) break;
     if (is_page_break(ed, ed.CurrentNode)) {
@@ -224,7 +224,7 @@ void screen_bottom(Editor& ed, bool redraw) {
     walk_to_bottom_row(ed, redraw);
   }
   go_to_line_start(ed);
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   if (is_page_break(ed, ed.CurrentNode) && is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
     ed.CurrentNode = ed.EndMark;
   }

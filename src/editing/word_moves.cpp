@@ -104,14 +104,14 @@ void word_right(Editor& ed) {
   int end = line_end_column(ed);
   int target = column_after_element(ed);
   if (!is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
-    render_line(ed, RenderMode::Show);
+    render_line(ed);
     if (target >= end) {
       word_right_to_next_line(ed, target, end);
     } else {
       word_right_on_line(ed, target);
     }
   }
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
 }
 
 void word_left(Editor& ed) {

@@ -2,10 +2,10 @@
 
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
-#include "display/render_line.hpp"
 #include "print/justify.hpp"
 #include "print/print_job.hpp"
 #include "print/print_messages.hpp"
+#include "print/printed_line.hpp"
 #include "print/printer_channel.hpp"
 #include "store/chain.hpp"
 
@@ -44,7 +44,7 @@ void go_to_page_start(Editor& ed) {
 // paragraph (not ended by a hard return, a page break or the end of the
 // text) are justified when asked.
 void format_line(Editor& ed) {
-  render_line(ed, RenderMode::Print);
+  lay_out_printed_line(ed);
   NodeRef end = ed.CurrentNode;
   bool paragraph_end = is_hard_return(ed, end) || is_page_break(ed, end) || is_end_mark(ed, end);
   if (ed.Print.RightJustify == 1 && !paragraph_end) {

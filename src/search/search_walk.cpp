@@ -7,7 +7,7 @@
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
-#include "display/render_line.hpp"
+#include "layout/line_reflow.hpp"
 #include "search/highlight.hpp"
 #include "store/chain.hpp"
 
@@ -72,7 +72,7 @@ bool ends_line(Piece kind, const unsigned char* chars) {
 void reflow_line_holding(Editor& ed, NodeRef node, int offset) {
   ed.CurrentNode = node;
   ed.WordOffset = offset;
-  render_line(ed, RenderMode::Quiet);
+  reflow_quietly(ed);
 }
 
 // Forward, a line at a time: each line is re-flowed quietly before it is

@@ -49,7 +49,7 @@ void tab_at_end(Editor& ed, int count) {
   store_pending(ed, count);
   enter_tab(ed);
   if (ed.WrapColumn > ed.CursorCol) tab_move(ed, 1);
-  render_line(ed, RenderMode::Show);
+  render_line(ed);
   show_status(ed, true);
 }
 

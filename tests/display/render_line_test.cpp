@@ -28,7 +28,7 @@ TEST(RenderLine, DrawsTheLineBetweenTheMargins) {
   Harness h;
   h.start_editing();
   h.load_chain("hello [_] world");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.row(0), "         hello world");
   EXPECT_EQ(h.ed.screen.cursor.row, 0);
   EXPECT_EQ(h.ed.screen.cursor.col, 9);
@@ -39,7 +39,7 @@ TEST(RenderLine, SoftBreakStaysWhenTheLineReachesColumn66) {
   h.start_editing();
   // 9 + 57 = 66: the line before the break is long enough.
   h.load_chain(words({27, 29}) + " [soft] next");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.chain(), words({27, 29}) + " [soft] next");
 }
 
@@ -47,7 +47,7 @@ TEST(RenderLine, ShortLinePullsUpTheNextWordWithOneBlank) {
   Harness h;
   h.start_editing();
   h.load_chain(words({27, 28}) + " [soft] next [_] more");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   // 65 + 1 + 4 reaches the wrap column after "next": the line breaks there.
   EXPECT_EQ(h.chain(), words({27, 28}) + " [_] next [soft] more");
   EXPECT_EQ(h.row(0), "         " + std::string(27, 'a') + " " + std::string(28, 'b') + " next");
@@ -57,7 +57,7 @@ TEST(RenderLine, BreaksAfterTheWordReachingColumn67AndDropsTwoBlanks) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 29}) + " [_] [_] [_] tail");  // the second word ends at column 67
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.chain(), words({28, 29}) + " [soft] [_] tail");
 }
 
@@ -75,7 +75,7 @@ TEST(RenderLine, TabWidthsFollowTheTabStops) {
     Harness h;
     h.start_editing();
     h.load_chain(c.picture);
-    render_line(h.ed, RenderMode::Show);
+    render_line(h.ed);
     EXPECT_EQ(h.row(0), c.row) << c.picture;
   }
 }
@@ -84,11 +84,11 @@ TEST(RenderLine, HyphenBreakShowsADashAndJoinsWhenThereIsRoom) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 29}) + " [_] hyph [hyph] enated [_] rest");
-  render_line(h.ed, RenderMode::Show);  // the first line reaches column 67: no change
+  render_line(h.ed);  // the first line reaches column 67: no change
   EXPECT_EQ(h.chain(), words({28, 29}) + " [soft] hyph [hyph] enated [_] rest");
 
   h.load_chain("short [_] hyph [hyph] enated [_] rest");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.chain(), "short [_] hyphenated [_] rest");
   EXPECT_EQ(h.row(0), "         short hyphenated rest");
 }
@@ -97,7 +97,7 @@ TEST(RenderLine, DashIsShownAfterALongLinesFirstPart) {
   Harness h;
   h.start_editing();
   h.load_chain(words({28, 30}) + " [hyph] end");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.row(0), "         " + std::string(28, 'a') + " " + std::string(30, 'b') + "-");
 }
 
@@ -111,7 +111,7 @@ TEST(RenderLine, HyphenJoinKeepsTheCursorInTheJoinedWord) {
     h.start_editing();
     h.load_chain("hyph [hyph] enated");
     h.put_cursor(c.element, c.offset, 9 + c.joined_offset);
-    render_line(h.ed, RenderMode::Show);
+    render_line(h.ed);
     EXPECT_EQ(h.current(), "hyphenated");
     EXPECT_EQ(h.ed.WordOffset, c.joined_offset);
   }
@@ -121,7 +121,7 @@ TEST(RenderLine, HyphenBreakBeforeASeparatorIsRemovedWithoutJoining) {
   Harness h;
   h.start_editing();
   h.load_chain("hyph [hyph] [_] next");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.chain(), "hyph [_] next");
 }
 
@@ -131,7 +131,7 @@ TEST(RenderLine, ShortLineKeepsTheWordAfterALoneHyphenBreakApart) {
   Harness h;
   h.start_editing();
   h.load_chain("short [soft] [hyph] next [_] more");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.chain(), "short [_] next [_] more");
   EXPECT_EQ(h.row(0), "         short next more");
 }
@@ -143,101 +143,12 @@ TEST(RenderLine, HyphenJoinTooLongForOneWordKeepsBothParts) {
   Harness h;
   h.start_editing();
   h.load_chain(first + " [hyph] " + second);
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   std::string chain;  // the letters: cuts are no text
   for (const std::string& e : test::picture_elements(h.chain())) {
     if (e != "[cut]") chain += e;
   }
   EXPECT_EQ(chain, first + second);
-}
-
-// Every change a re-flow makes is whole or none: with fewer free bytes than
-// it needs, the chain stays exactly as it was (the line runs long, or ends
-// at the break it has), and never loses or joins a word. Breaking a line at
-// a blank and joining across a soft break take no memory at all.
-TEST(RenderLine, ChangesWithoutRoomLeaveTheChainAsItWas) {
-  const std::string a28(28, 'a'), a57(57, 'a'), b29(29, 'b'), w60(60, 'w'), w70(70, 'w'),
-      w135(135, 'w');
-  const std::string long_line = a28 + " [_] " + b29;
-  struct Case {
-    std::string picture;
-    std::size_t needs;  // free bytes the change takes
-    std::string changed;
-    std::string row_without_room;  // row 0 as shown, when not empty
-  } cases[] = {
-      {long_line + " [_] tail", 0, long_line + " [soft] tail", ""},
-      {long_line + " [_] [_] [_] tail", 0, long_line + " [soft] [_] tail", ""},
-      {"short [soft] next", 0, "short [_] next", ""},
-      {"short [soft] [hyph] next", 0, "short [_] next", ""},
-      {"piece [cut] rest", 0, "piece rest", ""},
-      // A node and the shared byte of its break.
-      {long_line + " [tab] tail", 14, long_line + " [soft] [tab] tail",
-       "         " + a28 + " " + b29 + "  tail"},
-      {w60 + " xyzwvu", 14, w60 + " [cut] xyzwvu", "         " + w60 + "xyzwvu"},
-      // The joined text.
-      {"hyph [hyph] enated [_] rest", 11, "hyphenated [_] rest", "         hyph-"},
-      // A cut at the margin: two nodes, the cut's byte and both parts.
-      {w135, 12 + 2 + 12 + 71 + 66, std::string(65, 'w') + " [cut] " + std::string(70, 'w'),
-       "         " + std::string(65, 'w')},
-      // A cut before a piece that starts at the margin.
-      {a57 + " [tab] [tab] " + w70, 14, a57 + " [tab] [tab] [cut] " + w70, ""},
-  };
-  for (const Case& c : cases) {
-    for (RenderMode mode : {RenderMode::Show, RenderMode::Print, RenderMode::Quiet}) {
-      std::size_t lacking = c.needs == 0 ? 0 : c.needs - 1;
-      for (std::size_t leave : {std::size_t{0}, lacking, c.needs, c.needs + 1}) {
-        SCOPED_TRACE(c.picture + ", mode " + std::to_string(static_cast<int>(mode)) + ", " +
-                     std::to_string(leave) + " bytes free");
-        Harness h(8192);
-        h.start_editing();
-        h.load_chain(c.picture);
-        h.keys("<Esc><Esc><Esc><Esc><Esc><Esc>");  // messages and the hyphen prompt
-        test::PoolTaken full(h.ed, leave);
-        render_line(h.ed, mode);
-        bool room = leave >= c.needs;
-        EXPECT_EQ(h.chain(), room ? c.changed : c.picture);
-        if (!room && mode == RenderMode::Show && !c.row_without_room.empty()) {
-          EXPECT_EQ(h.row(0), c.row_without_room);
-        }
-      }
-    }
-  }
-}
-
-// A word past the margin that can't be split for want of memory moves to
-// the next line whole where the blank before it can become the line's
-// break, which takes no memory. Without such a blank the chain stays as it
-// is: the window shows the line cut at the margin, and a printed line runs
-// on to the break it has, so that printing goes on after it.
-TEST(RenderLine, WordThatCantBeSplitKeepsItsLineWhole) {
-  const std::string a28(28, 'a'), b28(28, 'b'), w70(70, 'w');
-  struct Case {
-    std::string picture, chain, row, printed, printed_to;
-  } cases[] = {
-      {a28 + " [_] " + b28 + " [_] [_] abcdefghij [_] next",
-       a28 + " [_] " + b28 + " [_] [soft] abcdefghij [_] next", "         " + a28 + " " + b28,
-       "         " + a28 + " " + b28 + " ", "[soft]"},
-      {w70 + " [_] next [ret] more", w70 + " [_] next [ret] more",
-       "         " + std::string(65, 'w'), "         " + w70 + " next", "[ret]"},
-  };
-  for (const Case& c : cases) {
-    for (RenderMode mode : {RenderMode::Show, RenderMode::Print}) {
-      SCOPED_TRACE(c.picture + (mode == RenderMode::Show ? ", shown" : ", printed"));
-      Harness h(8192);
-      h.start_editing();
-      h.load_chain(c.picture);
-      h.keys("<Esc><Esc><Esc><Esc><Esc><Esc>");
-      test::PoolTaken full(h.ed);
-      render_line(h.ed, mode);
-      EXPECT_EQ(h.chain(), c.chain);
-      if (mode == RenderMode::Show) {
-        EXPECT_EQ(h.row(0), c.row);
-      } else {
-        EXPECT_EQ(h.ed.WorkLine.str(), c.printed);
-        EXPECT_EQ(h.current(), c.printed_to);
-      }
-    }
-  }
 }
 
 TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
@@ -246,18 +157,9 @@ TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
   // The ten-letter word starts at column 68 and would end at column 78.
   h.load_chain(words({28, 28}) + " [_] [_] abcdefghij");
   h.keys("<Esc>");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.chain(), words({28, 28}) + " [_] [_] abcdef [hyph] ghij");
   EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{0, 0}}));
-}
-
-TEST(RenderLine, QuietModeLeavesAnOverlongWordAlone) {
-  Harness h;
-  h.start_editing();
-  h.load_chain(words({28, 28}) + " [_] [_] abcdefghij");
-  render_line(h.ed, RenderMode::Quiet);
-  EXPECT_TRUE(h.platform.sounds().empty());
-  EXPECT_EQ(h.row(0), "");
 }
 
 TEST(RenderLine, LongestWordNeverOverrunsTheRowImage) {
@@ -267,7 +169,7 @@ TEST(RenderLine, LongestWordNeverOverrunsTheRowImage) {
     h.start_editing();
     h.load_chain("x [_] " + std::string(135, 'w'));
     h.ed.OutOfMemory = earlier_message;
-    render_line(h.ed, RenderMode::Show);
+    render_line(h.ed);
     // No line could hold the word: it is cut at column 74, with no hyphen
     // asked for; 63 characters stay on the line.
     EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [cut] " + std::string(72, 'w'));

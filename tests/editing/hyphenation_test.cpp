@@ -7,6 +7,7 @@
 #include "display/line_navigation.hpp"
 #include "display/render_line.hpp"
 #include "platform/window.hpp"
+#include "print/printed_line.hpp"
 #include "store/chain.hpp"
 #include "support/drive.hpp"
 
@@ -76,7 +77,7 @@ TEST(HyphenPrompt, WordStartingAtTheRightMarginMovesWhole) {
   h.keys("<Esc>");
   show(h, std::string(55, 'w') + " [tab] [tab] abcd");
   EXPECT_EQ(h.chain(), std::string(55, 'w') + " [tab] [tab] [hyph] abcd");
-  render_line(h.ed, RenderMode::Show);
+  render_line(h.ed);
   EXPECT_EQ(h.platform.sounds().size(), 1u);  // no second prompt
   EXPECT_EQ(h.row(0), Margin + std::string(55, 'w') + std::string(10, ' ') + "-");
 }
@@ -87,7 +88,7 @@ TEST(HyphenPrompt, WhilePrintingTheLineShowsAloneOnRow12) {
   h.load_chain("top [ret] " + At68);
   h.keys("<Left><Esc>");
   go_to_next_line(h.ed);
-  render_line(h.ed, RenderMode::Print);
+  lay_out_printed_line(h.ed);
   EXPECT_EQ(h.chain(), "top [ret] " + W57 + " [_] [_] abcde [hyph] fghij");
   EXPECT_EQ(h.row(12), Margin + W57 + "  abcde-");
   for (int r : {0, 1, 11, 13}) EXPECT_EQ(h.row(r), "") << r;

@@ -1,0 +1,433 @@
+// Re-flowing one line: its breaks put in and taken out of the chain.
+#include "layout/line_reflow.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "layout/line_start.hpp"
+#include "layout/tab_stops.hpp"
+
+namespace quillora {
+
+namespace {
+
+bool is_gap(const Editor& ed, NodeRef n) { return is_blank(ed, n) || is_tab(ed, n); }
+
+// The width of a Word of two or more letters: most are short, and
+// counting here costs less than a call to measure them.
+int word_width(const char* text) {
+  const char* end = text + 2;
+  while (*end != 0) ++end;
+  return static_cast<int>(end - text);
+}
+
+}  // namespace
+
+LineReflow::LineReflow(Editor& ed, ReflowMode mode) : ed_(ed), mode_(mode) {}
+
+ReflowEnd LineReflow::run() {
+  Step step = word_ != NoNode ? after_answer() : start();
+  while (step == Step::Scan || step == Step::Check) {
+    step = step == Step::Scan ? scan() : check_width();
+  }
+  if (step == Step::Ask) return ReflowEnd::NeedsHyphen;
+  if (step == Step::End) finish();
+  return end_;
+}
+
+LineReflow::Step LineReflow::start() {
+  col_ = ed_.LeftMargin;
+  if (mode_ != ReflowMode::Quiet) {
+    image_.append(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
+  }
+  anchor_ = ed_.CurrentNode;
+  offset_ = ed_.WordOffset;
+  go_to_line_start(ed_);
+  return Step::Scan;
+}
+
+LineReflow::Step LineReflow::scan() {
+  // This runs for every element of every line drawn, printed or searched.
+  // Most elements are Words of two or more letters and blanks, known at one
+  // look at their text: they are added here, in one loop, for as long as
+  // the line stays short of its wrap column.
+  NodeRef n = ed_.CurrentNode;
+  const char* text = node_chars(ed_, n);
+  for (;;) {
+    int width;
+    if (text[0] != 0 && text[1] != 0) {
+      width = word_width(text);
+    } else if (text[0] == ' ' && text[1] == 0 && !ed_.node_marks.has(n, NodeMark::LiteralText)) {
+      width = 1;
+    } else {
+      break;
+    }
+    col_ += width;
+    add_to_image(std::string_view(text, static_cast<std::size_t>(width)));
+    if (col_ >= ed_.WrapColumn || col_ > ed_.RightMargin) {
+      ed_.CurrentNode = n;
+      return Step::Check;
+    }
+    n = next_node(ed_, n);
+    text = node_chars(ed_, n);
+  }
+  ed_.CurrentNode = n;
+  int kind = element_kind(ed_, n);
+  if (kind == NoKind || kind == HardReturn || kind == PageBreak) return Step::End;
+  bool soft = kind == SoftBreak || kind == WordCut, hyphen = kind == HyphenBreak;
+  // A soft or hyphen break stays where its line is long enough.
+  if ((soft || hyphen) && col_ + 1 >= ed_.WrapColumn) return Step::End;
+  if (kind == WordCut) return join_word_cut();
+  if (soft) return join_soft_break();
+  if (hyphen) return join_hyphen_break();
+  return add_current(kind, text);
+}
+
+// The line became short: the soft break goes and the words on both sides
+// are joined by exactly one blank. Where a blank is needed the break
+// becomes it in place, which takes no memory: the words never touch.
+LineReflow::Step LineReflow::join_soft_break() {
+  NodeRef soft = ed_.CurrentNode;
+  NodeRef before = prev_node(ed_, soft);
+  NodeRef after = next_node(ed_, soft);
+  bool was_anchor = soft == anchor_;
+  // A hyphen break at the start of the next line hyphenates nothing (the
+  // word after it moved down whole). Next to the word before, it would
+  // make the two one word: it goes too, and a blank keeps them apart.
+  if (is_word(ed_, before) && is_hyphen_break(ed_, after)) {
+    was_anchor = was_anchor || after == anchor_;
+    delete_element(after);
+    after = next_node(ed_, soft);
+  }
+  auto needs_no_blank = [&](NodeRef n) {
+    return is_head(ed_, n) || is_blank(ed_, n) || is_line_break(ed_, n) || is_end_mark(ed_, n);
+  };
+  if (needs_no_blank(before) || needs_no_blank(after)) {
+    delete_element(soft);
+    ed_.CurrentNode = after;
+  } else {
+    change_separator(ed_, soft, Blank);
+    ed_.CurrentNode = soft;
+  }
+  if (was_anchor) {
+    anchor_ = ed_.CurrentNode;
+    offset_ = 0;
+  }
+  return add_current();
+}
+
+// The line became short: a cut inside a word goes, and the word's pieces
+// meet again without a blank.
+LineReflow::Step LineReflow::join_word_cut() {
+  NodeRef after = next_node(ed_, ed_.CurrentNode);
+  bool was_anchor = ed_.CurrentNode == anchor_;
+  delete_node(ed_);
+  ed_.CurrentNode = after;
+  if (was_anchor) {
+    anchor_ = after;
+    offset_ = 0;
+  }
+  return add_current();
+}
+
+// The hyphenated word fits again: its two parts become one Word and the
+// "-" disappears. Only two Words are joined, so no Word ever holds a
+// separator; a part next to anything else stays as it is.
+LineReflow::Step LineReflow::join_hyphen_break() {
+  NodeRef hyphen = ed_.CurrentNode;
+  NodeRef first = prev_node(ed_, hyphen);
+  NodeRef second = next_node(ed_, hyphen);
+  ed_.EditLine.clear();
+  int first_length = text_length(ed_, first);
+  std::string text = std::string(node_text(ed_, first)) + std::string(node_text(ed_, second));
+  // Too long for one Word, the parts stay side by side, which is still the
+  // one word.
+  bool join = is_word(ed_, first) && is_word(ed_, second) && text.size() <= MaxWordLength;
+  // The joined text is stored before the break or a part goes: without
+  // room for it the chain stays as it is, and the line ends at the break.
+  if (join && !replace_text(ed_, first, text)) return Step::End;
+  delete_element(hyphen);
+  ed_.CurrentNode = second;
+  if (anchor_ == hyphen) {
+    anchor_ = second;
+    offset_ = 0;
+  }
+  if (!join) return add_current();
+  col_ -= first_length;
+  image_.truncate(static_cast<std::size_t>(col_));
+  move_watches(ed_, second, first, first_length);
+  delete_element(second);
+  ed_.CurrentNode = first;
+  if (anchor_ == second) {
+    anchor_ = first;
+    offset_ += first_length;
+  }
+  return add_current();
+}
+
+// Add the current element to the row: a line break ends the line.
+LineReflow::Step LineReflow::add_current(int kind, const char* text) {
+  NodeRef e = ed_.CurrentNode;
+  if (kind == Unknown) kind = element_kind(ed_, e);
+  bool line_break = kind == HardReturn || kind == PageBreak || kind == SoftBreak ||
+                    kind == WordCut || kind == HyphenBreak;
+  if (kind == NoKind || line_break) return Step::End;
+  if (kind == TabMark) {
+    int width = tab_stop_width(col_);
+    col_ += width;
+    add_to_image(std::string(static_cast<std::size_t>(width), ' '));
+  } else {
+    std::string_view chars = text != nullptr ? std::string_view(text) : node_text(ed_, e);
+    col_ += static_cast<int>(chars.size());
+    add_to_image(chars);
+  }
+  return Step::Check;
+}
+
+LineReflow::Step LineReflow::check_width() {
+  // Only a word can pass the right margin: a blank or tab never stands past
+  // the wrap column without a line break before it.
+  // A quiet re-flow cuts long words as the window will show them, but asks
+  // nothing: a word that needs a hyphen leaves its line too long.
+  if (col_ > ed_.RightMargin && is_word(ed_, ed_.CurrentNode) && !runs_long_) {
+    if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
+    if (mode_ != ReflowMode::Quiet) return ask_for_hyphen();
+  }
+  if (col_ < ed_.WrapColumn || runs_long_) {
+    ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
+    return Step::Scan;
+  }
+  return decide_line_end();
+}
+
+// The line has reached the wrap column: it ends at the next word boundary.
+LineReflow::Step LineReflow::decide_line_end() {
+  NodeRef e = ed_.CurrentNode;
+  NodeRef n = next_node(ed_, e);
+  if (is_line_break(ed_, e)) return Step::End;
+  if (is_line_break(ed_, n) || is_end_mark(ed_, n)) {
+    if (!is_end_mark(ed_, n)) ed_.CurrentNode = n;
+    return Step::End;
+  }
+  if (is_gap(ed_, e) && !(is_gap(ed_, n) && is_gap(ed_, next_node(ed_, n)))) {
+    ed_.CurrentNode = n;
+    return Step::Scan;
+  }
+  if (break_line()) return Step::End;
+  // Without room for the break the line runs on, unchanged, to the break it
+  // has: shown or printed, it runs past the right margin.
+  runs_long_ = true;
+  ed_.CurrentNode = n;
+  return Step::Scan;
+}
+
+// A soft break after the current element; at most two blanks (or soft
+// breaks) after it are dropped. A blank right after it becomes the break
+// in place, which takes no memory. Between two Words that are one word in
+// the text the break is a cut, which stays no text. False when there is
+// no room for the break: nothing changes.
+bool LineReflow::break_line() {
+  NodeRef after = next_node(ed_, ed_.CurrentNode);
+  int drops = 2;
+  if (is_blank(ed_, after)) {
+    change_separator(ed_, after, SoftBreak);
+    ed_.CurrentNode = after;
+    --drops;
+  } else if (!insert_node(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
+    return false;
+  }
+  for (; drops > 0; --drops) {
+    after = next_node(ed_, ed_.CurrentNode);
+    if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
+    ed_.CurrentNode = after;
+    bool was_anchor = after == anchor_;
+    delete_node(ed_);
+    if (was_anchor) {
+      anchor_ = ed_.CurrentNode;
+      offset_ = 0;
+    }
+  }
+  return true;
+}
+
+// A piece of a word longer than a line (next to another piece or a cut),
+// or a word that no line could hold.
+bool LineReflow::is_long_word_piece(NodeRef e) const {
+  auto piece_or_cut = [&](NodeRef n) { return is_word(ed_, n) || is_word_cut(ed_, n); };
+  return piece_or_cut(prev_node(ed_, e)) || piece_or_cut(next_node(ed_, e)) ||
+         text_length(ed_, e) > ed_.RightMargin - ed_.LeftMargin;
+}
+
+// Such a piece passes the right margin: the screen line ends at the margin
+// with a cut, which is no text, instead of asking for a hyphen. Every block
+// the cut takes is reserved first, so running out of memory leaves the
+// piece whole (and the hyphen prompt asks). False then.
+bool LineReflow::cut_at_margin() {
+  NodeRef piece = ed_.CurrentNode;
+  std::string text(node_text(ed_, piece));
+  int start = col_ - static_cast<int>(text.size());
+  std::size_t fits = static_cast<std::size_t>(std::max(ed_.RightMargin - start, 0));
+  if (fits == 0) {
+    // Nothing of it fits: the cut goes before it.
+    ed_.CurrentNode = prev_node(ed_, piece);
+    if (!insert_node(ed_, WordCut)) {
+      ed_.CurrentNode = piece;
+      return false;
+    }
+    image_.truncate(static_cast<std::size_t>(start));
+    return true;
+  }
+  std::string_view first = std::string_view(text).substr(0, fits);
+  std::string_view rest = std::string_view(text).substr(fits);
+  // The cut, the rest, and the first part, which is stored before the
+  // piece's text is given back.
+  if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) return false;
+  insert_node(ed_, WordCut);
+  ed_.EditLine.assign(rest);
+  insert_node(ed_, Word);
+  NodeRef rest_node = ed_.CurrentNode;
+  split_watches(ed_, piece, static_cast<int>(fits), rest_node);
+  replace_text(ed_, piece, first);
+  ed_.CurrentNode = piece;
+  if (anchor_ == piece && mode_ == ReflowMode::Quiet && offset_ >= static_cast<int>(fits)) {
+    // Quietly the anchor keeps its character, which the cut moves on to the
+    // next line: its caller counts the lines.
+    anchor_ = rest_node;
+    offset_ -= static_cast<int>(fits);
+  } else if (anchor_ == piece) {
+    offset_ = std::min(offset_, static_cast<int>(fits) - 1);
+    ed_.CursorCol = std::min(ed_.CursorCol, ed_.RightMargin - 1);
+  }
+  image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
+  ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);  // the cut ends the line
+  return true;
+}
+
+// A word that can't fit between the margins: the caller asks the user
+// where its hyphen goes, showing the row as far as the right margin.
+LineReflow::Step LineReflow::ask_for_hyphen() {
+  remembered_col_ = ed_.CursorCol;
+  word_ = ed_.CurrentNode;
+  request_ = {node_text(ed_, word_), col_};
+  word_was_anchor_ = word_ == anchor_;
+  split_ = false;
+  // The word stays in the chain while the user answers: nothing of it is
+  // only in a buffer if the program is ended during the question.
+  keep_anchor_.emplace(ed_, anchor_, &offset_);
+  image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
+  return Step::Ask;
+}
+
+// The word becomes its first part, a hyphen break and the rest. Every block
+// is reserved first, so the word is split whole or, without the memory,
+// stays as it is; the cursor's element is then the node after the word.
+void LineReflow::split_word(int split) {
+  NodeRef word = word_;
+  std::string text(node_text(ed_, word));
+  std::size_t at = std::min(static_cast<std::size_t>(std::max(split, 0)), text.size());
+  std::string first = text.substr(0, at);
+  std::string rest = text.substr(at);
+  ed_.EditLine.clear();
+  if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
+    ed_.CurrentNode = next_node(ed_, word);
+    return;
+  }
+  insert_node(ed_, HyphenBreak);
+  ed_.EditLine.assign(rest);
+  insert_node(ed_, Word);
+  NodeRef last = ed_.CurrentNode;
+  split_watches(ed_, word, static_cast<int>(first.size()), last);
+  // A word that starts at the right margin moves to the next line whole.
+  if (first.empty()) {
+    remove_node(ed_, word, last);
+  } else {
+    replace_text(ed_, word, first);
+  }
+  ed_.CurrentNode = last;
+  split_ = true;
+}
+
+// Where the re-flow goes on after the answer; the cursor's element is kept
+// track of until then.
+LineReflow::Step LineReflow::after_answer() {
+  NodeRef word = word_;
+  word_ = NoNode;
+  Step step = go_on_after(word);
+  keep_anchor_.reset();
+  return step;
+}
+
+LineReflow::Step LineReflow::go_on_after(NodeRef word) {
+  // A printed line is the line as the split left it, ending at the new
+  // hyphen break (the node before the word's last part).
+  if (mode_ == ReflowMode::Printed && split_) return scan_again(prev_node(ed_, ed_.CurrentNode));
+  if (word_was_anchor_ && split_) {
+    ed_.WordOffset = 0;
+    ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);  // the new hyphen break
+    return stop(ReflowEnd::CursorOnSplit);
+  }
+  // The cursor goes back to where it was; without the memory to split
+  // it, the word stays whole.
+  ed_.CursorCol = remembered_col_;
+  if (!split_ && wrap_before(word)) {
+    end_ = ReflowEnd::WordMovedDown;
+    return Step::End;
+  }
+  if (!split_ && mode_ == ReflowMode::Printed) {
+    // A printed line must end at a break of the chain: this one runs long.
+    runs_long_ = true;
+    image_.truncate(static_cast<std::size_t>(col_ - text_length(ed_, word)));
+    add_to_image(node_text(ed_, word));
+    ed_.CurrentNode = word;
+    return Step::Check;
+  }
+  ed_.CurrentNode = anchor_;
+  ed_.WordOffset = offset_;
+  return stop(split_ ? ReflowEnd::WordSplit : ReflowEnd::WordKeptWhole);
+}
+
+LineReflow::Step LineReflow::stop(ReflowEnd end) {
+  end_ = end;
+  return Step::Stop;
+}
+
+// The line that ends at `line_end` is scanned again from its start.
+LineReflow::Step LineReflow::scan_again(NodeRef line_end) {
+  ed_.CurrentNode = line_end;
+  go_to_line_start(ed_);
+  col_ = ed_.LeftMargin;
+  image_.truncate(static_cast<std::size_t>(ed_.LeftMargin));
+  return Step::Scan;
+}
+
+// A word that can't be split moves to the next line whole where the blank
+// before it, not the first element of its line, can become the line's
+// break: that takes no memory. False when there is no such blank.
+bool LineReflow::wrap_before(NodeRef word) {
+  NodeRef blank = prev_node(ed_, word);
+  NodeRef before = prev_node(ed_, blank);
+  if (!is_blank(ed_, blank) || is_head(ed_, before) || is_line_break(ed_, before)) return false;
+  change_separator(ed_, blank, SoftBreak);
+  int blank_col = col_ - text_length(ed_, word) - 1;
+  image_.truncate(static_cast<std::size_t>(blank_col));
+  ed_.CurrentNode = blank;
+  if (anchor_ == word) {
+    // The cursor stays on this line, at its end.
+    anchor_ = blank;
+    offset_ = 0;
+    ed_.CursorCol = blank_col;
+  }
+  return true;
+}
+
+void LineReflow::finish() {
+  if (mode_ != ReflowMode::Quiet && is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
+  // A printed line leaves the cursor on its break, where the next begins.
+  if (mode_ == ReflowMode::Printed) return;
+  ed_.CurrentNode = anchor_;
+  ed_.WordOffset = offset_;
+}
+
+void reflow_quietly(Editor& ed) { LineReflow(ed, ReflowMode::Quiet).run(); }
+
+}  // namespace quillora
