@@ -8,7 +8,6 @@
 #include "layout/tab_stops.hpp"
 
 namespace quillora {
-
 namespace {
 
 bool is_gap(const Editor& ed, NodeRef n) { return is_blank(ed, n) || is_tab(ed, n); }
@@ -261,7 +260,7 @@ bool LineReflow::is_long_word_piece(NodeRef e) const {
 // Such a piece passes the right margin: the screen line ends at the margin
 // with a cut, which is no text, instead of asking for a hyphen. Every block
 // the cut takes is reserved first, so running out of memory leaves the
-// piece whole (and the hyphen prompt asks). False then.
+// piece whole (and a hyphen is asked for). False then.
 bool LineReflow::cut_at_margin() {
   NodeRef piece = ed_.CurrentNode;
   std::string text(node_text(ed_, piece));

@@ -113,9 +113,10 @@ class LineReflow {
   bool runs_long_ = false;
   ReflowEnd end_ = ReflowEnd::LineDone;
 
-  // While a hyphen is asked for and its answer is applied: the word, the
-  // cursor's column before the question, and the cursor's element kept
-  // valid whatever the split does to the word.
+  // While a hyphen is asked for and its answer is applied: the word
+  // (NoNode when no question is open), the cursor's column before the
+  // question, and the cursor's element kept valid whatever the split does
+  // to the word.
   HyphenRequest request_{};
   NodeRef word_ = NoNode;
   bool word_was_anchor_ = false;
