@@ -32,17 +32,18 @@ void draw_reflowed(Editor& ed, const LineReflow& flow, ReflowEnd end) {
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
 }
 
+void ask_in_window(Editor& ed, LineReflow& flow) {
+  flow.split_word(ask_hyphen_position(ed, flow.hyphen_request(), flow.row()));
+  redraw_menu(ed);
+}
+
 }  // namespace
 
 void render_line(Editor& ed) {
   page_check_before_line(ed);
   LineReflow flow(ed, ReflowMode::Shown);
-  ReflowEnd end = flow.run();
-  while (end == ReflowEnd::NeedsHyphen) {
-    flow.split_word(ask_hyphen_position(ed, flow.hyphen_request(), flow.row()));
-    redraw_menu(ed);
-    end = flow.run();
-  }
+  ReflowEnd end;
+  while ((end = flow.run()) == ReflowEnd::NeedsHyphen) ask_in_window(ed, flow);
   draw_reflowed(ed, flow, end);
 }
 

@@ -25,11 +25,8 @@ void ask_while_printing(Editor& ed, LineReflow& flow) {
 void lay_out_printed_line(Editor& ed) {
   page_check_before_line(ed);
   LineReflow flow(ed, ReflowMode::Printed);
-  ReflowEnd end = flow.run();
-  while (end == ReflowEnd::NeedsHyphen) {
-    ask_while_printing(ed, flow);
-    end = flow.run();
-  }
+  ReflowEnd end;
+  while ((end = flow.run()) == ReflowEnd::NeedsHyphen) ask_while_printing(ed, flow);
   if (end == ReflowEnd::WordMovedDown) show_status(ed, false);
   ed.WorkLine.assign(flow.row());
 }
