@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  editor->format_choice = {options->encoding, options->line_ends, user_locale_is_utf8()};
+  editor->format_choice = {options->encoding, options->line_ends, user_locale_is_utf8(),
+                           options->form};
   if (options->print_file) return print_mode(*editor, *headless, *options);
   editor->Printer.set_destination(printer_destination(*options));
   PrintBackground printing(*editor);

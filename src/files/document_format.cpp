@@ -77,13 +77,23 @@ std::size_t plain_ascii_run(const char* bytes, std::size_t from, std::size_t lim
 // an LF is dropped; a run of CRs followed by anything else (or by the end
 // of the file) ends one line for each CR. A run of 0x1A bytes that reaches
 // the end of the file is dropped; any other 0x1A is an ordinary byte.
+//
+// A plain file keeps every byte: 0xF9, 0xC4 and 0xF8 are text wherever
+// they stand, so is 0x1A, and each line end (LF, CR LF, or a CR alone) is
+// a hard return that remembers its bytes when they are not the document's
+// usual line end.
 class FileLoader {
  public:
-  FileLoader(Editor& ed, TextReader& file)
-      : chain_(ed),
+  FileLoader(Editor& ed, TextReader& file, FileReading reading)
+      : ed_(ed),
+        chain_(ed),
         file_(file),
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
-        old_soft_breaks_(file.encoding() == Encoding::Cp437),
+        plain_(reading.form == DocumentForm::Plain),
+        old_soft_breaks_(file.encoding() == Encoding::Cp437 && !plain_),
+        usual_end_(!reading.keep_line_ends ? LineEndMark::Usual
+                   : ed.document_format.line_ends == LineEnds::Lf ? LineEndMark::Lf
+                                                                  : LineEndMark::CrLf),
         read_from_(file.position()),
         fill_ahead_(ed.pool, file.length() - std::min(file.length(), read_from_)) {
     carried_.reserve(cut_length_ + 1);
@@ -113,6 +123,17 @@ class FileLoader {
   int break_before(unsigned char c, int after) const;
   bool take_line_ends();
   bool take_page_break();
+  // Plain files: one line end, as it stands in the file (Usual when it is
+  // the document's, or when every line end is written alike); None at
+  // anything else.
+  LineEndMark take_one_line_end();
+  // The element just added remembers its line end.
+  void mark_line_end(LineEndMark end) {
+    if (end != usual_end_ && usual_end_ != LineEndMark::Usual) {
+      set_line_end_mark(ed_, chain_.last(), end);
+    }
+  }
+  bool plain_line_end();
   bool take_pads();
   bool add_carried_byte(unsigned char c);
   bool cut_word();
@@ -134,12 +155,17 @@ class FileLoader {
   bool next_piece();
   void carry_word();
 
+  Editor& ed_;
   ChainAppender chain_;
   TextReader& file_;
   std::size_t cut_length_;
+  bool plain_;
   // 0xF8 before a bare LF is a soft break of old code page 437 files; in
   // UTF-8 it is a degree sign at a line's end.
   bool old_soft_breaks_;
+  // The document's own line end, which a plain file's hard returns need not
+  // remember; Usual when every line end is taken as the document's.
+  LineEndMark usual_end_;
   std::string_view piece_;
   std::size_t at_ = 0;
   std::size_t word_from_ = 0;
@@ -205,6 +231,9 @@ bool FileLoader::take_plain() {
   PlainAppender plain(chain_);
   const char* bytes = piece_.data();
   const std::size_t end = piece_.size();
+  // A line end the hard return must remember is left to the general path.
+  const bool take_crlf = usual_end_ != LineEndMark::Lf || !plain_;
+  const bool take_lf = usual_end_ != LineEndMark::CrLf || !plain_;
   std::size_t i = at_;
   bool room = true;
   for (;;) {
@@ -214,8 +243,8 @@ bool FileLoader::take_plain() {
     if (j == limit) break;
     char c = bytes[j];
     std::size_t next = j + 1;
-    if (c == CR && next < end && bytes[next] == LF) ++next;
-    else if (c != BlankChar && c != LF) break;
+    if (c == CR && next < end && bytes[next] == LF && take_crlf) ++next;
+    else if (c != BlankChar && (c != LF || !take_lf)) break;
     if (j > i && !plain.word(bytes + i, j - i, bytes + end)) {
       room = through_chain(plain, [&] { return chain_.word(piece_.substr(i, j - i)); });
     }
@@ -286,6 +315,7 @@ bool FileLoader::add_carried_byte(unsigned char c) {
 // The break that byte `c` (0xF9, 0xC4 or 0xF8) stands for when `after`
 // follows it, or 0 when it is a byte of a word.
 int FileLoader::break_before(unsigned char c, int after) const {
+  if (plain_) return 0;
   if (c == OldSoftBreakChar) return after == LF && old_soft_breaks_ ? SoftBreak : 0;
   if (after != CR && after != LF) return 0;
   return c == SoftBreakChar ? SoftBreak : HyphenBreak;
@@ -313,12 +343,39 @@ bool FileLoader::take_break_byte() {
 // it on the same line begins the new page.
 bool FileLoader::take_page_break() {
   if (!separator(PageBreak)) return false;
+  if (plain_) {
+    mark_line_end(take_one_line_end());
+    word_from_ = at_;
+    return true;
+  }
   int after = peek();
   return after == CR || after == LF ? line_ends(1) : true;
 }
 
 bool FileLoader::take_line_ends() {
+  if (plain_) return end_word() && plain_line_end();
   return end_word() && line_ends(0);
+}
+
+LineEndMark FileLoader::take_one_line_end() {
+  int c = peek();
+  if (c == LF) {
+    ++at_;
+    return LineEndMark::Lf;
+  }
+  if (c != CR) return LineEndMark::None;
+  ++at_;
+  if (peek() != LF) return LineEndMark::Cr;
+  ++at_;
+  return LineEndMark::CrLf;
+}
+
+bool FileLoader::plain_line_end() {
+  LineEndMark end = take_one_line_end();
+  word_from_ = at_;
+  if (!chain_.separator(HardReturn)) return false;
+  mark_line_end(end);
+  return true;
 }
 
 bool FileLoader::line_ends(std::size_t skip) {
@@ -346,7 +403,7 @@ std::size_t FileLoader::take_line_end_run() {
 }
 
 // 0x1A bytes: padding when they reach the end of the file (a read that
-// fails ends it there too), else bytes of the word.
+// fails ends it there too), else bytes of the word. A plain file keeps them.
 bool FileLoader::take_pads() {
   carry_word();
   std::size_t pads = 0;
@@ -355,7 +412,7 @@ bool FileLoader::take_pads() {
     ++pads;
     word_from_ = ++at_;
   }
-  if (c < 0) return true;
+  if (c < 0 && !plain_) return true;
   for (; pads > 0; --pads) {
     if (!add_carried_byte(PadByte)) return false;
   }
@@ -370,8 +427,12 @@ bool needs_blank_after(unsigned char last) {
 
 }  // namespace
 
-ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
-  return FileLoader(ed, file).run();
+FileReading file_reading(const Editor& ed, DocumentForm form) {
+  return {form, form == DocumentForm::Plain && !ed.format_choice.line_ends};
+}
+
+ReadEnd insert_file_elements(Editor& ed, TextReader& file, FileReading reading) {
+  return FileLoader(ed, file, reading).run();
 }
 
 namespace {
@@ -386,13 +447,11 @@ NodeRef copy_printable_elements(const ChainWalk& chain, NodeRef n, TextWriter::R
   return n;
 }
 
-}  // namespace
-
 // Each element's text goes straight from the pool to the file's buffer.
 // Words of printable ASCII and blanks, nearly every element of most
 // documents, are copied there in line; every other element is written
 // through the file.
-WriteFailure write_document(const Editor& ed, TextWriter& file) {
+WriteFailure write_marked_document(const Editor& ed, TextWriter& file) {
   const ChainWalk chain(ed);
   NodeRef n = ed.HeadNode;
   for (;;) {
@@ -430,6 +489,73 @@ WriteFailure write_document(const Editor& ed, TextWriter& file) {
     if (!file.write_line_end()) return WriteFailure::LineEnd;
     if (at_end) return WriteFailure::None;
   }
+}
+
+// The bytes of a hard return or page break's line end in a plain document.
+bool write_plain_line_end(const Editor& ed, NodeRef n, TextWriter& file) {
+  switch (line_end_mark(ed, n)) {
+    case LineEndMark::Lf: return file.write_bytes("\n");
+    case LineEndMark::CrLf: return file.write_bytes("\r\n");
+    case LineEndMark::Cr: return file.write_bytes("\r");
+    case LineEndMark::None: return file.good();
+    case LineEndMark::Usual: break;
+  }
+  return file.write_line_end();
+}
+
+// The blanks a soft break took the place of; between two Words at least
+// one, so that they stay the two words the window shows.
+void write_soft_break(const Editor& ed, NodeRef n, TextWriter& file) {
+  std::uint32_t blanks = break_blanks(ed, n);
+  if (blanks == 0 && is_word(ed, prev_node(ed, n)) && is_word(ed, next_node(ed, n))) blanks = 1;
+  for (; blanks > 0; --blanks) file.write(" ");
+}
+
+// A plain document's elements, each as its text stands, the window's breaks
+// as what they stand for: a soft break as its blanks, a hyphen break and a
+// cut inside a long word as nothing. The last line ends as its file's did.
+WriteFailure write_plain_document(const Editor& ed, TextWriter& file) {
+  const ChainWalk chain(ed);
+  NodeRef n = ed.HeadNode;
+  bool line_open = false;  // text written since the last line end
+  for (;;) {
+    TextWriter::Room room = file.room();
+    n = copy_printable_elements(chain, n, room);
+    if (file.fill_room(room) > 0) line_open = true;
+    if (is_end_mark(ed, n)) break;
+    switch (element_kind(ed, n)) {
+      case PageBreak:
+        file.write_text(node_chars(ed, n));
+        [[fallthrough]];
+      case HardReturn:
+        if (!file.good()) return WriteFailure::LineText;
+        if (!write_plain_line_end(ed, n, file)) return WriteFailure::LineEnd;
+        line_open = false;
+        break;
+      case SoftBreak:
+        write_soft_break(ed, n, file);
+        line_open = true;
+        break;
+      case WordCut:
+      case HyphenBreak: break;
+      default:
+        file.write_text(node_chars(ed, n));
+        line_open = true;
+        break;
+    }
+  }
+  if (!file.good()) return WriteFailure::LineText;
+  if (line_open && ed.document_format.last_line_end && !file.write_line_end()) {
+    return WriteFailure::LineEnd;
+  }
+  return WriteFailure::None;
+}
+
+}  // namespace
+
+WriteFailure write_document(const Editor& ed, TextWriter& file) {
+  if (ed.document_format.form == DocumentForm::Plain) return write_plain_document(ed, file);
+  return write_marked_document(ed, file);
 }
 
 }  // namespace quillora

@@ -18,11 +18,12 @@ void paste_text(Editor& ed, std::string text) {
     return;
   }
   // Terminals send UTF-8 whatever the document's encoding, as they do for
-  // typed characters.
+  // typed characters. The text is read in the document's form, its line
+  // ends as the document's.
   Encoding encoding = survey->cp437_in_utf8() ? Encoding::Utf8 : Encoding::Cp437;
   ed.LoadingFlag = true;
   ed.OutOfMemory = false;
-  insert_exactly_at_cursor(ed, pasted, encoding);
+  insert_exactly_at_cursor(ed, pasted, encoding, {ed.document_format.form, false});
   ed.LoadingFlag = false;
   show_free_memory(ed);
   redisplay(ed);

@@ -60,15 +60,17 @@ Anchor choose_insertion_point(Editor& ed) {
   return {current, start_after};
 }
 
+// A file that ended inside a word stays apart from what follows: from a
+// word after it, and in a marked document from text typed after it. A
+// plain document's last line stays as its file had it.
 void finish_load(Editor& ed, Anchor anchor) {
   ed.EditLine.clear();
   NodeRef last = ed.CurrentNode;
   if (!is_end_mark(ed, last) && !ed.OutOfMemory) {
-    // A file that ended inside a word stays apart from what follows.
     NodeRef after = next_node(ed, last);
-    if ((is_word(ed, after) || is_end_mark(ed, after)) && is_word(ed, last)) {
-      insert_node(ed, Blank);
-    }
+    bool marked = ed.document_format.form == DocumentForm::Marked;
+    bool apart = is_word(ed, after) || (is_end_mark(ed, after) && marked);
+    if (apart && is_word(ed, last)) insert_node(ed, Blank);
   }
   ed.CurrentNode = anchor.node;
   if (anchor.start_after && !is_end_mark(ed, anchor.node)) {
@@ -106,16 +108,17 @@ bool holds_nothing(const Editor& ed) {
   return is_end_mark(ed, next_node(ed, ed.HeadNode));
 }
 
-ReadEnd insert_at_cursor(Editor& ed, TextReader& file, Encoding encoding) {
+ReadEnd insert_at_cursor(Editor& ed, TextReader& file, Encoding encoding, FileReading reading) {
   file.read_as(encoding);
   Anchor anchor = choose_insertion_point(ed);
-  ReadEnd end = insert_file_elements(ed, file);
+  ReadEnd end = insert_file_elements(ed, file, reading);
   report_read_failure(ed, end);
   finish_load(ed, anchor);
   return end;
 }
 
-ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding) {
+ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding,
+                                 FileReading reading) {
   file.read_as(encoding);
   // On the head node the cursor stands before the first element.
   if (is_head(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
@@ -125,7 +128,7 @@ ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding
   NodeRef before = inside_word ? ed.CurrentNode : prev_node(ed, ed.CurrentNode);
   NodeRef after = next_node(ed, before);
   ed.CurrentNode = before;
-  ReadEnd end = insert_file_elements(ed, file);
+  ReadEnd end = insert_file_elements(ed, file, reading);
   report_read_failure(ed, end);
   ed.EditLine.clear();
   NodeRef last = ed.CurrentNode;  // `before` when nothing went in

@@ -2,7 +2,9 @@
 #include "layout/line_reflow.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "layout/line_start.hpp"
 #include "layout/tab_stops.hpp"
@@ -22,13 +24,19 @@ int word_width(const char* text) {
 
 }  // namespace
 
-LineReflow::LineReflow(Editor& ed, ReflowMode mode) : ed_(ed), mode_(mode) {}
+LineReflow::LineReflow(Editor& ed, ReflowMode mode)
+    : ed_(ed),
+      mode_(mode),
+      plain_(ed.document_format.form == DocumentForm::Plain),
+      changed_before_(ed.Changed) {}
 
 ReflowEnd LineReflow::run() {
   Step step = word_ != NoNode ? after_answer() : start();
   while (step == Step::Scan || step == Step::Check) {
     step = step == Step::Scan ? scan() : check_width();
   }
+  // A plain document's breaks are no text: its file is what it was.
+  if (plain_) ed_.Changed = changed_before_;
   if (step == Step::Ask) return ReflowEnd::NeedsHyphen;
   if (step == Step::End) finish();
   return end_;
@@ -83,8 +91,9 @@ LineReflow::Step LineReflow::scan() {
 }
 
 // The line became short: the soft break goes and the words on both sides
-// are joined by exactly one blank. Where a blank is needed the break
-// becomes it in place, which takes no memory: the words never touch.
+// are joined by exactly one blank (in a plain document, by the blanks the
+// break took the place of). Where a blank is needed the break becomes it
+// in place, which takes no memory: the words never touch.
 LineReflow::Step LineReflow::join_soft_break() {
   NodeRef soft = ed_.CurrentNode;
   NodeRef before = prev_node(ed_, soft);
@@ -101,7 +110,10 @@ LineReflow::Step LineReflow::join_soft_break() {
   auto needs_no_blank = [&](NodeRef n) {
     return is_head(ed_, n) || is_blank(ed_, n) || is_line_break(ed_, n) || is_end_mark(ed_, n);
   };
-  if (needs_no_blank(before) || needs_no_blank(after)) {
+  bool joined = true;
+  if (plain_) {
+    joined = blanks_back(soft, before, after);
+  } else if (needs_no_blank(before) || needs_no_blank(after)) {
     delete_element(soft);
     ed_.CurrentNode = after;
   } else {
@@ -112,7 +124,32 @@ LineReflow::Step LineReflow::join_soft_break() {
     anchor_ = ed_.CurrentNode;
     offset_ = 0;
   }
-  return add_current();
+  return joined ? add_current() : Step::End;
+}
+
+// In a plain document a soft break stands for the blanks it took the place
+// of (one at least between two Words, as it is written): they come back in
+// its place, the break becoming the first. Without room for more than one,
+// nothing changes and the line ends at the break (false).
+bool LineReflow::blanks_back(NodeRef soft, NodeRef before, NodeRef after) {
+  std::uint32_t blanks = break_blanks(ed_, soft);
+  if (blanks == 0 && is_word(ed_, before) && is_word(ed_, after)) blanks = 1;
+  if (blanks == 0) {
+    delete_element(soft);
+    ed_.CurrentNode = after;
+    return true;
+  }
+  std::vector<std::size_t> room(2 * (blanks - 1));
+  for (std::size_t i = 0; i < room.size(); i += 2) room[i] = NodeBytes, room[i + 1] = 2;
+  if (!reserve_room(ed_, room)) {
+    ed_.CurrentNode = soft;
+    return false;
+  }
+  change_separator(ed_, soft, Blank);
+  ed_.CurrentNode = soft;
+  for (std::uint32_t i = 1; i < blanks; ++i) insert_node(ed_, Blank);
+  ed_.CurrentNode = soft;
+  return true;
 }
 
 // The line became short: a cut inside a word goes, and the word's pieces
@@ -188,9 +225,16 @@ LineReflow::Step LineReflow::check_width() {
   // the wrap column without a line break before it.
   // A quiet re-flow cuts long words as the window will show them, but asks
   // nothing: a word that needs a hyphen leaves its line too long.
+  // A plain document is asked nothing either: the word goes to the next
+  // line whole (printing still asks, as the printed page is no text).
   if (col_ > ed_.RightMargin && is_word(ed_, ed_.CurrentNode) && !runs_long_) {
     if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
-    if (mode_ != ReflowMode::Quiet) return ask_for_hyphen();
+    if (plain_ && mode_ != ReflowMode::Printed) {
+      if (move_word_down(ed_.CurrentNode)) return Step::End;
+      runs_long_ = true;  // no room for its break
+    } else if (mode_ != ReflowMode::Quiet) {
+      return ask_for_hyphen();
+    }
   }
   if (col_ < ed_.WrapColumn || runs_long_) {
     ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
@@ -221,23 +265,28 @@ LineReflow::Step LineReflow::decide_line_end() {
 }
 
 // A soft break after the current element; at most two blanks (or soft
-// breaks) after it are dropped. A blank right after it becomes the break
-// in place, which takes no memory. Between two Words that are one word in
-// the text the break is a cut, which stays no text. False when there is
-// no room for the break: nothing changes.
+// breaks) after it are dropped, and the break remembers how many blanks it
+// took the place of. A blank right after it becomes the break in place,
+// which takes no memory. Between two Words that are one word in the text
+// the break is a cut, which stays no text. False when there is no room for
+// the break: nothing changes.
 bool LineReflow::break_line() {
   NodeRef after = next_node(ed_, ed_.CurrentNode);
   int drops = 2;
+  std::uint32_t blanks = 0;
   if (is_blank(ed_, after)) {
     change_separator(ed_, after, SoftBreak);
     ed_.CurrentNode = after;
     --drops;
+    blanks = 1;
   } else if (!insert_node(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
     return false;
   }
+  NodeRef soft = ed_.CurrentNode;
   for (; drops > 0; --drops) {
     after = next_node(ed_, ed_.CurrentNode);
     if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
+    blanks += is_blank(ed_, after) ? 1 : break_blanks(ed_, after);
     ed_.CurrentNode = after;
     bool was_anchor = after == anchor_;
     delete_node(ed_);
@@ -246,6 +295,7 @@ bool LineReflow::break_line() {
       offset_ = 0;
     }
   }
+  if (!is_word_cut(ed_, soft)) set_break_blanks(ed_, soft, blanks);
   return true;
 }
 
@@ -407,16 +457,38 @@ bool LineReflow::wrap_before(NodeRef word) {
   NodeRef before = prev_node(ed_, blank);
   if (!is_blank(ed_, blank) || is_head(ed_, before) || is_line_break(ed_, before)) return false;
   change_separator(ed_, blank, SoftBreak);
-  int blank_col = col_ - text_length(ed_, word) - 1;
-  image_.truncate(static_cast<std::size_t>(blank_col));
-  ed_.CurrentNode = blank;
-  if (anchor_ == word) {
-    // The cursor stays on this line, at its end.
-    anchor_ = blank;
-    offset_ = 0;
-    ed_.CursorCol = blank_col;
-  }
+  line_ends_before(word, col_ - text_length(ed_, word) - 1);
   return true;
+}
+
+// A plain document's word that passes the right margin goes to the next
+// line whole: the blank before it becomes the line's break, or else a
+// break that stands for no blank goes in before it (after a tab, or a
+// blank that starts the line). False when there is no room for that.
+bool LineReflow::move_word_down(NodeRef word) {
+  if (wrap_before(word)) return true;
+  ed_.CurrentNode = prev_node(ed_, word);
+  if (is_head(ed_, ed_.CurrentNode) || is_line_break(ed_, ed_.CurrentNode) ||
+      !insert_node(ed_, SoftBreak)) {
+    ed_.CurrentNode = word;
+    return false;
+  }
+  set_break_blanks(ed_, ed_.CurrentNode, 0);
+  line_ends_before(word, col_ - text_length(ed_, word));
+  return true;
+}
+
+// The line now ends at the break before `word`, at column `end_col`.
+void LineReflow::line_ends_before(NodeRef word, int end_col) {
+  image_.truncate(static_cast<std::size_t>(end_col));
+  ed_.CurrentNode = prev_node(ed_, word);
+  // Shown, the cursor stays on this line, at its end; quietly the anchor
+  // keeps its character, on the next line, for its caller counts the lines.
+  if (anchor_ == word && mode_ != ReflowMode::Quiet) {
+    anchor_ = ed_.CurrentNode;
+    offset_ = 0;
+    ed_.CursorCol = end_col;
+  }
 }
 
 void LineReflow::finish() {

@@ -1,7 +1,8 @@
 // Re-flowing one line: the soft breaks, hyphen breaks and cuts that make it
 // fit between the margins, put in and taken out of the chain, and the row
 // the line makes. Nothing here draws or asks: a word that needs a hyphen
-// is reported, and the caller asks the user where it goes.
+// is reported, and the caller asks the user where it goes. A plain
+// document's words need none: they move to the next line whole.
 #pragma once
 
 #include <optional>
@@ -69,6 +70,7 @@ class LineReflow {
   Step start();
   Step scan();
   Step join_soft_break();
+  bool blanks_back(NodeRef soft, NodeRef before, NodeRef after);
   Step join_hyphen_break();
   Step join_word_cut();
   bool is_long_word_piece(NodeRef e) const;
@@ -94,6 +96,8 @@ class LineReflow {
   Step stop(ReflowEnd end);
   Step scan_again(NodeRef line_end);
   bool wrap_before(NodeRef word);
+  bool move_word_down(NodeRef word);
+  void line_ends_before(NodeRef word, int end_col);
   bool break_line();
   void finish();
 
@@ -104,6 +108,11 @@ class LineReflow {
 
   Editor& ed_;
   ReflowMode mode_;
+  // A plain document: a soft break stands for the blanks it took the place
+  // of, a word past the margin moves down whole, and nothing a re-flow does
+  // changes the document's text (nor its changed state).
+  bool plain_;
+  bool changed_before_;
   int col_ = 0;
   RowImage image_;
   NodeRef anchor_ = NoNode;

@@ -89,7 +89,7 @@ std::string_view Utf8Reading::decode(std::string_view piece) {
 
 std::string_view Utf8Reading::finish() {
   out_.clear();
-  if (!carried_.empty()) whole_ = false;
+  if (!carried_.empty()) whole_ = valid_ = false;
   if (keep_text_) out_.swap(carried_);
   carried_.clear();
   return out_;
@@ -108,7 +108,11 @@ void Utf8Reading::decode_into_out(std::string_view text) {
     }
     beyond_ascii_ = true;
     std::optional<std::uint8_t> byte;
-    if (c.result == Utf8Char::Result::Char) byte = cp437_byte_in_file(c.ch);
+    if (c.result == Utf8Char::Result::Char) {
+      byte = cp437_byte_in_file(c.ch);
+    } else {
+      valid_ = false;
+    }
     if (!byte) whole_ = false;
     if (keep_text_) {
       if (byte) {

@@ -49,6 +49,9 @@ class Utf8Reading {
   bool whole() const { return whole_; }
   // Some character so far was not ASCII.
   bool beyond_ascii() const { return beyond_ascii_; }
+  // Every byte so far was part of a UTF-8 character, whether code page 437
+  // has it or not.
+  bool valid() const { return valid_; }
 
  private:
   void decode_into_out(std::string_view text);
@@ -56,6 +59,7 @@ class Utf8Reading {
   bool keep_text_;
   bool whole_ = true;
   bool beyond_ascii_ = false;
+  bool valid_ = true;
   std::string out_;
   std::string carried_;
   std::string joined_;

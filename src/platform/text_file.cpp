@@ -202,7 +202,8 @@ bool TextWriter::flush() {
 }
 
 void TextWriter::set_format(FileFormat format) {
-  forms_ = format == FileFormat{} ? nullptr : &byte_forms(format);
+  bool pc_format = format.encoding == Encoding::Cp437 && format.line_ends == LineEnds::CrLf;
+  forms_ = pc_format ? nullptr : &byte_forms(format);
 }
 
 bool TextWriter::write_forms(std::string_view text) {
@@ -237,6 +238,12 @@ bool TextWriter::write(std::string_view text) {
     put("\r\n", 2);
     text.remove_prefix(line_end + 1);
   }
+  return !failed_;
+}
+
+bool TextWriter::write_bytes(std::string_view bytes) {
+  if (fd_ < 0) failed_ = true;
+  put(bytes.data(), bytes.size());
   return !failed_;
 }
 

@@ -111,6 +111,9 @@ class TextWriter {
     }
     return length;
   }
+  // Bytes that go to the file as they are, whatever its format: a line
+  // end of a kind other than the format's.
+  bool write_bytes(std::string_view bytes);
   // The same as write("\n"), in line: a document has many lines. The
   // buffer is flushed where write would flush it (CR LF is split there).
   bool write_line_end() {
@@ -248,7 +251,7 @@ class TextWriter {
     std::memcpy(out, form.bytes, sizeof form.bytes);
     return out + form.length;
   }
-  // Copies bytes holding no LF.
+  // Copies bytes as they are.
   void put(const char* bytes, std::size_t count);
 
   int fd_ = -1;

@@ -29,6 +29,12 @@ const char* const UsageText =
     "  --line-ends lf|crlf\n"
     "                    the line ends documents are saved with (default: those\n"
     "                    of the file loaded; new documents LF in UTF-8, else CR LF)\n"
+    "  --form marked|plain\n"
+    "                    marked: wraps and hyphens are saved as marks at line\n"
+    "                    ends; plain: they are only shown, and a file comes back\n"
+    "                    byte for byte (default: marked for a file with marks or\n"
+    "                    a code page 437 file with CR LF, plain for any other;\n"
+    "                    new documents plain in UTF-8, else marked)\n"
     "  --print FILE      print FILE (to --printer, else standard output) and end;\n"
     "                    with it: --justify, --no-justify, --copies N (1-9),\n"
     "                    --page-numbers top|top-right|bottom|bottom-right|none,\n"
@@ -103,11 +109,18 @@ bool parse_line_ends(const std::string& value, Options& o) {
   return true;
 }
 
+bool parse_form(const std::string& value, Options& o) {
+  if (value != "marked" && value != "plain") return false;
+  o.form = value == "plain" ? DocumentForm::Plain : DocumentForm::Marked;
+  return true;
+}
+
 // Options that take a value, and what to do with it; false for a bad value.
 bool apply_valued(const std::string& name, const std::string& value, Options& o) {
   if (takes_print_value(name)) return apply_print_value(name, value, o);
   if (name == "--encoding") return parse_encoding(value, o);
   if (name == "--line-ends") return parse_line_ends(value, o);
+  if (name == "--form") return parse_form(value, o);
   if (name == "--printer") {
     o.printer = value;
   } else if (name == "--memory") {
@@ -126,7 +139,7 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
 
 bool takes_value(const std::string& name) {
   return name == "--printer" || name == "--memory" || name == "--drive" || name == "--keys" ||
-         name == "--dump" || name == "--encoding" || name == "--line-ends" ||
+         name == "--dump" || name == "--encoding" || name == "--line-ends" || name == "--form" ||
          takes_print_value(name);
 }
 

@@ -28,9 +28,10 @@ struct Options {
   bool headless = false;
   std::optional<std::string> dump_file;
   bool dump_attrs = false;
-  // --encoding and --line-ends.
+  // --encoding, --line-ends and --form.
   FormatChoice::Reading encoding = FormatChoice::Reading::Auto;
   std::optional<LineEnds> line_ends;
+  std::optional<DocumentForm> form;
   bool help = false;
   bool version = false;
   std::optional<std::string> file;

@@ -37,7 +37,7 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
   ed.LoadingFlag = true;
   ed.OutOfMemory = false;
   ed.CurrentNode = ed.HeadNode;
-  ReadEnd end = insert_file_elements(ed, file);
+  ReadEnd end = insert_file_elements(ed, file, file_reading(ed, ed.document_format.form));
   ed.LoadingFlag = false;
   if (end == ReadEnd::ReadFailed) why = "error reading " + path;
   if (end == ReadEnd::OutOfMemory || ed.OutOfMemory) {

@@ -86,6 +86,18 @@ unsigned char first_char(const Editor& ed, NodeRef n) {
   return text == NoBlock ? 0 : ed.pool.data(text)[0];
 }
 
+std::uint32_t break_blanks(const Editor& ed, NodeRef n) {
+  return is_word_cut(ed, n) ? 0 : ed.node_marks.blanks(n);
+}
+
+void set_break_blanks(Editor& ed, NodeRef n, std::uint32_t blanks) {
+  ed.node_marks.set_blanks(n, blanks);
+}
+
+LineEndMark line_end_mark(const Editor& ed, NodeRef n) { return ed.node_marks.line_end(n); }
+
+void set_line_end_mark(Editor& ed, NodeRef n, LineEndMark end) { ed.node_marks.set_line_end(n, end); }
+
 bool is_word_cut(const Editor& ed, NodeRef n) {
   return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
 }

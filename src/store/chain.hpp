@@ -92,6 +92,14 @@ void move_watches(Editor& ed, NodeRef from, NodeRef into, int at);
 // `into`: places remembered at or after the cut follow their characters.
 void split_watches(Editor& ed, NodeRef from, int at, NodeRef into);
 
+// What a break writes in a plain document's file (see NodeMarks): the
+// blanks soft break n took the place of, and the line end of hard return
+// or page break n where it is not the document's.
+std::uint32_t break_blanks(const Editor& ed, NodeRef n);
+void set_break_blanks(Editor& ed, NodeRef n, std::uint32_t blanks);
+LineEndMark line_end_mark(const Editor& ed, NodeRef n);
+void set_line_end_mark(Editor& ed, NodeRef n, LineEndMark end);
+
 // --- store operations ---
 // Delete node n (with nothing waiting in EditLine); the cursor goes to `then`.
 void remove_node(Editor& ed, NodeRef n, NodeRef then);
@@ -126,6 +134,8 @@ class ChainAppender {
   // is linked, the user is told and OutOfMemory is set.
   bool word(std::string_view text);
   bool separator(int kind);
+  // The element added last (the one before the first when none was).
+  NodeRef last() const { return last_; }
 
  private:
   // Node `node` with text `text` goes in after the last element.

@@ -92,11 +92,12 @@ TEST(FileEncoding, LoadedAndSavedFilesAreUnchanged) {
   }
 }
 
-// The break markers are the same bytes in UTF-8: a soft break reads "∙"
-// and a hyphen break "─" at a line's end; elsewhere they are text.
+// The break markers are the same bytes in UTF-8: in a marked document a
+// soft break reads "∙" and a hyphen break "─" at a line's end; elsewhere
+// they are text.
 TEST(FileEncoding, BreakMarkersInUtf8) {
   const std::string bytes = "soft∙\nhyphen─\nated ─ ∙ \n";
-  Editing e(Utf8Locale);
+  Editing e({Reading::Auto, std::nullopt, true, DocumentForm::Marked});
   e.dir.write("in.txt", bytes);
   TextReader reader;
   e.h.disk.open_reader(e.h.disk.resolve("in.txt"), reader);

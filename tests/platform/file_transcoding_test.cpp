@@ -113,15 +113,28 @@ TEST(TextSurvey, NulBytesUtf8AndLineEnds) {
 
 TEST(FileFormat, HowAFileIsReadAndWrittenBack) {
   using Reading = FormatChoice::Reading;
-  constexpr FileFormat Utf8Lf{Encoding::Utf8, LineEnds::Lf};
-  constexpr FileFormat Utf8CrLf{Encoding::Utf8, LineEnds::CrLf};
-  constexpr FileFormat Cp437Lf{Encoding::Cp437, LineEnds::Lf};
-  constexpr FileFormat Cp437CrLf{Encoding::Cp437, LineEnds::CrLf};
+  constexpr auto Plain = DocumentForm::Plain;
+  constexpr auto Marked = DocumentForm::Marked;
+  constexpr FileFormat Utf8Lf{Encoding::Utf8, LineEnds::Lf, Plain};
+  constexpr FileFormat Utf8CrLf{Encoding::Utf8, LineEnds::CrLf, Plain};
+  constexpr FileFormat Cp437Lf{Encoding::Cp437, LineEnds::Lf, Plain};
+  constexpr FileFormat Cp437CrLf{Encoding::Cp437, LineEnds::CrLf, Plain};
+  constexpr FileFormat PcDocument{Encoding::Cp437, LineEnds::CrLf, Marked};
   const FormatChoice Auto{Reading::Auto, std::nullopt, true};
   const FormatChoice AutoNotUtf8Locale{Reading::Auto, std::nullopt, false};
   const FormatChoice Utf8{Reading::Utf8, std::nullopt, false};
   const FormatChoice Cp437{Reading::Cp437, std::nullopt, true};
   const FormatChoice AutoCrLf{Reading::Auto, LineEnds::CrLf, true};
+  const FormatChoice MarkedForm{Reading::Auto, std::nullopt, true, Marked};
+  const FormatChoice PlainForm{Reading::Auto, std::nullopt, false, Plain};
+  auto without_last_line_end = [](FileFormat format) {
+    format.last_line_end = false;
+    return format;
+  };
+  auto marked = [](FileFormat format) {
+    format.form = DocumentForm::Marked;
+    return format;
+  };
   struct Case {
     FormatChoice choice;
     std::string text;
@@ -132,27 +145,39 @@ TEST(FileFormat, HowAFileIsReadAndWrittenBack) {
       {AutoNotUtf8Locale, "caf\xC3\xA9\n", Utf8Lf},
       {Auto, "plain\r\n", Utf8CrLf},                // ASCII follows the locale
       {AutoNotUtf8Locale, "plain\n", Cp437Lf},
+      {AutoNotUtf8Locale, "plain\r\n", Cp437CrLf},   // ASCII is no PC document
       {Utf8, "plain\n", Utf8Lf},
-      {Auto, "caf\x82\r\n", Cp437CrLf},              // no UTF-8: bytes
+      {Auto, "caf\x82\r\n", PcDocument},             // no UTF-8: bytes
+      {Auto, "caf\x82\n", Cp437Lf},
       {Auto, "\xC5\x99\n", Cp437Lf},                 // ř: bytes
       {Cp437, "caf\xC3\xA9\n", Cp437Lf},
-      {Auto, "no line end", Utf8Lf},                 // as a new document
-      {AutoNotUtf8Locale, "no line end", Cp437CrLf},
+      {Auto, "no line end", without_last_line_end(Utf8Lf)},  // as a new document
+      {AutoNotUtf8Locale, "no line end", without_last_line_end(Cp437CrLf)},
       {Auto, "a\nb\nc\r\n", Utf8Lf},                 // the most used
       {AutoCrLf, "a\nb\n", Utf8CrLf},
+      // Soft-break marks at a line end, as the file is read; a block file.
+      {Auto, "soft\xE2\x88\x99\nwrap\n", marked(Utf8Lf)},
+      {Auto, "soft\xF9\r\nwrap\r\n", PcDocument},
+      {Auto, "\xE2\x88\x99 bullet\n", Utf8Lf},
+      {Auto, "box \xE2\x94\x80\xE2\x94\x80\n", Utf8Lf},  // "─" is no soft break
+      {Auto, "one\r\r\ntwo\r\n", marked(Utf8CrLf)},
+      {MarkedForm, "plain\n", marked(Utf8Lf)},
+      {PlainForm, "caf\x82\r\n", Cp437CrLf},
   };
   for (const Case& c : cases) {
+    // Pieces of one byte: a mark and its line end in other pieces.
     TextSurvey survey;
-    survey.add(c.text);
+    for (char ch : c.text) survey.add(std::string_view(&ch, 1));
     survey.finish();
     EXPECT_EQ(file_format(c.choice, survey), c.format) << c.text;
   }
   EXPECT_EQ(new_document_format(Auto), Utf8Lf);
-  EXPECT_EQ(new_document_format(AutoNotUtf8Locale), Cp437CrLf);
-  EXPECT_EQ(new_document_format(Cp437), Cp437CrLf);
-  EXPECT_EQ(new_document_format(FormatChoice{}), Cp437CrLf);
-  EXPECT_EQ(format_name(Utf8Lf), "UTF-8, LF");
-  EXPECT_EQ(format_name(Cp437CrLf), "CP437, CR LF");
+  EXPECT_EQ(new_document_format(AutoNotUtf8Locale), PcDocument);
+  EXPECT_EQ(new_document_format(Cp437), PcDocument);
+  EXPECT_EQ(new_document_format(FormatChoice{}), PcDocument);
+  EXPECT_EQ(new_document_format(MarkedForm), marked(Utf8Lf));
+  EXPECT_EQ(format_name(Utf8Lf), "UTF-8, LF, plain");
+  EXPECT_EQ(format_name(PcDocument), "CP437, CR LF, marked");
 }
 
 }  // namespace
