@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "platform/key_codes.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -34,7 +35,7 @@ void draw_block_menu(Editor& ed) {
 // An extended key counts by its scan code, in the range of typed
 // characters: "M" marks as Right does.
 int read_code(Editor& ed) {
-  ed.LastKey = ed.platform.wait_key();
+  ed.LastKey = read_key(ed);
   return is_extended(ed.LastKey) ? -ed.LastKey : ed.LastKey;
 }
 

@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "platform/key_codes.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -15,7 +16,7 @@ bool ask_to_delete(Editor& ed, bool is_move) {
   write(ed.screen, ed.MenuWindow, is_move ? "Move Block (Y/N)?   N" : "Delete Block (Y/N)?   N");
   window_cursor_left(ed.screen, ed.MenuWindow);
   for (;;) {
-    ed.LastKey = ed.platform.wait_key();
+    ed.LastKey = read_key(ed);
     switch (ed.LastKey) {
       case 'y':
       case 'Y':

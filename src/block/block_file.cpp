@@ -8,6 +8,7 @@
 #include "display/menu_area.hpp"
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -16,7 +17,7 @@ void report_write_failure(Editor& ed) {
   open_prompt(ed);
   write(ed.screen, ed.MenuWindow, "ERROR in saving...press any key to continue");
   sync_cursor(ed.screen, ed.MenuWindow);
-  ed.LastKey = ed.platform.wait_key();
+  ed.LastKey = read_key(ed);
 }
 
 // A word ending in 0xC4 or 0xF9 right before a hard return would read

@@ -5,8 +5,8 @@
 
 #include "display/menu_area.hpp"
 #include "platform/disk.hpp"
-#include "store/background_work.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -29,7 +29,7 @@ constexpr int NotReadyHz = 524;
 constexpr int NotReadyTicks = 2;
 
 KeyCode next_key(Editor& ed) {
-  ed.LastKey = wait_key_with_background(ed);
+  ed.LastKey = read_key(ed);
   return ed.LastKey;
 }
 

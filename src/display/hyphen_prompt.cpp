@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "display/render_line.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -56,7 +57,7 @@ int hyphen_prompt(Editor& ed, int length) {
 
   for (;;) {
     show_status(ed, false);
-    std::optional<KeyCode> k = key_unless_ending([&ed] { return ed.platform.wait_key(); });
+    std::optional<KeyCode> k = key_unless_ending([&ed] { return read_key(ed); });
     if (!k || k == key::Esc) break;
     if (*k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
       --split;

@@ -5,6 +5,7 @@
 
 #include "display/page_checks.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -43,7 +44,7 @@ class MenuAreaReports : public StoreReports {
     open_window(ed.screen, ed.MenuWindow);
     write_at(ed.screen, ed.MenuWindow, 0, 0, message);
     sync_cursor(ed.screen, ed.MenuWindow);
-    ed.platform.wait_key();
+    read_key(ed);
     redraw_menu(ed);
   }
 };

@@ -15,8 +15,8 @@
 #include "editing/hyphenation.hpp"
 #include "editing/store_word.hpp"
 #include "editing/typing.hpp"
-#include "store/background_work.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -214,7 +214,7 @@ EditEnd insert_editor(Editor& ed, int started_by_character) {
     Outcome outcome = handle_key(ed, s);
     if (outcome == Outcome::Return) return EditEnd{};
     if (outcome == Outcome::EndEditing) return end_editing(ed, s);
-    std::optional<KeyCode> k = key_unless_ending([&ed] { return wait_key_with_background(ed); });
+    std::optional<KeyCode> k = key_unless_ending([&ed] { return read_key(ed); });
     if (!k) {
       s.key = 0;  // the word is stored as it stands
       return end_editing(ed, s);

@@ -12,6 +12,7 @@
 #include "editing/cursor_steps.hpp"
 #include "platform/key_codes.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -139,7 +140,7 @@ bool is_last_line(Editor& ed) {
 void home_prefix(Editor& ed) {
   bool doubled = false;
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (!is_extended(k)) {
       ed.platform.tone(524, 2);
       return;

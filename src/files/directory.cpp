@@ -7,16 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "files/directory_table.hpp"
 #include "files/directory_view.hpp"
 #include "files/file_messages.hpp"
-#include "display/file_name_prompt.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/file_search.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -56,7 +57,7 @@ void report_no_memory(Editor& ed, DirectoryTable& table) {
   open_prompt(ed);
   ed.platform.bell();
   show_message(ed, "ERROR...not enough memory to set up directory table");
-  ed.platform.wait_key();
+  read_key(ed);
   table.release();
   redisplay(ed);
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
@@ -105,7 +106,7 @@ void delete_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   set_colour(w, ed.HighlightColour);
   for (;;) {
     write_at(ed.screen, w, 2, 10, "Are you sure you want to delete this file (Y/N)?  N");
-    KeyCode key = ed.platform.wait_key();
+    KeyCode key = read_key(ed);
     if (key == 'y' || key == 'Y') {
       int entry = view.selected();
       std::string name = std::string(prefix) + std::string(table.full_name(entry));
@@ -144,7 +145,7 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
   int last = table.size() - 1;
   view.show_page(0, 0);
   for (;;) {
-    KeyCode key = ed.platform.wait_key();
+    KeyCode key = read_key(ed);
     int entry = view.selected();
     switch (key) {
       case extended_key(scan::Right):
@@ -206,7 +207,7 @@ void directory_command(Editor& ed) {
   FoundFile found;
   if (!search.first(pattern, found)) {
     view.show_no_match();
-    ed.platform.wait_key();
+    read_key(ed);
     redisplay(ed);
     redraw_menu(ed);
     return;

@@ -12,6 +12,7 @@
 #include "files/known_files.hpp"
 #include "platform/disk.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -45,7 +46,7 @@ Answer ask_replace(Editor& ed, ReplaceLoss loss) {
   write(ed.screen, w, question);
   window_cursor_left(ed.screen, w);
   for (;;) {
-    ed.LastKey = ed.platform.wait_key();
+    ed.LastKey = read_key(ed);
     switch (ed.LastKey) {
       case 'y':
       case 'Y':
@@ -92,7 +93,7 @@ void report_failure(Editor& ed, WriteFailure failure) {
   // A failed line end follows "Saving..." on its row.
   if (failure != WriteFailure::LineEnd) open_prompt(ed);
   show_message(ed, "ERROR in saving...press any key to continue");
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 // Writing over a file with other names failed part way: the file holds
@@ -104,7 +105,7 @@ void report_partly_written(Editor& ed, const std::string& copy) {
   write_at(ed.screen, w, 2, 10, copy.substr(copy.rfind('/') + 1));
   go_to(w, 0, 10);
   show_message(ed, "ERROR in saving...press any key to continue");
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 // The new file is written beside the old one and takes its place only when

@@ -6,6 +6,7 @@
 #include "display/redisplay.hpp"
 #include "help/help_file_layout.hpp"
 #include "platform/disk.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -73,7 +74,7 @@ int read_topic_number(Editor& ed) {
   set_colour(ed.ScreenWindow, ed.HighlightColour);
   int n = 0;
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k >= '0' && k <= '9') {
       n = n * 10 + (k - '0');
       if (n > HelpTopicCount) {
@@ -102,7 +103,7 @@ void report_open_failure(Editor& ed, OpenResult failure) {
   write(ed.screen, ed.MenuWindow,
         failure == OpenResult::Missing ? "Help file not found" : "Error in reading disk");
   sync_cursor(ed.screen, ed.MenuWindow);
-  ed.platform.wait_key();
+  read_key(ed);
   redraw_menu(ed);
 }
 
@@ -117,7 +118,7 @@ void show_help_topic(Editor& ed, TextReader& help_file) {
       help_file.seek(HelpTopicOffsets[static_cast<std::size_t>(topic - 1)])) {
     show_page(ed, help_file, HelpTopicRow, HelpTopicColumn);
   }
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 void show_help(Editor& ed) {

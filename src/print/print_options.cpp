@@ -1,5 +1,7 @@
 #include "print/print_options.hpp"
 
+#include "store/key_input.hpp"
+
 #include <string>
 
 namespace quillora {
@@ -48,7 +50,7 @@ bool is_digit(KeyCode k, char low, char high) {
 void choose_copies(Editor& ed) {
   place_cursor(ed.screen, ed.ScreenWindow, 8, 55);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (is_digit(k, '1', '9')) ed.Print.Copies = k - '0';
     if (is_digit(k, '1', '9') || k == key::Enter || k == key::Esc) return;
   }
@@ -116,7 +118,7 @@ void print_options_screen(Editor& ed) {
 void print_options_page(Editor& ed) {
   print_options_screen(ed);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == key::Enter || k == key::Esc) return;
     if (apply_option_key(ed, k)) print_options_screen(ed);
   }
@@ -137,7 +139,7 @@ void page_number_position_menu(Editor& ed) {
   write_in(ed, ed.HighlightColour, SelectionRow, 15, "Selection:", Rest::Keep);
   place_cursor(ed.screen, ed.ScreenWindow, SelectionRow, SelectionCol);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == key::Enter || k == key::Esc) break;
     if (!is_digit(k, '1', '5')) continue;
     ed.Print.PageNumberPosition = k - '0';
@@ -151,7 +153,7 @@ void starting_page_input(Editor& ed) {
   set_colour(ed.ScreenWindow, ed.HighlightColour);
   place_cursor(ed.screen, ed.ScreenWindow, 19, 45);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == key::Enter) {
       ed.Print.StartingPageNumber = entry.empty() ? 0 : std::stoi(entry);
       break;

@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "print/print_messages.hpp"
 #include "print/printer_channel.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -48,7 +49,7 @@ void special_codes(Editor& ed) {
     write_at(ed.screen, w, 1, 5, "Typewriter Action:  Enter the numeric code and press ENTER - ");
     write(ed.screen, w, entry.view());
     sync_cursor(ed.screen, w);
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == key::Esc) return;
     if (k == key::Enter) {
       send(ed, code_bytes(entry.view()));
@@ -103,7 +104,7 @@ void typed_lines(Editor& ed) {
     set_colour(ed.MenuWindow, ed.HighlightColour);
     write_at(ed.screen, ed.MenuWindow, 0, 69, "Col " + std::to_string(i + 1));
     place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == extended_key(scan::Ins)) {
       toggle_insert_mode(ed);
     } else if (k == extended_key(scan::Left) && i > 0) {
@@ -140,7 +141,7 @@ bool choose_way(Editor& ed, bool& codes) {
            "Do you want to send special print codes to your printer (Y/N)? ");
   sync_cursor(ed.screen, ed.MenuWindow);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == key::Esc) return false;
     codes = k == 'Y' || k == 'y';
     if (codes || k == 'N' || k == 'n') return true;

@@ -4,6 +4,7 @@
 
 #include "display/menu_area.hpp"
 #include "search/search_texts.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -31,7 +32,7 @@ void show_label(Editor& ed, TextPrompt kind) {
 // Keys until Enter or Esc; false for Esc.
 bool read_text(Editor& ed, TextPrompt kind, std::string& typed) {
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    KeyCode k = read_key(ed);
     if (k == key::Enter) return true;
     if (k == key::Esc) return false;
     if (k == key::Backspace) {
@@ -69,7 +70,7 @@ Answer ask(Editor& ed, std::string_view question, Answer on_enter) {
   write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, question);
   place_cursor(ed.screen, ed.MenuWindow, PromptRow, last);
   for (;;) {
-    switch (ed.platform.wait_key()) {
+    switch (read_key(ed)) {
       case 'Y':
       case 'y': return Answer::Yes;
       case 'N':
