@@ -17,7 +17,7 @@ bool ask_to_delete(Editor& ed, bool is_move) {
   window_cursor_left(ed.screen, ed.MenuWindow);
   for (;;) {
     ed.LastKey = read_key(ed);
-    switch (ed.LastKey) {
+    switch (ed.LastKey.char_code()) {
       case 'y':
       case 'Y':
         return true;

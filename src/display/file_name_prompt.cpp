@@ -28,7 +28,7 @@ constexpr PromptKind Kinds[] = {
 constexpr int NotReadyHz = 524;
 constexpr int NotReadyTicks = 2;
 
-KeyCode next_key(Editor& ed) {
+Key next_key(Editor& ed) {
   ed.LastKey = read_key(ed);
   return ed.LastKey;
 }
@@ -52,7 +52,7 @@ bool wait_for_diskette(Editor& ed, int drive) {
     ed.platform.tone(NotReadyHz, NotReadyTicks);
     write_at(ed.screen, ed.MenuWindow, 2, 4,
              "Diskette drive is not ready.  Esc to cancel, space bar to try again.");
-    KeyCode key;
+    Key key;
     do {
       key = next_key(ed);
       if (key == key::Esc) return false;
@@ -88,7 +88,7 @@ int keep_default(const Editor& ed, int kind) {
 }
 
 // Reads the name into EditLine from the first key on; false for Esc.
-bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
+bool edit_name(Editor& ed, const PromptKind& k, Key key) {
   Screen& s = ed.screen;
   Window& w = ed.MenuWindow;
   LineBuffer& name = ed.EditLine;
@@ -103,8 +103,8 @@ bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
       return true;
     } else if (name.length() >= k.longest) {
       ed.platform.bell();
-    } else if (key > key::Space) {
-      name.push_back(static_cast<unsigned char>(key));
+    } else if (key.char_code() > ' ') {
+      name.push_back(static_cast<unsigned char>(key.char_code()));
       window_cursor_right(s, w);
     }
     write_at(s, w, 1, k.typing_column, name.view());
@@ -122,7 +122,7 @@ int prompt_file_name(Editor& ed, int kind) {
   if (kind == SavePrompt) write(ed.screen, w, ed.DocumentName.view());
   place_cursor(ed.screen, w, 1, k.typing_column);
 
-  KeyCode key = next_key(ed);
+  Key key = next_key(ed);
   if (key == key::Enter) return keep_default(ed, kind);
   if (key == key::Esc) return 0;
   // A name left half-typed is no word being edited.

@@ -140,12 +140,12 @@ bool is_last_line(Editor& ed) {
 void home_prefix(Editor& ed) {
   bool doubled = false;
   for (;;) {
-    KeyCode k = read_key(ed);
-    if (!is_extended(k)) {
+    Key k = read_key(ed);
+    if (!k.is_extended()) {
       ed.platform.tone(524, 2);
       return;
     }
-    switch (-k) {
+    switch (k.scan()) {
       case scan::Home:
         doubled = true;
         continue;

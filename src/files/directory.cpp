@@ -106,7 +106,7 @@ void delete_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   set_colour(w, ed.HighlightColour);
   for (;;) {
     write_at(ed.screen, w, 2, 10, "Are you sure you want to delete this file (Y/N)?  N");
-    KeyCode key = read_key(ed);
+    Key key = read_key(ed);
     if (key == 'y' || key == 'Y') {
       int entry = view.selected();
       std::string name = std::string(prefix) + std::string(table.full_name(entry));
@@ -140,34 +140,46 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   return true;
 }
 
+// The arrow and paging keys move the selection.
+void move_in_list(DirectoryView& view, Scan key, int last) {
+  int entry = view.selected();
+  switch (key) {
+    case scan::Right:
+      if (entry < last) view.select(entry + 1);
+      break;
+    case scan::Left:
+      if (entry > 0) view.select(entry - 1);
+      break;
+    case scan::Up:
+      if (entry >= 2) view.select(entry - 2);
+      break;
+    case scan::Down:
+      if (entry + 2 <= last) view.select(entry + 2);
+      break;
+    case scan::Home:
+    case scan::PgUp:
+      page_up(view);
+      break;
+    case scan::End:
+    case scan::PgDn:
+      page_down(view, last);
+      break;
+    default:
+      break;
+  }
+}
+
 void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::string_view prefix,
               int drive) {
   int last = table.size() - 1;
   view.show_page(0, 0);
   for (;;) {
-    KeyCode key = read_key(ed);
-    int entry = view.selected();
-    switch (key) {
-      case extended_key(scan::Right):
-        if (entry < last) view.select(entry + 1);
-        break;
-      case extended_key(scan::Left):
-        if (entry > 0) view.select(entry - 1);
-        break;
-      case extended_key(scan::Up):
-        if (entry >= 2) view.select(entry - 2);
-        break;
-      case extended_key(scan::Down):
-        if (entry + 2 <= last) view.select(entry + 2);
-        break;
-      case extended_key(scan::Home):
-      case extended_key(scan::PgUp):
-        page_up(view);
-        break;
-      case extended_key(scan::End):
-      case extended_key(scan::PgDn):
-        page_down(view, last);
-        break;
+    Key key = read_key(ed);
+    if (key.is_extended()) {
+      move_in_list(view, key.scan(), last);
+      continue;
+    }
+    switch (key.char_code()) {
       case '1':
         if (load_selected(ed, view, table, prefix)) return;
         ed.platform.bell();

@@ -123,7 +123,7 @@ bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   file.reader.close();
   redisplay(ed);
   redraw_menu(ed);
-  ed.LastKey = 0;
+  ed.LastKey = Key();
   return false;
 }
 

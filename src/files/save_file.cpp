@@ -47,7 +47,7 @@ Answer ask_replace(Editor& ed, ReplaceLoss loss) {
   window_cursor_left(ed.screen, w);
   for (;;) {
     ed.LastKey = read_key(ed);
-    switch (ed.LastKey) {
+    switch (ed.LastKey.char_code()) {
       case 'y':
       case 'Y':
         write(ed.screen, w, " ");

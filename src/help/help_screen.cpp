@@ -74,9 +74,9 @@ int read_topic_number(Editor& ed) {
   set_colour(ed.ScreenWindow, ed.HighlightColour);
   int n = 0;
   for (;;) {
-    KeyCode k = read_key(ed);
-    if (k >= '0' && k <= '9') {
-      n = n * 10 + (k - '0');
+    Key k = read_key(ed);
+    if (k.char_code() >= '0' && k.char_code() <= '9') {
+      n = n * 10 + (k.char_code() - '0');
       if (n > HelpTopicCount) {
         beep(ed);
         n = 0;
@@ -109,11 +109,10 @@ void report_open_failure(Editor& ed, OpenResult failure) {
 
 }  // namespace
 
-void show_help_topic(Editor& ed, TextReader& help_file) {
+void show_help_topic(Editor& ed, TextReader& help_file, int topic) {
   // The cursor goes below the screen, where it is not shown.
   place_cursor(ed.screen, ed.ScreenWindow, Screen::Rows, 0);
   clear_screen(ed);
-  int topic = ed.LastKey;
   if (topic >= 1 && topic <= HelpTopicCount &&
       help_file.seek(HelpTopicOffsets[static_cast<std::size_t>(topic - 1)])) {
     show_page(ed, help_file, HelpTopicRow, HelpTopicColumn);
@@ -132,8 +131,7 @@ void show_help(Editor& ed) {
     show_index(ed, file);
     int topic = read_topic_number(ed);
     if (topic == 0) break;
-    ed.LastKey = topic;
-    show_help_topic(ed, file);
+    show_help_topic(ed, file, topic);
   }
   clear_screen(ed);
   redisplay(ed);

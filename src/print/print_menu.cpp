@@ -55,8 +55,8 @@ void print_command(Editor& ed) {
   int saved_offset = ed.WordOffset;
   draw_action_menu(ed);
   for (bool done = false; !done;) {
-    KeyCode k = read_key(ed);
-    switch (k) {
+    Key k = read_key(ed);
+    switch (k.char_code()) {
       case key::Enter:
       case key::Esc:
         redisplay(ed);

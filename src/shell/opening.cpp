@@ -47,9 +47,9 @@ void load_rescue(Editor& ed, const HostPath& rescue) {
 
 // Shows the notice until a key is waiting, and gives that key; it stays
 // for the next wait.
-KeyCode notice_until_key(Editor& ed, std::string_view text) {
+Key notice_until_key(Editor& ed, std::string_view text) {
   show_notice(ed, text);
-  KeyCode next = peek_key(ed);
+  Key next = peek_key(ed);
   redraw_menu(ed);
   return next;
 }
@@ -59,7 +59,7 @@ KeyCode notice_until_key(Editor& ed, std::string_view text) {
 Opening open_named_file(Editor& ed) {
   HostPath file = document_file(ed);
   if (file.valid() && ed.disk.missing(file)) return Opening::NewFile;
-  ed.LastKey = 0;
+  ed.LastKey = Key();
   bool not_loaded = load_file(ed, LoadMode::StartUp);
   ed.Changed = false;  // the document is what its file holds
   return not_loaded || ed.LastKey == key::Esc ? Opening::NotLoaded : Opening::Loaded;
@@ -75,8 +75,7 @@ std::string rescue_notice(const RescueFile& rescue, int width) {
 
 void tell_of_opening(Editor& ed, Opening opening) {
   if (std::optional<RescueFile> rescue = newer_rescue_file(ed.disk, document_file(ed))) {
-    if (notice_until_key(ed, rescue_notice(*rescue, notice_width(ed))) ==
-        extended_key(scan::AltL)) {
+    if (notice_until_key(ed, rescue_notice(*rescue, notice_width(ed))) == scan::AltL) {
       read_key(ed);
       load_rescue(ed, rescue->path);
     }

@@ -23,7 +23,7 @@ void ask(Editor& ed, const char* question) {
 
 // One key as an answer; Enter counts as `enter_means`.
 Answer read_answer(Editor& ed, Answer enter_means) {
-  switch (read_key(ed)) {
+  switch (read_key(ed).char_code()) {
     case 'Y':
     case 'y':
       return Answer::Yes;

@@ -25,12 +25,12 @@ BackgroundHold::~BackgroundHold() {
   if (work_ != nullptr) work_->held = was_held_;
 }
 
-KeyCode read_key(Editor& ed) {
+Key read_key(Editor& ed) {
   run_background(ed);
   return ed.platform.wait_key();
 }
 
-KeyCode peek_key(Editor& ed) {
+Key peek_key(Editor& ed) {
   // Short waits: a terminal shows a resize or a signal between them.
   constexpr int WaitMs = 50;
   run_background(ed);

@@ -11,9 +11,9 @@ struct Editor;
 
 // Runs background steps until a key is waiting (or the work is done), then
 // takes the key.
-KeyCode read_key(Editor& ed);
+Key read_key(Editor& ed);
 // Runs background steps, or waits, until a key is waiting, and gives that
 // key without taking it: the next read_key takes it.
-KeyCode peek_key(Editor& ed);
+Key peek_key(Editor& ed);
 
 }  // namespace quillora
