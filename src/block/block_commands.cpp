@@ -6,13 +6,11 @@
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/tones.hpp"
 #include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
-
-constexpr int RefusalHz = 524;
-constexpr int RefusalTicks = 2;
 
 enum class Next { ReadKey, End };
 
@@ -61,7 +59,7 @@ void home_then(Editor& ed, const BlockAnchor& anchor) {
 
 bool still_in_anchor_element(Editor& ed, const BlockAnchor& anchor) {
   if (ed.CurrentNode != anchor.node) return false;
-  ed.platform.tone(RefusalHz, RefusalTicks);
+  sound(ed.platform, RefusalTone);
   return true;
 }
 

@@ -64,9 +64,9 @@ bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_
 }
 
 BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
-  int answer = prompt_file_name(ed, BlockPrompt);
-  if (answer == 0) return BlockSave::Cancelled;
-  std::string name = answer == 2 ? DefaultBlockName : ed.WorkLine.str();
+  PromptAnswer answer = prompt_file_name(ed, FilePrompt::Block);
+  if (answer == PromptAnswer::Cancelled) return BlockSave::Cancelled;
+  std::string name = answer == PromptAnswer::DefaultBlock ? DefaultBlockName : ed.WorkLine.str();
   ed.WorkLine.clear();
   TextWriter file = ed.disk.open_writer(ed.disk.resolve(name));
   // A block file ends its lines with CR LF whatever the document does; its

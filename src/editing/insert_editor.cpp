@@ -15,6 +15,7 @@
 #include "editing/hyphenation.hpp"
 #include "editing/store_word.hpp"
 #include "editing/typing.hpp"
+#include "platform/tones.hpp"
 #include "store/chain.hpp"
 #include "store/key_input.hpp"
 
@@ -100,7 +101,7 @@ enum class Outcome { Continue, EndEditing, Return };
 // A printable character goes into the word at the edit position.
 Outcome type_character(Editor& ed, EditSession& s) {
   if (s.position >= TypedWordLimit) {
-    refuse_long_word(ed, 534, ed.TextColour);
+    refuse_long_word(ed, LongWordTone, ed.TextColour);
     return Outcome::Continue;
   }
   edit_line_op(ed, s.position, OpenGap);

@@ -11,6 +11,7 @@
 #include "editing/cursor_position.hpp"
 #include "editing/cursor_steps.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/tones.hpp"
 #include "store/chain.hpp"
 #include "store/key_input.hpp"
 
@@ -142,7 +143,7 @@ void home_prefix(Editor& ed) {
   for (;;) {
     Key k = read_key(ed);
     if (!k.is_extended()) {
-      ed.platform.tone(524, 2);
+      sound(ed.platform, RefusalTone);
       return;
     }
     switch (k.scan()) {

@@ -202,7 +202,7 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
 
 void directory_command(Editor& ed) {
   clear_window(ed.screen, ed.MenuWindow);
-  if (prompt_file_name(ed, DirectoryPrompt) == 0) {
+  if (prompt_file_name(ed, FilePrompt::Directory) == PromptAnswer::Cancelled) {
     redraw_menu(ed);
     return;
   }

@@ -66,7 +66,7 @@ Answer ask_replace(Editor& ed, ReplaceLoss loss) {
 
 // Asks until the file to write is settled; false when the user gave up.
 bool choose_file_to_save(Editor& ed) {
-  if (prompt_file_name(ed, SavePrompt) == 0) return false;
+  if (prompt_file_name(ed, FilePrompt::Save) == PromptAnswer::Cancelled) return false;
   for (;;) {
     HostPath file = document_file(ed);
     OpenResult found = ed.disk.check_writable(file);
@@ -85,7 +85,7 @@ bool choose_file_to_save(Editor& ed) {
       if (answer == Answer::Yes) return true;
       if (answer == Answer::Cancel) return false;
     }
-    if (prompt_file_name(ed, SavePrompt) == 0) return false;
+    if (prompt_file_name(ed, FilePrompt::Save) == PromptAnswer::Cancelled) return false;
   }
 }
 

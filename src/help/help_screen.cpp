@@ -6,16 +6,14 @@
 #include "display/redisplay.hpp"
 #include "help/help_file_layout.hpp"
 #include "platform/disk.hpp"
+#include "platform/tones.hpp"
 #include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
-constexpr int BeepHz = 524;
-constexpr int BeepTicks = 2;
-
 void beep(Editor& ed) {
-  ed.platform.tone(BeepHz, BeepTicks);
+  sound(ed.platform, RefusalTone);
 }
 
 // The next line of the help file in EditLine, its last character (the LF)

@@ -20,6 +20,7 @@
 #include "files/paste.hpp"
 #include "files/save_file.hpp"
 #include "help/help_screen.hpp"
+#include "platform/tones.hpp"
 #include "print/print_menu.hpp"
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
@@ -164,7 +165,7 @@ KeyResult handle_character(Editor& ed, int count, Key ch) {
   } else if (insert && count < TypedWordLimit && at_end) {
     count = append_typed_character(ed, count, ch.char_code());
   } else if (count >= TypedWordLimit && at_end) {
-    refuse_long_word(ed, 524, ed.HighlightColour);
+    refuse_long_word(ed, RefusalTone, ed.HighlightColour);
   } else if (insert || ch == key::Enter) {
     return edit_word(ed, count, 1);
   } else {
