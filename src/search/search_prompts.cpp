@@ -9,9 +9,6 @@
 namespace quillora {
 namespace {
 
-constexpr int PromptRow = 1;
-constexpr int PromptCol = 10;
-
 // Where typing begins: after "-> Find: " or "Replace with: ".
 int typing_column(TextPrompt kind) { return kind == TextPrompt::Replacement ? 24 : 19; }
 
