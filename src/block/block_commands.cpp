@@ -6,12 +6,11 @@
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/tones.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
-
-constexpr int RefusalHz = 524;
-constexpr int RefusalTicks = 2;
 
 enum class Next { ReadKey, End };
 
@@ -34,20 +33,20 @@ void draw_block_menu(Editor& ed) {
 // An extended key counts by its scan code, in the range of typed
 // characters: "M" marks as Right does.
 int read_code(Editor& ed) {
-  ed.LastKey = ed.platform.wait_key();
-  return is_extended(ed.LastKey) ? -ed.LastKey : ed.LastKey;
+  ed.LastKey = read_key(ed);
+  return pc_code(ed.LastKey);
 }
 
 void home_then(Editor& ed, const BlockAnchor& anchor) {
   for (;;) {
     switch (read_code(ed)) {
-      case scan::Right:
+      case pc_code(scan::Right):
         return mark_to_line_end(ed, anchor);
-      case scan::Left:
+      case pc_code(scan::Left):
         return unmark_to_line_start(ed, anchor);
-      case scan::Down:
+      case pc_code(scan::Down):
         return mark_to_screen_bottom(ed, anchor);
-      case scan::Up:
+      case pc_code(scan::Up):
         return unmark_to_screen_top(ed, anchor);
       case key::Enter:
       case key::Esc:
@@ -60,7 +59,7 @@ void home_then(Editor& ed, const BlockAnchor& anchor) {
 
 bool still_in_anchor_element(Editor& ed, const BlockAnchor& anchor) {
   if (ed.CurrentNode != anchor.node) return false;
-  ed.platform.tone(RefusalHz, RefusalTicks);
+  sound(ed.platform, RefusalTone);
   return true;
 }
 
@@ -102,26 +101,26 @@ Next handle_key(Editor& ed, const BlockAnchor& anchor, int code) {
     case '1':
       return copy_block(ed, anchor);
     case '2':
-    case scan::Del:
+    case pc_code(scan::Del):
       return delete_block(ed, anchor);
     case '3':
       return move_block(ed, anchor);
-    case scan::Home:
+    case pc_code(scan::Home):
       home_then(ed, anchor);
       break;
-    case scan::Right:
+    case pc_code(scan::Right):
       mark_right(ed, anchor);
       break;
-    case scan::End:
+    case pc_code(scan::End):
       mark_to_line_end(ed, anchor);
       break;
-    case scan::Down:
+    case pc_code(scan::Down):
       mark_down(ed, anchor);
       break;
-    case scan::Left:
+    case pc_code(scan::Left):
       unmark_left(ed, anchor);
       break;
-    case scan::Up:
+    case pc_code(scan::Up):
       unmark_up(ed, anchor);
       break;
     default:

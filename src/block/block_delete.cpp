@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "platform/key_codes.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -15,8 +16,8 @@ bool ask_to_delete(Editor& ed, bool is_move) {
   write(ed.screen, ed.MenuWindow, is_move ? "Move Block (Y/N)?   N" : "Delete Block (Y/N)?   N");
   window_cursor_left(ed.screen, ed.MenuWindow);
   for (;;) {
-    ed.LastKey = ed.platform.wait_key();
-    switch (ed.LastKey) {
+    ed.LastKey = read_key(ed);
+    switch (ed.LastKey.char_code()) {
       case 'y':
       case 'Y':
         return true;

@@ -8,6 +8,7 @@
 #include "display/menu_area.hpp"
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -16,7 +17,7 @@ void report_write_failure(Editor& ed) {
   open_prompt(ed);
   write(ed.screen, ed.MenuWindow, "ERROR in saving...press any key to continue");
   sync_cursor(ed.screen, ed.MenuWindow);
-  ed.LastKey = ed.platform.wait_key();
+  ed.LastKey = read_key(ed);
 }
 
 // A word ending in 0xC4 or 0xF9 right before a hard return would read
@@ -63,9 +64,9 @@ bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_
 }
 
 BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
-  int answer = prompt_file_name(ed, BlockPrompt);
-  if (answer == 0) return BlockSave::Cancelled;
-  std::string name = answer == 2 ? DefaultBlockName : ed.WorkLine.str();
+  PromptAnswer answer = prompt_file_name(ed, FilePrompt::Block);
+  if (answer == PromptAnswer::Cancelled) return BlockSave::Cancelled;
+  std::string name = answer == PromptAnswer::DefaultBlock ? DefaultBlockName : ed.WorkLine.str();
   ed.WorkLine.clear();
   TextWriter file = ed.disk.open_writer(ed.disk.resolve(name));
   // A block file ends its lines with CR LF whatever the document does; its

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "display/menu_area.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -54,12 +55,12 @@ int hyphen_prompt(Editor& ed, int length) {
 
   for (;;) {
     show_status(ed, false);
-    std::optional<KeyCode> k = key_unless_ending([&ed] { return ed.platform.wait_key(); });
+    std::optional<Key> k = key_unless_ending([&ed] { return read_key(ed); });
     if (!k || k == key::Esc) break;
-    if (*k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
+    if (*k == scan::Left && ed.CursorCol > ed.WrapColumn && split > 1) {
       --split;
       move_hyphen_left(ed);
-    } else if (*k == extended_key(scan::Right) && ed.CursorCol < ed.RightMargin &&
+    } else if (*k == scan::Right && ed.CursorCol < ed.RightMargin &&
                split < length - 1) {
       ++split;
       move_hyphen_right(ed);

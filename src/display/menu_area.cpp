@@ -5,16 +5,10 @@
 
 #include "display/page_checks.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
-
-// The status fields begin at StatusCol. Where they would run past the
-// frame, the blanks between them close up to one, and a longer line moves
-// left, as far as StatusRoomCol: the free-memory figure before it ends
-// sooner even for the largest pool.
-constexpr int StatusCol = 51;
-constexpr int StatusRoomCol = 46;
 
 std::string status_fields(const Editor& ed, const char* gap) {
   return "Page " + std::to_string(ed.PageNumber) + gap + "Line " + std::to_string(ed.LineNumber) +
@@ -41,9 +35,9 @@ class MenuAreaReports : public StoreReports {
   void out_of_memory(Editor& ed, const char* message) override {
     set_colour(ed.MenuWindow, ed.TextColour);
     open_window(ed.screen, ed.MenuWindow);
-    write_at(ed.screen, ed.MenuWindow, 0, 0, message);
+    write_at(ed.screen, ed.MenuWindow, MemoryMessageRow, 0, message);
     sync_cursor(ed.screen, ed.MenuWindow);
-    ed.platform.wait_key();
+    read_key(ed);
     redraw_menu(ed);
   }
 };
@@ -59,21 +53,24 @@ void draw_main_menu(Editor& ed) {
   Screen& s = ed.screen;
   Window& w = ed.MenuWindow;
   set_colour(w, ed.HighlightColour);
-  write_at(s, w, 0, 2, "MAIN MENU:");
+  write_at(s, w, MainMenuRow, MainMenuLabelCol, "MAIN MENU:");
   set_colour(w, ed.TextColour);
-  write_at(s, w, 0, 15, "Help   Block   Directory   Load file   New page    Print");
-  highlight_cells(ed, 0, {15, 22, 30, 42, 54, 66});
-  write_at(s, w, 1, 15, "Quit   Find    Redisplay   Save file   Typewriter");
-  highlight_cells(ed, 1, {15, 22, 30, 42, 54});
+  // The commands' first letters are highlighted.
+  write_at(s, w, MainMenuRow, MainMenuCommandsCol,
+           "Help   Block   Directory   Load file   New page    Print");
+  highlight_cells(ed, MainMenuRow, {15, 22, 30, 42, 54, 66});
+  write_at(s, w, MainMenuSecondRow, MainMenuCommandsCol,
+           "Quit   Find    Redisplay   Save file   Typewriter");
+  highlight_cells(ed, MainMenuSecondRow, {15, 22, 30, 42, 54});
 }
 
 void toggle_insert_mode(Editor& ed) {
   set_colour(ed.MenuWindow, ed.HighlightColour);
   if (ed.InsertMode) {
-    write_at(ed.screen, ed.MenuWindow, StatusRow, 2, "Replace Mode", Rest::Keep);
+    write_at(ed.screen, ed.MenuWindow, StatusRow, ModeCol, "Replace Mode", Rest::Keep);
     ed.InsertMode = false;
   } else {
-    write_at(ed.screen, ed.MenuWindow, StatusRow, 2, "Insert Mode ", Rest::Keep);
+    write_at(ed.screen, ed.MenuWindow, StatusRow, ModeCol, "Insert Mode ", Rest::Keep);
     ed.InsertMode = true;
   }
   set_colour(ed.MenuWindow, ed.TextColour);
@@ -109,12 +106,12 @@ void show_status(Editor& ed, bool check) {
 
 void show_free_memory(Editor& ed) {
   std::string text = std::to_string(ed.pool.free_bytes()) + " free ";
-  write_at(ed.screen, ed.MenuWindow, StatusRow, 30, text, Rest::Keep);
+  write_at(ed.screen, ed.MenuWindow, StatusRow, FreeMemoryCol, text, Rest::Keep);
 }
 
 void open_prompt(Editor& ed) {
   clear_window(ed.screen, ed.MenuWindow);
-  go_to(ed.MenuWindow, 1, 10);
+  go_to(ed.MenuWindow, PromptRow, PromptCol);
   set_colour(ed.MenuWindow, ed.HighlightColour);
 }
 
@@ -125,9 +122,10 @@ int notice_width(const Editor& ed) {
 void show_notice(Editor& ed, std::string_view text) {
   Window& w = ed.MenuWindow;
   set_colour(w, ed.HighlightColour);
-  write_at(ed.screen, w, 0, 0, "");
-  write_at(ed.screen, w, 1, 0, "");
-  write_at(ed.screen, w, 1, NoticeColumn, text);
+  // The main menu's rows are cleared; the status row stays.
+  write_at(ed.screen, w, MainMenuRow, 0, "");
+  write_at(ed.screen, w, NoticeRow, 0, "");
+  write_at(ed.screen, w, NoticeRow, NoticeColumn, text);
   set_colour(w, ed.TextColour);
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
 }

@@ -114,8 +114,9 @@ void cursor_right(Editor& ed, bool redraw) {
     }
     show_status(ed, false);
   }
-  // A run of Right presses re-flows the line once, at its first press.
-  if (redraw && ed.PreviousKey != scan::Right) render_line(ed);
+  // A run of Right presses re-flows the line once, at its first press. A
+  // typed "M" before it counts as a Right press: the PC gives both 77.
+  if (redraw && pc_code(ed.PreviousKey) != pc_code(scan::Right)) render_line(ed);
 }
 
 void cursor_up(Editor& ed) {

@@ -29,7 +29,7 @@ int hyphenate_typed_word(Editor& ed, int length) {
   ed.CursorCol = ed.LeftMargin + typed_rest;
   write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.LeftMargin, ed.EditLine.view());
   redraw_menu(ed);
-  ed.LastKey = 1;
+  ed.LastKey = Key::character(1);
   return typed_rest;
 }
 

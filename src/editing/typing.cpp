@@ -30,8 +30,8 @@ int take_back_character(Editor& ed, int count) {
   return count;
 }
 
-void refuse_long_word(Editor& ed, int hz, int colour) {
-  ed.platform.tone(hz, 2);
+void refuse_long_word(Editor& ed, Tone tone, int colour) {
+  sound(ed.platform, tone);
   set_colour(ed.ScreenWindow, colour);
   write_at(ed.screen, ed.ScreenWindow, 23, 0, "WORD IS TOO LONG", Rest::Keep);
   set_colour(ed.ScreenWindow, ed.TextColour);

@@ -7,16 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "files/directory_table.hpp"
 #include "files/directory_view.hpp"
 #include "files/file_messages.hpp"
-#include "display/file_name_prompt.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/file_search.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -56,7 +57,7 @@ void report_no_memory(Editor& ed, DirectoryTable& table) {
   open_prompt(ed);
   ed.platform.bell();
   show_message(ed, "ERROR...not enough memory to set up directory table");
-  ed.platform.wait_key();
+  read_key(ed);
   table.release();
   redisplay(ed);
   place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
@@ -105,7 +106,7 @@ void delete_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   set_colour(w, ed.HighlightColour);
   for (;;) {
     write_at(ed.screen, w, 2, 10, "Are you sure you want to delete this file (Y/N)?  N");
-    KeyCode key = ed.platform.wait_key();
+    Key key = read_key(ed);
     if (key == 'y' || key == 'Y') {
       int entry = view.selected();
       std::string name = std::string(prefix) + std::string(table.full_name(entry));
@@ -139,34 +140,46 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   return true;
 }
 
+// The arrow and paging keys move the selection.
+void move_in_list(DirectoryView& view, Scan key, int last) {
+  int entry = view.selected();
+  switch (key) {
+    case scan::Right:
+      if (entry < last) view.select(entry + 1);
+      break;
+    case scan::Left:
+      if (entry > 0) view.select(entry - 1);
+      break;
+    case scan::Up:
+      if (entry >= 2) view.select(entry - 2);
+      break;
+    case scan::Down:
+      if (entry + 2 <= last) view.select(entry + 2);
+      break;
+    case scan::Home:
+    case scan::PgUp:
+      page_up(view);
+      break;
+    case scan::End:
+    case scan::PgDn:
+      page_down(view, last);
+      break;
+    default:
+      break;
+  }
+}
+
 void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::string_view prefix,
               int drive) {
   int last = table.size() - 1;
   view.show_page(0, 0);
   for (;;) {
-    KeyCode key = ed.platform.wait_key();
-    int entry = view.selected();
-    switch (key) {
-      case extended_key(scan::Right):
-        if (entry < last) view.select(entry + 1);
-        break;
-      case extended_key(scan::Left):
-        if (entry > 0) view.select(entry - 1);
-        break;
-      case extended_key(scan::Up):
-        if (entry >= 2) view.select(entry - 2);
-        break;
-      case extended_key(scan::Down):
-        if (entry + 2 <= last) view.select(entry + 2);
-        break;
-      case extended_key(scan::Home):
-      case extended_key(scan::PgUp):
-        page_up(view);
-        break;
-      case extended_key(scan::End):
-      case extended_key(scan::PgDn):
-        page_down(view, last);
-        break;
+    Key key = read_key(ed);
+    if (key.is_extended()) {
+      move_in_list(view, key.scan(), last);
+      continue;
+    }
+    switch (key.char_code()) {
       case '1':
         if (load_selected(ed, view, table, prefix)) return;
         ed.platform.bell();
@@ -189,7 +202,7 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
 
 void directory_command(Editor& ed) {
   clear_window(ed.screen, ed.MenuWindow);
-  if (prompt_file_name(ed, DirectoryPrompt) == 0) {
+  if (prompt_file_name(ed, FilePrompt::Directory) == PromptAnswer::Cancelled) {
     redraw_menu(ed);
     return;
   }
@@ -206,7 +219,7 @@ void directory_command(Editor& ed) {
   FoundFile found;
   if (!search.first(pattern, found)) {
     view.show_no_match();
-    ed.platform.wait_key();
+    read_key(ed);
     redisplay(ed);
     redraw_menu(ed);
     return;

@@ -1,5 +1,7 @@
 #include "files/file_messages.hpp"
 
+#include "store/key_input.hpp"
+
 namespace quillora {
 
 void show_message(Editor& ed, const char* text) {
@@ -9,7 +11,7 @@ void show_message(Editor& ed, const char* text) {
 
 bool wait_enter_or_esc(Editor& ed) {
   for (;;) {
-    ed.LastKey = ed.platform.wait_key();
+    ed.LastKey = read_key(ed);
     if (ed.LastKey == key::Enter) return true;
     if (ed.LastKey == key::Esc) return false;
   }

@@ -5,6 +5,7 @@
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -82,7 +83,7 @@ void report_read_failure(Editor& ed, ReadEnd end) {
   if (end != ReadEnd::ReadFailed) return;
   go_to(ed.MenuWindow, 1, 10);
   write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 // The Word under the cursor becomes two Words, cut at the cursor; the

@@ -6,15 +6,14 @@
 #include "display/redisplay.hpp"
 #include "help/help_file_layout.hpp"
 #include "platform/disk.hpp"
+#include "platform/tones.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
-constexpr int BeepHz = 524;
-constexpr int BeepTicks = 2;
-
 void beep(Editor& ed) {
-  ed.platform.tone(BeepHz, BeepTicks);
+  sound(ed.platform, RefusalTone);
 }
 
 // The next line of the help file in EditLine, its last character (the LF)
@@ -73,9 +72,9 @@ int read_topic_number(Editor& ed) {
   set_colour(ed.ScreenWindow, ed.HighlightColour);
   int n = 0;
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
-    if (k >= '0' && k <= '9') {
-      n = n * 10 + (k - '0');
+    Key k = read_key(ed);
+    if (k.char_code() >= '0' && k.char_code() <= '9') {
+      n = n * 10 + (k.char_code() - '0');
       if (n > HelpTopicCount) {
         beep(ed);
         n = 0;
@@ -102,22 +101,21 @@ void report_open_failure(Editor& ed, OpenResult failure) {
   write(ed.screen, ed.MenuWindow,
         failure == OpenResult::Missing ? "Help file not found" : "Error in reading disk");
   sync_cursor(ed.screen, ed.MenuWindow);
-  ed.platform.wait_key();
+  read_key(ed);
   redraw_menu(ed);
 }
 
 }  // namespace
 
-void show_help_topic(Editor& ed, TextReader& help_file) {
+void show_help_topic(Editor& ed, TextReader& help_file, int topic) {
   // The cursor goes below the screen, where it is not shown.
   place_cursor(ed.screen, ed.ScreenWindow, Screen::Rows, 0);
   clear_screen(ed);
-  int topic = ed.LastKey;
   if (topic >= 1 && topic <= HelpTopicCount &&
       help_file.seek(HelpTopicOffsets[static_cast<std::size_t>(topic - 1)])) {
     show_page(ed, help_file, HelpTopicRow, HelpTopicColumn);
   }
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 void show_help(Editor& ed) {
@@ -131,8 +129,7 @@ void show_help(Editor& ed) {
     show_index(ed, file);
     int topic = read_topic_number(ed);
     if (topic == 0) break;
-    ed.LastKey = topic;
-    show_help_topic(ed, file);
+    show_help_topic(ed, file, topic);
   }
   clear_screen(ed);
   redisplay(ed);

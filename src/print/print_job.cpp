@@ -6,6 +6,7 @@
 #include "print/job_control.hpp"
 #include "print/print_messages.hpp"
 #include "print/printer_channel.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -68,7 +69,7 @@ bool start_print_job(Editor& ed) {
   PrintJob& job = ed.Job;
   if (!job.SpoolHandle.rewind()) {
     print_message(ed, "The spool file can't be read, press any key to continue.", false);
-    ed.platform.wait_key();
+    read_key(ed);
     job.SpoolHandle.remove();
     return false;
   }
@@ -76,7 +77,7 @@ bool start_print_job(Editor& ed) {
   if (job.PrintLineBuffer == NoBlock) {
     ed.platform.bell();
     print_message(ed, "Not enough memory to print file", false);
-    ed.platform.wait_key();
+    read_key(ed);
     job.SpoolHandle.remove();
     return false;
   }
@@ -126,7 +127,7 @@ bool printer_ready(Editor& ed) {
 bool go_on_after_disk_error(Editor& ed) {
   KeptMenuArea kept(ed);
   print_message(ed, "Disk error, ESC to cancel, any key to continue...", false);
-  if (ed.platform.wait_key() != key::Esc) return true;
+  if (read_key(ed) != key::Esc) return true;
   cancel_print_job(ed);
   return false;
 }
@@ -150,6 +151,8 @@ int number_column(int position, int number) {
 }
 
 void print_step(Editor& ed) {
+  // The spooler takes the first step itself: its questions run no other.
+  BackgroundHold hold(ed);
   if (!ed.PrintJobActive && !start_print_job(ed)) return;
   if (!printer_ready(ed)) return;
 

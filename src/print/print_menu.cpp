@@ -6,6 +6,7 @@
 #include "print/print_messages.hpp"
 #include "print/print_options.hpp"
 #include "print/spooler.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -54,8 +55,8 @@ void print_command(Editor& ed) {
   int saved_offset = ed.WordOffset;
   draw_action_menu(ed);
   for (bool done = false; !done;) {
-    KeyCode k = ed.platform.wait_key();
-    switch (k) {
+    Key k = read_key(ed);
+    switch (k.char_code()) {
       case key::Enter:
       case key::Esc:
         redisplay(ed);

@@ -1,6 +1,7 @@
 #include "print/print_messages.hpp"
 
 #include "display/menu_area.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 
@@ -13,19 +14,21 @@ void print_message(Editor& ed, const char* text, bool cursor_after) {
 
 void printer_busy(Editor& ed) {
   print_message(ed, "Printer is busy...press key to continue");
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 bool make_printer_ready(Editor& ed) {
+  // A printer refusing the end of a job would ask this again from inside.
+  BackgroundHold hold(ed);
   print_message(ed, "Make printer ready.  ESC to cancel, any key to continue...");
-  return ed.platform.wait_key() != key::Esc;
+  return read_key(ed) != key::Esc;
 }
 
 void report_print_failure(Editor& ed, const std::string& why) {
   ed.platform.bell();
   print_message(ed, "Printing failed, press any key to continue.");
   write_at(ed.screen, ed.MenuWindow, 2, 2, why);
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 KeptMenuArea::KeptMenuArea(Editor& ed) : ed_(ed), cursor_(ed.screen.cursor), menu_(ed.MenuWindow) {

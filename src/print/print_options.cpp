@@ -1,5 +1,7 @@
 #include "print/print_options.hpp"
 
+#include "store/key_input.hpp"
+
 #include <string>
 
 namespace quillora {
@@ -40,24 +42,24 @@ void write_in(Editor& ed, int colour, int row, int col, const std::string& text,
   write_at(ed.screen, ed.ScreenWindow, row, col, text, rest);
 }
 
-bool is_digit(KeyCode k, char low, char high) {
-  return k >= low && k <= high;
+bool is_digit(Key k, char low, char high) {
+  return k.char_code() >= low && k.char_code() <= high;
 }
 
 // Key "3": a digit 1 to 9 sets the copies; Enter and Esc change nothing.
 void choose_copies(Editor& ed) {
   place_cursor(ed.screen, ed.ScreenWindow, 8, 55);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
-    if (is_digit(k, '1', '9')) ed.Print.Copies = k - '0';
+    Key k = read_key(ed);
+    if (is_digit(k, '1', '9')) ed.Print.Copies = k.char_code() - '0';
     if (is_digit(k, '1', '9') || k == key::Enter || k == key::Esc) return;
   }
 }
 
 // What an options key does; false for a key that does nothing.
-bool apply_option_key(Editor& ed, KeyCode k) {
+bool apply_option_key(Editor& ed, Key k) {
   PrintOptions& o = ed.Print;
-  switch (k) {
+  switch (k.char_code()) {
     case '1':
       o.RightJustify = 0;
       break;
@@ -116,7 +118,7 @@ void print_options_screen(Editor& ed) {
 void print_options_page(Editor& ed) {
   print_options_screen(ed);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Enter || k == key::Esc) return;
     if (apply_option_key(ed, k)) print_options_screen(ed);
   }
@@ -137,11 +139,11 @@ void page_number_position_menu(Editor& ed) {
   write_in(ed, ed.HighlightColour, SelectionRow, 15, "Selection:", Rest::Keep);
   place_cursor(ed.screen, ed.ScreenWindow, SelectionRow, SelectionCol);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Enter || k == key::Esc) break;
     if (!is_digit(k, '1', '5')) continue;
-    ed.Print.PageNumberPosition = k - '0';
-    write_in(ed, ed.HighlightColour, 6, 43, std::string(1, static_cast<char>(k)), Rest::Keep);
+    ed.Print.PageNumberPosition = k.char_code() - '0';
+    write_in(ed, ed.HighlightColour, 6, 43, std::string(1, static_cast<char>(k.char_code())), Rest::Keep);
   }
   set_colour(ed.ScreenWindow, ed.TextColour);
 }
@@ -151,7 +153,7 @@ void starting_page_input(Editor& ed) {
   set_colour(ed.ScreenWindow, ed.HighlightColour);
   place_cursor(ed.screen, ed.ScreenWindow, 19, 45);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Enter) {
       ed.Print.StartingPageNumber = entry.empty() ? 0 : std::stoi(entry);
       break;
@@ -161,7 +163,7 @@ void starting_page_input(Editor& ed) {
     bool erase = k == key::Backspace && !entry.empty();
     if (!take && !erase) continue;
     if (take) {
-      entry.push_back(static_cast<char>(k));
+      entry.push_back(static_cast<char>(k.char_code()));
     } else {
       entry.pop_back();
     }

@@ -8,6 +8,7 @@
 #include "print/printed_line.hpp"
 #include "print/printer_channel.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -19,7 +20,7 @@ bool create_spool_file(Editor& ed) {
     if (ed.Job.SpoolHandle.create(SpoolFileName)) return true;
     ed.platform.bell();
     print_message(ed, "Please make default drive ready");
-    if (ed.platform.wait_key() == key::Esc) return false;
+    if (read_key(ed) == key::Esc) return false;
   }
 }
 
@@ -121,7 +122,7 @@ void spool_document(Editor& ed, int full_text) {
     ed.Job.SpoolHandle.remove();
     ed.platform.bell();
     print_message(ed, "Disk full, unable to print, press any key to continue.");
-    ed.platform.wait_key();
+    read_key(ed);
     return;
   }
 

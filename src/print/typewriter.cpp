@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "print/print_messages.hpp"
 #include "print/printer_channel.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -48,13 +49,13 @@ void special_codes(Editor& ed) {
     write_at(ed.screen, w, 1, 5, "Typewriter Action:  Enter the numeric code and press ENTER - ");
     write(ed.screen, w, entry.view());
     sync_cursor(ed.screen, w);
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Esc) return;
     if (k == key::Enter) {
       send(ed, code_bytes(entry.view()));
       entry.clear();
-    } else if (k >= 32 && k <= 122 && entry.length() < MaxCodeEntry) {
-      entry.push_back(static_cast<unsigned char>(k));
+    } else if (k.char_code() >= 32 && k.char_code() <= 122 && entry.length() < MaxCodeEntry) {
+      entry.push_back(static_cast<unsigned char>(k.char_code()));
     } else if (k == key::Backspace && !entry.empty()) {
       entry.truncate(entry.length() - 1);
     }
@@ -103,14 +104,14 @@ void typed_lines(Editor& ed) {
     set_colour(ed.MenuWindow, ed.HighlightColour);
     write_at(ed.screen, ed.MenuWindow, 0, 69, "Col " + std::to_string(i + 1));
     place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
-    KeyCode k = ed.platform.wait_key();
-    if (k == extended_key(scan::Ins)) {
+    Key k = read_key(ed);
+    if (k == scan::Ins) {
       toggle_insert_mode(ed);
-    } else if (k == extended_key(scan::Left) && i > 0) {
+    } else if (k == scan::Left && i > 0) {
       --i;
-    } else if (k == extended_key(scan::Right) && i < line.length()) {
+    } else if (k == scan::Right && i < line.length()) {
       ++i;
-    } else if (k == extended_key(scan::Del) && i < line.length()) {
+    } else if (k == scan::Del && i < line.length()) {
       line.erase(i);
       show_line(ed, i);
     } else if (k == key::Enter || k == key::Esc) {
@@ -125,7 +126,8 @@ void typed_lines(Editor& ed) {
     } else if (k == key::Backspace && i > 0) {
       line.erase(--i);
       show_line(ed, i);
-    } else if (k >= 32 && k <= 125 && type_character(ed, i, static_cast<unsigned char>(k))) {
+    } else if (k.char_code() >= 32 && k.char_code() <= 125 &&
+               type_character(ed, i, static_cast<unsigned char>(k.char_code()))) {
       show_line(ed, ++i);
     }
   }
@@ -140,7 +142,7 @@ bool choose_way(Editor& ed, bool& codes) {
            "Do you want to send special print codes to your printer (Y/N)? ");
   sync_cursor(ed.screen, ed.MenuWindow);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Esc) return false;
     codes = k == 'Y' || k == 'y';
     if (codes || k == 'N' || k == 'n') return true;

@@ -8,8 +8,8 @@
 #include "search/search_prompts.hpp"
 #include "search/search_texts.hpp"
 #include "search/search_walk.hpp"
-#include "store/background_work.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
@@ -55,9 +55,9 @@ class ComparisonCopy {
 // find, which then goes on past this match.
 void end_of_find(Editor& ed, bool found, std::size_t length) {
   redraw_menu(ed);
-  wait_until_key_waiting(ed);
+  Key next = peek_key(ed);
   if (found) highlight_match(ed, length, false);
-  if (ed.platform.peek_key() != extended_key(scan::AltF)) give_back_find_text(ed);
+  if (next != scan::AltF) give_back_find_text(ed);
 }
 
 // Actions "1" and "2". False: back to the action keys.
@@ -198,7 +198,7 @@ bool replace_command(Editor& ed) {
 void find_command(Editor& ed) {
   show_action_line(ed);
   for (;;) {
-    switch (ed.platform.wait_key()) {
+    switch (read_key(ed).char_code()) {
       case key::Enter:
       case key::Esc:
         redraw_menu(ed);

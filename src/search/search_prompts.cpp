@@ -4,12 +4,10 @@
 
 #include "display/menu_area.hpp"
 #include "search/search_texts.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
-
-constexpr int PromptRow = 1;
-constexpr int PromptCol = 10;
 
 // Where typing begins: after "-> Find: " or "Replace with: ".
 int typing_column(TextPrompt kind) { return kind == TextPrompt::Replacement ? 24 : 19; }
@@ -31,13 +29,13 @@ void show_label(Editor& ed, TextPrompt kind) {
 // Keys until Enter or Esc; false for Esc.
 bool read_text(Editor& ed, TextPrompt kind, std::string& typed) {
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Enter) return true;
     if (k == key::Esc) return false;
     if (k == key::Backspace) {
       if (!typed.empty()) typed.pop_back();
-    } else if (k >= key::Space && k <= 0xFF && typed.size() < SearchTextLimit) {
-      typed.push_back(static_cast<char>(k));
+    } else if (k.char_code() >= key::Space && typed.size() < SearchTextLimit) {
+      typed.push_back(static_cast<char>(k.char_code()));
     }
     int col = typing_column(kind);
     write_at(ed.screen, ed.MenuWindow, PromptRow, col, typed);
@@ -69,7 +67,7 @@ Answer ask(Editor& ed, std::string_view question, Answer on_enter) {
   write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, question);
   place_cursor(ed.screen, ed.MenuWindow, PromptRow, last);
   for (;;) {
-    switch (ed.platform.wait_key()) {
+    switch (read_key(ed).char_code()) {
       case 'Y':
       case 'y': return Answer::Yes;
       case 'N':

@@ -20,6 +20,7 @@
 #include "files/paste.hpp"
 #include "files/save_file.hpp"
 #include "help/help_screen.hpp"
+#include "platform/tones.hpp"
 #include "print/print_menu.hpp"
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
@@ -83,14 +84,14 @@ KeyResult quit_key(Editor& ed, int count) {
 // user can't see that an edit was going on.
 KeyResult edit_word(Editor& ed, int count, int started_by_character) {
   EditEnd end = insert_editor(ed, started_by_character);
-  if (end.command == 0) return {count};
-  KeyResult after = dispatch_extended_key(ed, count, end.command);
-  ed.LastKey = 0;
+  if (!end.command) return {count};
+  KeyResult after = dispatch_extended_key(ed, count, *end.command);
+  ed.LastKey = Key();
   if (end.redraw_after && !after.ends_program) finish_editing(ed);
   return after;
 }
 
-KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code) {
+KeyResult dispatch_extended_key(Editor& ed, int count, Scan scan_code) {
   NodeRef n = ed.CurrentNode;
   switch (scan_code) {
     case scan::Left: cursor_left(ed); break;
@@ -137,13 +138,13 @@ KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code) {
   return {count};
 }
 
-KeyResult handle_character(Editor& ed, int count, int ch) {
+KeyResult handle_character(Editor& ed, int count, Key ch) {
   bool at_end = on_end_mark(ed);
   bool insert = ed.InsertMode;
   if (insert && ch == key::Backspace && ed.CursorCol > ed.LeftMargin && count > 0 && at_end) {
     count = take_back_character(ed, count);
   } else if (ch == key::Backspace) {
-    if (!at_document_start(ed)) backspace_key(ed, ed.WordOffset, ch);
+    if (!at_document_start(ed)) backspace_key(ed, ed.WordOffset, ch.char_code());
   } else if (ch == key::Enter && at_end) {
     enter_at_end(ed, count);
   } else if (ch == key::Tab && at_end) {
@@ -155,22 +156,22 @@ KeyResult handle_character(Editor& ed, int count, int ch) {
       ed.CursorCol += 1;
       show_status(ed, false);
     } else {
-      overtype(ed, ch);
+      overtype(ed, ch.char_code());
       count = ed.WordOffset;
-      ch = 0;
+      ch = Key();
     }
-  } else if (ch < key::Space && ch != key::Enter) {
+  } else if (ch.char_code() < ' ' && ch != key::Enter) {
     // other control characters do nothing; Enter inside the document edits
   } else if (insert && count < TypedWordLimit && at_end) {
-    count = append_typed_character(ed, count, ch);
+    count = append_typed_character(ed, count, ch.char_code());
   } else if (count >= TypedWordLimit && at_end) {
-    refuse_long_word(ed, 524, ed.HighlightColour);
+    refuse_long_word(ed, RefusalTone, ed.HighlightColour);
   } else if (insert || ch == key::Enter) {
     return edit_word(ed, count, 1);
   } else {
-    overtype(ed, ch);
+    overtype(ed, ch.char_code());
     count = ed.WordOffset;
-    ch = 0;
+    ch = Key();
   }
   // Only a word typed at the end of the document is hyphenated here: a
   // command run from inside a word (a load puts the cursor behind it) can

@@ -12,8 +12,8 @@ struct KeyResult {
   bool ends_program = false;  // the quit command ended the program
 };
 
-KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code);
-KeyResult handle_character(Editor& ed, int count, int ch);
+KeyResult dispatch_extended_key(Editor& ed, int count, Scan scan_code);
+KeyResult handle_character(Editor& ed, int count, Key ch);
 // The insert editor on the word at the cursor, then the command key that
 // ended it, whatever that key is (Alt-Q included).
 KeyResult edit_word(Editor& ed, int count, int started_by_character);

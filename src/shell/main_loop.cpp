@@ -9,9 +9,9 @@
 #include "shell/command_keys.hpp"
 #include "shell/opening.hpp"
 #include "shell/startup.hpp"
-#include "store/background_work.hpp"
 #include "store/chain.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -79,10 +79,10 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
     if (opening != Opening::Loaded) open_text_window(ed);
     ed.PendingCount = 0;
   } else {
-    KeyCode any_key = ed.platform.wait_key();
+    Key any_key = read_key(ed);
     open_text_window(ed);
     // Text pasted at the title screen is the document's first text.
-    if (any_key == extended_key(scan::Paste)) paste_text(ed, ed.platform.take_paste());
+    if (any_key == scan::Paste) paste_text(ed, ed.platform.take_paste());
   }
   redraw_menu(ed);
   if (!command_tail.empty()) tell_of_opening(ed, opening);
@@ -101,14 +101,12 @@ bool main_loop_turn(Editor& ed) {
   if ((blank_typed || ed.PendingCount > word_limit(ed)) && at_end(ed)) store_word_before_blank(ed);
   ed.PreviousKey = ed.LastKey;
 
-  KeyCode k = wait_key_with_background(ed);
+  Key k = read_key(ed);
   ed.LastKey = k;
 
-  if (is_extended(k)) {
-    int scan_code = -k;
-    ed.LastKey = scan_code;
+  if (k.is_extended()) {
     if (ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-    KeyResult result = dispatch_extended_key(ed, ed.PendingCount, scan_code);
+    KeyResult result = dispatch_extended_key(ed, ed.PendingCount, k.scan());
     ed.PendingCount = result.count;
     return !result.ends_program;
   }

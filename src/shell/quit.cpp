@@ -8,6 +8,7 @@
 #include "search/search_texts.hpp"
 #include "store/chain.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -22,7 +23,7 @@ void ask(Editor& ed, const char* question) {
 
 // One key as an answer; Enter counts as `enter_means`.
 Answer read_answer(Editor& ed, Answer enter_means) {
-  switch (ed.platform.wait_key()) {
+  switch (read_key(ed).char_code()) {
     case 'Y':
     case 'y':
       return Answer::Yes;

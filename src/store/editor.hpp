@@ -103,8 +103,8 @@ struct Editor {
   static constexpr int LinesPerPage = 52;
 
   bool InsertMode = true;  // false: replace mode
-  int LastKey = 0;
-  int PreviousKey = 0;
+  Key LastKey;
+  Key PreviousKey;
   // A change to the chain failed for want of memory (cleared when a load
   // starts, which watches it).
   bool OutOfMemory = false;

@@ -111,7 +111,7 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   EXPECT_EQ(h.ed.CursorCol, 11);
   EXPECT_EQ(h.row(0), Margin + std::string(60, 'a') + "bcdef-");
   EXPECT_EQ(h.row(1), Margin + "gh");
-  EXPECT_EQ(h.ed.LastKey, 1);
+  EXPECT_EQ(h.ed.LastKey, Key::character(1));
 }
 
 // A word that starts its line, typed past the right margin from inside,

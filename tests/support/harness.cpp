@@ -116,7 +116,8 @@ void Harness::check_store() const {
 #ifndef NDEBUG
   std::string problems = check_document(ed);
   if (!problems.empty()) {
-    throw std::logic_error("store broken after key " + std::to_string(ed.LastKey) + ":\n" + problems);
+    std::string key = (ed.LastKey.is_char() ? "char " : "scan ") + std::to_string(pc_code(ed.LastKey));
+    throw std::logic_error("store broken after key " + key + ":\n" + problems);
   }
 #endif
 }
