@@ -50,7 +50,7 @@ bool drive_ready(Editor& ed, int drive) {
 bool wait_for_diskette(Editor& ed, int drive) {
   while (!drive_ready(ed, drive)) {
     ed.platform.tone(NotReadyHz, NotReadyTicks);
-    write_at(ed.screen, ed.MenuWindow, 2, 4,
+    write_at(ed.screen, ed.layout.menu_window, 2, 4,
              "Diskette drive is not ready.  Esc to cancel, space bar to try again.");
     KeyCode key;
     do {
@@ -90,7 +90,7 @@ int keep_default(const Editor& ed, int kind) {
 // Reads the name into EditLine from the first key on; false for Esc.
 bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   LineBuffer& name = ed.EditLine;
   name.clear();
   for (;; key = next_key(ed)) {
@@ -115,7 +115,7 @@ bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
 
 int prompt_file_name(Editor& ed, int kind) {
   const PromptKind& k = Kinds[kind - 1];
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(ed.screen, w, 1, k.label_column, k.label);
   if (kind == DirectoryPrompt) write(ed.screen, w, ed.DirectoryPattern.view());
@@ -137,7 +137,7 @@ int prompt_file_name(Editor& ed, int kind) {
   }
   store_name(ed, kind, ed.EditLine.view());
   ed.EditLine.clear();
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   return 1;
 }
 

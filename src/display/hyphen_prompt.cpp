@@ -11,12 +11,12 @@ namespace quillora {
 namespace {
 
 void show_hyphen(Editor& ed, int col) {
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, col, "-", Rest::Keep);
-  window_cursor_left(ed.screen, ed.TextWindow);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, col, "-", Rest::Keep);
+  window_cursor_left(ed.screen, ed.layout.text_window);
 }
 
 void move_hyphen_left(Editor& ed) {
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   delete_cell(ed.screen, w);
   window_cursor_left(ed.screen, w);
   insert_cell(ed.screen, w);
@@ -25,7 +25,7 @@ void move_hyphen_left(Editor& ed) {
 }
 
 void move_hyphen_right(Editor& ed) {
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   delete_cell(ed.screen, w);
   window_cursor_right(ed.screen, w);
   insert_cell(ed.screen, w);
@@ -44,14 +44,14 @@ void move_hyphen_right(Editor& ed) {
 int hyphen_prompt(Editor& ed, int length) {
   ed.platform.bell();
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, "Position hyphen and then press ESC");
-  set_colour(ed.MenuWindow, ed.TextColour);
+  write(ed.screen, ed.layout.menu_window, "Position hyphen and then press ESC");
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
 
   int split = length - (ed.CursorCol - ed.RightMargin);
   split = std::clamp(split, 0, std::max(length - 1, 0));
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.RightMargin);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.RightMargin);
   ed.CursorCol = ed.RightMargin;
-  insert_cell(ed.screen, ed.TextWindow);
+  insert_cell(ed.screen, ed.layout.text_window);
   show_hyphen(ed, ed.CursorCol);
 
   for (;;) {
@@ -67,8 +67,8 @@ int hyphen_prompt(Editor& ed, int length) {
       move_hyphen_right(ed);
     }
   }
-  window_cursor_right(ed.screen, ed.TextWindow);
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol + 1, "  ");
+  window_cursor_right(ed.screen, ed.layout.text_window);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol + 1, "  ");
 
   ed.WorkLine.assign(ed.EditLine.view());
   ed.EditLine.truncate(static_cast<std::size_t>(split));
@@ -119,8 +119,8 @@ bool ask_hyphen_position(Editor& ed, int length, RenderMode mode) {
   bool split = split_word_at_hyphen(ed, hyphen_prompt(ed, length));
   if (mode == RenderMode::Print) {
     open_prompt(ed);
-    write(ed.screen, ed.MenuWindow, "Please wait...");
-    sync_cursor(ed.screen, ed.MenuWindow);
+    write(ed.screen, ed.layout.menu_window, "Please wait...");
+    sync_cursor(ed.screen, ed.layout.menu_window);
   } else {
     redraw_menu(ed);
   }

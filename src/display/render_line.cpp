@@ -368,12 +368,12 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
   // only in EditLine if the program is ended at the prompt.
   NodeWatch keep_anchor(ed_, anchor_, &offset_);
   if (mode_ == RenderMode::Print) {
-    set_colour(ed_.TextWindow, ed_.TextColour);
-    open_window(ed_.screen, ed_.TextWindow);
+    set_colour(ed_.layout.text_window, ed_.layout.text_colour);
+    open_window(ed_.screen, ed_.layout.text_window);
     ed_.CursorRow = 12;
   }
   image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
-  write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
+  write_at(ed_.screen, ed_.layout.text_window, ed_.CursorRow, 0, image_.view());
   bool split = ask_hyphen_position(ed_, static_cast<int>(ed_.EditLine.length()), mode_);
   // A printed line is the line as the split left it, ending at the new
   // hyphen break (the node before the word's last part).
@@ -399,11 +399,11 @@ LineRenderer::Step LineRenderer::prompt_for_hyphen() {
     return Step::Check;
   }
   // The row shows the line cut at the margin, without the prompt's "-".
-  if (!split) write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
+  if (!split) write_at(ed_.screen, ed_.layout.text_window, ed_.CursorRow, 0, image_.view());
   ed_.CurrentNode = anchor_;
   ed_.WordOffset = offset_;
   show_status(ed_, false);
-  place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
+  place_cursor(ed_.screen, ed_.layout.text_window, ed_.CursorRow, ed_.CursorCol);
   return Step::Done;
 }
 
@@ -445,8 +445,8 @@ void LineRenderer::finish() {
   ed_.CurrentNode = anchor_;
   ed_.WordOffset = offset_;
   if (mode_ == RenderMode::Quiet) return;
-  write_at(ed_.screen, ed_.TextWindow, ed_.CursorRow, 0, image_.view());
-  place_cursor(ed_.screen, ed_.TextWindow, ed_.CursorRow, ed_.CursorCol);
+  write_at(ed_.screen, ed_.layout.text_window, ed_.CursorRow, 0, image_.view());
+  place_cursor(ed_.screen, ed_.layout.text_window, ed_.CursorRow, ed_.CursorCol);
 }
 
 }  // namespace

@@ -36,18 +36,18 @@ int pattern_drive(std::string_view pattern) {
 }
 
 void write_action_menu(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   write_at(ed.screen, w, 1, 10, "Directory Action:");
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(ed.screen, w, 1, 30, "1 Load    2 Delete");
-  set_cell_attr(ed.screen, w, 1, 30, on_black(ed.HighlightColour));
-  set_cell_attr(ed.screen, w, 1, 40, on_black(ed.HighlightColour));
+  set_cell_attr(ed.screen, w, 1, 30, on_black(ed.layout.highlight_colour));
+  set_cell_attr(ed.screen, w, 1, 40, on_black(ed.layout.highlight_colour));
 }
 
 void back_to_document(Editor& ed) {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   redisplay(ed);
   redraw_menu(ed);
 }
@@ -59,7 +59,7 @@ void report_no_memory(Editor& ed, DirectoryTable& table) {
   ed.platform.wait_key();
   table.release();
   redisplay(ed);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   redraw_menu(ed);
 }
 
@@ -101,8 +101,8 @@ void page_down(DirectoryView& view, int last) {
 // "2": the question, and the file deleted after "Y".
 void delete_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
                      std::string_view prefix, int drive) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   for (;;) {
     write_at(ed.screen, w, 2, 10, "Are you sure you want to delete this file (Y/N)?  N");
     KeyCode key = ed.platform.wait_key();
@@ -133,8 +133,8 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   set_document_name(ed, ed.WorkLine.view());
   ed.WorkLine.clear();
   table.release();
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   load_file(ed, LoadMode::StartUp);
   return true;
 }
@@ -188,7 +188,7 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
 }  // namespace
 
 void directory_command(Editor& ed) {
-  clear_window(ed.screen, ed.MenuWindow);
+  clear_window(ed.screen, ed.layout.menu_window);
   if (prompt_file_name(ed, DirectoryPrompt) == 0) {
     redraw_menu(ed);
     return;

@@ -11,8 +11,8 @@ namespace quillora {
 namespace {
 
 void draw_action_menu(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.TextColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
   struct Item {
     int col;
@@ -29,10 +29,10 @@ void draw_action_menu(Editor& ed) {
       {61, "Cancel", false},
   };
   for (const Item& item : items) {
-    set_colour(w, item.highlight ? ed.HighlightColour : ed.TextColour);
+    set_colour(w, item.highlight ? ed.layout.highlight_colour : ed.layout.text_colour);
     write_at(ed.screen, w, 1, item.col, item.text, Rest::Keep);
   }
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   ed.screen.cursor.visible = false;
 }
 
@@ -41,8 +41,8 @@ void change_options(Editor& ed) {
     printer_busy(ed);
   } else {
     print_options_page(ed);
-    set_colour(ed.ScreenWindow, ed.TextColour);
-    clear_window(ed.screen, ed.ScreenWindow);
+    set_colour(ed.layout.screen_window, ed.layout.text_colour);
+    clear_window(ed.screen, ed.layout.screen_window);
     redisplay(ed);
   }
   draw_action_menu(ed);

@@ -30,14 +30,14 @@ const char* position_name(int position) {
 
 // The whole screen cleared in the text colour on black.
 void clear_screen(Editor& ed) {
-  set_colour(ed.ScreenWindow, ed.TextColour);
-  clear_window(ed.screen, ed.ScreenWindow);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
+  clear_window(ed.screen, ed.layout.screen_window);
 }
 
 void write_in(Editor& ed, int colour, int row, int col, const std::string& text,
               Rest rest = Rest::AsWindow) {
-  set_colour(ed.ScreenWindow, colour);
-  write_at(ed.screen, ed.ScreenWindow, row, col, text, rest);
+  set_colour(ed.layout.screen_window, colour);
+  write_at(ed.screen, ed.layout.screen_window, row, col, text, rest);
 }
 
 bool is_digit(KeyCode k, char low, char high) {
@@ -46,7 +46,7 @@ bool is_digit(KeyCode k, char low, char high) {
 
 // Key "3": a digit 1 to 9 sets the copies; Enter and Esc change nothing.
 void choose_copies(Editor& ed) {
-  place_cursor(ed.screen, ed.ScreenWindow, 8, 55);
+  place_cursor(ed.screen, ed.layout.screen_window, 8, 55);
   for (;;) {
     KeyCode k = ed.platform.wait_key();
     if (is_digit(k, '1', '9')) ed.Print.Copies = k - '0';
@@ -101,16 +101,16 @@ void print_options_screen(Editor& ed) {
       {19, 20, "7  Starting Page Number:"},
   };
   const PrintOptions& o = ed.Print;
-  write_in(ed, ed.HighlightColour, 1, 15, "Print Options:");
-  for (const Label& l : Labels) write_in(ed, ed.TextColour, l.row, l.col, l.text);
-  write_in(ed, ed.HighlightColour, SelectionRow, 15, "Selection:");
-  write_in(ed, ed.HighlightColour, 3, 42, o.RightJustify == 1 ? "ON" : "OFF");
-  write_in(ed, ed.HighlightColour, 8, 55, std::to_string(o.Copies));
-  write_in(ed, ed.HighlightColour, 11, 47, position_name(o.PageNumberPosition));
-  write_in(ed, ed.HighlightColour, 14, 40, o.LineSpacing == 1 ? "Single" : "Double");
-  write_in(ed, ed.HighlightColour, 19, 45, std::to_string(ed.Print.StartingPageNumber));
-  set_colour(ed.ScreenWindow, ed.TextColour);
-  place_cursor(ed.screen, ed.ScreenWindow, SelectionRow, SelectionCol);
+  write_in(ed, ed.layout.highlight_colour, 1, 15, "Print Options:");
+  for (const Label& l : Labels) write_in(ed, ed.layout.text_colour, l.row, l.col, l.text);
+  write_in(ed, ed.layout.highlight_colour, SelectionRow, 15, "Selection:");
+  write_in(ed, ed.layout.highlight_colour, 3, 42, o.RightJustify == 1 ? "ON" : "OFF");
+  write_in(ed, ed.layout.highlight_colour, 8, 55, std::to_string(o.Copies));
+  write_in(ed, ed.layout.highlight_colour, 11, 47, position_name(o.PageNumberPosition));
+  write_in(ed, ed.layout.highlight_colour, 14, 40, o.LineSpacing == 1 ? "Single" : "Double");
+  write_in(ed, ed.layout.highlight_colour, 19, 45, std::to_string(ed.Print.StartingPageNumber));
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
+  place_cursor(ed.screen, ed.layout.screen_window, SelectionRow, SelectionCol);
 }
 
 void print_options_page(Editor& ed) {
@@ -128,28 +128,31 @@ void page_number_position_menu(Editor& ed) {
       {15, 28, "Bottom Right"}, {17, 28, "Not Displayed"},
   };
   clear_screen(ed);
-  write_in(ed, ed.HighlightColour, 6, 20, "Page Number Position:", Rest::Keep);
-  write_in(ed, ed.HighlightColour, 6, 43, std::to_string(ed.Print.PageNumberPosition), Rest::Keep);
+  write_in(ed, ed.layout.highlight_colour, 6, 20, "Page Number Position:", Rest::Keep);
+  write_in(ed, ed.layout.highlight_colour, 6, 43, std::to_string(ed.Print.PageNumberPosition),
+           Rest::Keep);
   for (int i = 0; i < 5; ++i) {
-    write_in(ed, ed.HighlightColour, Choices[i].row, 25, std::to_string(i + 1), Rest::Keep);
-    write_in(ed, ed.TextColour, Choices[i].row, Choices[i].col, Choices[i].text, Rest::Keep);
+    write_in(ed, ed.layout.highlight_colour, Choices[i].row, 25, std::to_string(i + 1), Rest::Keep);
+    write_in(ed, ed.layout.text_colour, Choices[i].row, Choices[i].col, Choices[i].text,
+             Rest::Keep);
   }
-  write_in(ed, ed.HighlightColour, SelectionRow, 15, "Selection:", Rest::Keep);
-  place_cursor(ed.screen, ed.ScreenWindow, SelectionRow, SelectionCol);
+  write_in(ed, ed.layout.highlight_colour, SelectionRow, 15, "Selection:", Rest::Keep);
+  place_cursor(ed.screen, ed.layout.screen_window, SelectionRow, SelectionCol);
   for (;;) {
     KeyCode k = ed.platform.wait_key();
     if (k == key::Enter || k == key::Esc) break;
     if (!is_digit(k, '1', '5')) continue;
     ed.Print.PageNumberPosition = k - '0';
-    write_in(ed, ed.HighlightColour, 6, 43, std::string(1, static_cast<char>(k)), Rest::Keep);
+    write_in(ed, ed.layout.highlight_colour, 6, 43, std::string(1, static_cast<char>(k)),
+             Rest::Keep);
   }
-  set_colour(ed.ScreenWindow, ed.TextColour);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
 }
 
 void starting_page_input(Editor& ed) {
   std::string entry;
-  set_colour(ed.ScreenWindow, ed.HighlightColour);
-  place_cursor(ed.screen, ed.ScreenWindow, 19, 45);
+  set_colour(ed.layout.screen_window, ed.layout.highlight_colour);
+  place_cursor(ed.screen, ed.layout.screen_window, 19, 45);
   for (;;) {
     KeyCode k = ed.platform.wait_key();
     if (k == key::Enter) {
@@ -165,10 +168,10 @@ void starting_page_input(Editor& ed) {
     } else {
       entry.pop_back();
     }
-    write_at(ed.screen, ed.ScreenWindow, 19, 45, entry);
-    sync_cursor(ed.screen, ed.ScreenWindow);
+    write_at(ed.screen, ed.layout.screen_window, 19, 45, entry);
+    sync_cursor(ed.screen, ed.layout.screen_window);
   }
-  set_colour(ed.ScreenWindow, ed.TextColour);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
 }
 
 }  // namespace quillora

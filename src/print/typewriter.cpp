@@ -39,12 +39,12 @@ void send(Editor& ed, std::string_view bytes) {
 void special_codes(Editor& ed) {
   LineBuffer& entry = ed.EditLine;
   entry.clear();
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.TextColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
   write_at(ed.screen, w, 2, 16, "(Esc to return to the main menu.)");
   for (;;) {
-    set_colour(w, ed.HighlightColour);
+    set_colour(w, ed.layout.highlight_colour);
     write_at(ed.screen, w, 1, 5, "Typewriter Action:  Enter the numeric code and press ENTER - ");
     write(ed.screen, w, entry.view());
     sync_cursor(ed.screen, w);
@@ -62,17 +62,17 @@ void special_codes(Editor& ed) {
 }
 
 void show_line(Editor& ed, std::size_t i) {
-  set_colour(ed.MenuWindow, ed.TextColour);
-  write_at(ed.screen, ed.MenuWindow, 1, LineColumn, ed.EditLine.view());
-  place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  write_at(ed.screen, ed.layout.menu_window, 1, LineColumn, ed.EditLine.view());
+  place_cursor(ed.screen, ed.layout.menu_window, 1, LineColumn + static_cast<int>(i));
 }
 
 void start_line(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.TextColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
   write_at(ed.screen, w, 2, 22, "(`ENTER' to send to printer, `Esc' go to main menu.)");
-  set_colour(w, ed.HighlightColour);
+  set_colour(w, ed.layout.highlight_colour);
   write_at(ed.screen, w, 1, 2, "Type: ");
   sync_cursor(ed.screen, w);
   ed.EditLine.clear();
@@ -100,9 +100,9 @@ void typed_lines(Editor& ed) {
   start_line(ed);
   std::size_t i = 0;
   for (;;) {
-    set_colour(ed.MenuWindow, ed.HighlightColour);
-    write_at(ed.screen, ed.MenuWindow, 0, 69, "Col " + std::to_string(i + 1));
-    place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
+    set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
+    write_at(ed.screen, ed.layout.menu_window, 0, 69, "Col " + std::to_string(i + 1));
+    place_cursor(ed.screen, ed.layout.menu_window, 1, LineColumn + static_cast<int>(i));
     KeyCode k = ed.platform.wait_key();
     if (k == extended_key(scan::Ins)) {
       toggle_insert_mode(ed);
@@ -133,12 +133,12 @@ void typed_lines(Editor& ed) {
 
 // Y runs the codes, N the lines; false for Esc.
 bool choose_way(Editor& ed, bool& codes) {
-  set_colour(ed.MenuWindow, ed.TextColour);
-  open_window(ed.screen, ed.MenuWindow);
-  set_colour(ed.MenuWindow, ed.HighlightColour);
-  write_at(ed.screen, ed.MenuWindow, 1, 4,
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.menu_window);
+  set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
+  write_at(ed.screen, ed.layout.menu_window, 1, 4,
            "Do you want to send special print codes to your printer (Y/N)? ");
-  sync_cursor(ed.screen, ed.MenuWindow);
+  sync_cursor(ed.screen, ed.layout.menu_window);
   for (;;) {
     KeyCode k = ed.platform.wait_key();
     if (k == key::Esc) return false;

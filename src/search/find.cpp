@@ -17,14 +17,14 @@ namespace {
 
 void show_action_line(Editor& ed) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(s, w, 1, 10, "Find Action:", Rest::Keep);
   write_at(s, w, 1, 24, "1", Rest::Keep);
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(s, w, 1, 26, "Forward  2 Reverse  3 Find & Replace", Rest::Keep);
-  set_cell_attr(s, w, 1, 35, on_black(ed.HighlightColour));
-  set_cell_attr(s, w, 1, 46, on_black(ed.HighlightColour));
+  set_cell_attr(s, w, 1, 35, on_black(ed.layout.highlight_colour));
+  set_cell_attr(s, w, 1, 46, on_black(ed.layout.highlight_colour));
   s.cursor.visible = false;
 }
 

@@ -18,14 +18,14 @@ int typing_column(TextPrompt kind) { return kind == TextPrompt::Replacement ? 24
 void show_label(Editor& ed, TextPrompt kind) {
   open_prompt(ed);
   if (kind == TextPrompt::Replacement) {
-    write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, "Replace with: ");
+    write_at(ed.screen, ed.layout.menu_window, PromptRow, PromptCol, "Replace with: ");
   } else {
-    write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol,
+    write_at(ed.screen, ed.layout.menu_window, PromptRow, PromptCol,
              kind == TextPrompt::Forward ? "-> Find: " : "<- Find: ");
     // The kept text is offered; the first key typed starts a new one.
-    if (has_find_text(ed)) write(ed.screen, ed.MenuWindow, find_text(ed));
+    if (has_find_text(ed)) write(ed.screen, ed.layout.menu_window, find_text(ed));
   }
-  sync_cursor(ed.screen, ed.MenuWindow);
+  sync_cursor(ed.screen, ed.layout.menu_window);
 }
 
 // Keys until Enter or Esc; false for Esc.
@@ -40,8 +40,8 @@ bool read_text(Editor& ed, TextPrompt kind, std::string& typed) {
       typed.push_back(static_cast<char>(k));
     }
     int col = typing_column(kind);
-    write_at(ed.screen, ed.MenuWindow, PromptRow, col, typed);
-    place_cursor(ed.screen, ed.MenuWindow, PromptRow, col + static_cast<int>(typed.size()));
+    write_at(ed.screen, ed.layout.menu_window, PromptRow, col, typed);
+    place_cursor(ed.screen, ed.layout.menu_window, PromptRow, col + static_cast<int>(typed.size()));
   }
 }
 
@@ -59,15 +59,15 @@ Entered enter_search_text(Editor& ed, TextPrompt kind) {
   if (typed.empty() && !replacement) return Entered::Kept;
   bool kept = replacement ? keep_replace_text(ed, typed) : keep_find_text(ed, typed);
   if (!kept) return Entered::OutOfMemory;
-  set_colour(ed.MenuWindow, ed.TextColour);
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
   return Entered::New;
 }
 
 Answer ask(Editor& ed, std::string_view question, Answer on_enter) {
   open_prompt(ed);
   int last = PromptCol + static_cast<int>(question.size()) - 1;
-  write_at(ed.screen, ed.MenuWindow, PromptRow, PromptCol, question);
-  place_cursor(ed.screen, ed.MenuWindow, PromptRow, last);
+  write_at(ed.screen, ed.layout.menu_window, PromptRow, PromptCol, question);
+  place_cursor(ed.screen, ed.layout.menu_window, PromptRow, last);
   for (;;) {
     switch (ed.platform.wait_key()) {
       case 'Y':

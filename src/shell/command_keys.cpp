@@ -164,7 +164,7 @@ KeyResult handle_character(Editor& ed, int count, int ch) {
   } else if (insert && count < TypedWordLimit && at_end) {
     count = append_typed_character(ed, count, ch);
   } else if (count >= TypedWordLimit && at_end) {
-    refuse_long_word(ed, 524, ed.HighlightColour);
+    refuse_long_word(ed, 524, ed.layout.highlight_colour);
   } else if (insert || ch == key::Enter) {
     return edit_word(ed, count, 1);
   } else {

@@ -21,8 +21,8 @@ namespace {
 int word_limit(const Editor& ed) { return ed.WrapColumn - ed.LeftMargin; }
 
 void open_text_window(Editor& ed) {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
 }
 
 // A typed blank (or an over-long word) ends the pending word.
@@ -70,7 +70,7 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
   set_given_name(ed, name);
   ed.EditLine.clear();
 
-  place_cursor(ed.screen, ed.ScreenWindow, 25, 0);
+  place_cursor(ed.screen, ed.layout.screen_window, 25, 0);
   open_text_window(ed);
   show_title_screen(ed);
   Opening opening = Opening::NotLoaded;
@@ -92,8 +92,8 @@ void main_loop(Editor& ed, std::string_view command_tail) {
   begin_main_loop(ed, command_tail);
   while (main_loop_turn(ed)) {
   }
-  set_colour(ed.ScreenWindow, ed.TextColour);
-  open_window(ed.screen, ed.ScreenWindow);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.screen_window);
 }
 
 bool main_loop_turn(Editor& ed) {

@@ -16,8 +16,8 @@ enum class Answer { Yes, No, Escape, Other };
 
 // Writes the question at row 1 and puts the cursor on its default answer.
 void ask(Editor& ed, const char* question) {
-  write_at(ed.screen, ed.MenuWindow, 1, 10, question);
-  window_cursor_left(ed.screen, ed.MenuWindow);
+  write_at(ed.screen, ed.layout.menu_window, 1, 10, question);
+  window_cursor_left(ed.screen, ed.layout.menu_window);
 }
 
 // One key as an answer; Enter counts as `enter_means`.
@@ -66,7 +66,7 @@ void start_new_document(Editor& ed) {
   ed.CursorCol = ed.LeftMargin;
   ed.LineNumber = 1;
   ed.PageNumber = 1;
-  clear_window(ed.screen, ed.TextWindow);
+  clear_window(ed.screen, ed.layout.text_window);
   show_status(ed, true);
 }
 
@@ -95,10 +95,10 @@ QuitAnswer quit_command(Editor& ed) {
   if (next_node(ed, ed.HeadNode) == ed.EndMark) return QuitAnswer::EndProgram;
 
   open_prompt(ed);
-  set_colour(ed.MenuWindow, ed.TextColour);
-  write_at(ed.screen, ed.MenuWindow, 2, 10,
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  write_at(ed.screen, ed.layout.menu_window, 2, 10,
            "(Press the ESC key to return to the present document)");
-  set_colour(ed.MenuWindow, ed.HighlightColour);
+  set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
   ask(ed, "Save document (Y/N)?  Y");
   Answer save = wait_answer(ed, Answer::Yes);
   if (save == Answer::Escape) {
@@ -113,9 +113,9 @@ QuitAnswer quit_command(Editor& ed) {
   }
 
   open_prompt(ed);
-  write_at(ed.screen, ed.MenuWindow, 1, 10, "Work on another document (Y/N)?  N");
-  set_colour(ed.MenuWindow, ed.TextColour);
-  window_cursor_left(ed.screen, ed.MenuWindow);
+  write_at(ed.screen, ed.layout.menu_window, 1, 10, "Work on another document (Y/N)?  N");
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  window_cursor_left(ed.screen, ed.layout.menu_window);
   switch (wait_answer(ed, Answer::No)) {
     case Answer::Yes:
       start_new_document(ed);

@@ -8,13 +8,13 @@
 #include "platform/disk.hpp"
 #include "platform/file_format.hpp"
 #include "platform/platform.hpp"
-#include "platform/window.hpp"
 #include "store/background_work.hpp"
 #include "store/fixed_text.hpp"
 #include "store/memory_pool.hpp"
 #include "store/node_marks.hpp"
 #include "store/page_index.hpp"
 #include "store/print_state.hpp"
+#include "store/screen_layout.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
@@ -81,10 +81,7 @@ struct Editor {
   FormatChoice format_choice;
   FileFormat document_format;
 
-  Window ScreenWindow;
-  Window TextWindow;
-  Window MenuWindow;
-  Window TitleWindow;
+  ScreenLayout layout;
 
   // The document chain and the cursor.
   NodeRef HeadNode = NoNode;
@@ -122,10 +119,6 @@ struct Editor {
   NameBuffer DocumentName;
   HostPath given_file;
   NameBuffer DirectoryPattern;
-
-  int TextColour = 3;
-  int HighlightColour = 4;
-  int BorderColour = 3;
 
   // Printing: the options, the job, and the printer with the channel the
   // bytes take (1 the printer service, 0 the system's printer output).

@@ -98,7 +98,7 @@ TEST(CursorLeftRight, RunOfRightPressesRedrawsTheLineOnce) {
   show(h, "one [soft] two");
   h.run("<Right>");
   EXPECT_EQ(h.chain(), "one [_] two");  // the short line was re-flowed
-  write_at(h.ed.screen, h.ed.TextWindow, 0, 0, "spoiled");
+  write_at(h.ed.screen, h.ed.layout.text_window, 0, 0, "spoiled");
   h.run("<Right><Right>");
   EXPECT_EQ(h.row(0), "spoiled");
   h.run("<Left><Right>");

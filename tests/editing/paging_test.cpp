@@ -114,9 +114,9 @@ TEST(PleaseWait, ShownPastPageTwo) {
     EXPECT_EQ(h.row(8), shown ? std::string(33, ' ') + "Please wait" : numbered_row(9)) << page;
     EXPECT_EQ(h.row(0), shown ? "" : numbered_row(1)) << page;
     if (shown) {
-      EXPECT_EQ(h.ed.screen.at(8, 33).attr, on_black(h.ed.HighlightColour));
+      EXPECT_EQ(h.ed.screen.at(8, 33).attr, on_black(h.ed.layout.highlight_colour));
     }
-    EXPECT_EQ(h.ed.TextWindow.attr, on_black(h.ed.TextColour));
+    EXPECT_EQ(h.ed.layout.text_window.attr, on_black(h.ed.layout.text_colour));
   }
 }
 

@@ -136,7 +136,7 @@ TEST(TypingAtTheEnd, HundredAndFirstCharacterIsRefused) {
   EXPECT_EQ(count, 100);
   EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{524, 2}}));
   EXPECT_EQ(h.row(23).substr(0, 16), "WORD IS TOO LONG");
-  EXPECT_EQ(h.ed.screen.at(23, 0).attr, h.ed.HighlightColour);
+  EXPECT_EQ(h.ed.screen.at(23, 0).attr, h.ed.layout.highlight_colour);
 }
 
 TEST(InsertEditing, BlankInsideAWordSplitsItAtTheCursor) {

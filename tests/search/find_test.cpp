@@ -213,7 +213,7 @@ TEST(Find, AFailedSearchLeavesEverythingWhereItWas) {
     EXPECT_EQ(cursor(), before);
     for (int r = 0; r < 20; ++r) EXPECT_EQ(h.text_row(r), rows[static_cast<std::size_t>(r)]) << r;
     EXPECT_EQ(h.menu_row(1).substr(10, 8), "No match");
-    EXPECT_EQ(h.ed.screen.at(22, 12).attr, on_black(h.ed.HighlightColour) | 0x80);
+    EXPECT_EQ(h.ed.screen.at(22, 12).attr, on_black(h.ed.layout.highlight_colour) | 0x80);
   }
   EXPECT_GT(h.platform.ticks(), ticks);
 }

@@ -60,8 +60,8 @@ TEST_F(ColourFile, FirstLineSetsTextBorderAndHighlight) {
     fs::remove(dir_ / "COLOR.FIL");
     if (c.file) write("COLOR.FIL", c.file);
     test::Harness h(1 << 16, c.colour);
-    EXPECT_EQ(h.ed.TextColour, c.text) << (c.file ? c.file : "none");
-    EXPECT_EQ(h.ed.HighlightColour, c.highlight) << (c.file ? c.file : "none");
+    EXPECT_EQ(h.ed.layout.text_colour, c.text) << (c.file ? c.file : "none");
+    EXPECT_EQ(h.ed.layout.highlight_colour, c.highlight) << (c.file ? c.file : "none");
     if (c.colour) {
       EXPECT_EQ(h.ed.screen.border, c.border) << (c.file ? c.file : "none");
     }

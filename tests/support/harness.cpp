@@ -49,8 +49,8 @@ Harness::Harness(std::size_t pool_bytes, bool colour)
 }
 
 void Harness::start_editing() {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   redraw_menu(ed);
 }
 
