@@ -22,6 +22,7 @@
 #include "shell/command_line.hpp"
 #include "shell/emergency_save.hpp"
 #include "shell/print_mode.hpp"
+#include "shell/session.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
 #include "store/editor.hpp"
@@ -116,11 +117,11 @@ int main(int argc, char** argv) {
   // A file too large for the process's limit makes a write fail (and the
   // save report it) instead of ending the program with the document.
   std::signal(SIGXFSZ, SIG_IGN);
-  std::unique_ptr<Editor> editor;
+  std::unique_ptr<Session> session;
   std::size_t pool = options->memory.value_or(default_pool_bytes());
-  while (!editor) {
+  while (!session) {
     try {
-      editor = std::make_unique<Editor>(*platform, disk, pool);
+      session = std::make_unique<Session>(*platform, disk, pool);
     } catch (const std::bad_alloc&) {
       // A system that won't reserve the default gets a smaller pool; a
       // size the user asked for is not cut.
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  Editor* editor = &session->ed;
   editor->format_choice = {options->encoding, options->line_ends, user_locale_is_utf8()};
   if (options->print_file) return print_mode(*editor, *headless, *options);
   editor->Printer.set_destination(printer_destination(*options));
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
   bool rescue = false;
   try {
     if (terminal) terminal->start();
-    status = run_program(*editor, command_tail(*options));
+    status = run_program(*session, command_tail(*options));
   } catch (const RunEnded& end) {
     status = end.exit_status;
     rescue = end.rescue;

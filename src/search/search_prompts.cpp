@@ -3,7 +3,6 @@
 #include <string>
 
 #include "display/menu_area.hpp"
-#include "search/search_texts.hpp"
 
 namespace quillora {
 namespace {
@@ -15,7 +14,7 @@ constexpr int PromptCol = 10;
 int typing_column(TextPrompt kind) { return kind == TextPrompt::Replacement ? 24 : 19; }
 
 // The label, and the cursor after it (after the kept search text).
-void show_label(Editor& ed, TextPrompt kind) {
+void show_label(Editor& ed, const SearchTexts& texts, TextPrompt kind) {
   open_prompt(ed);
   if (kind == TextPrompt::Replacement) {
     write_at(ed.screen, ed.layout.menu_window, PromptRow, PromptCol, "Replace with: ");
@@ -23,7 +22,7 @@ void show_label(Editor& ed, TextPrompt kind) {
     write_at(ed.screen, ed.layout.menu_window, PromptRow, PromptCol,
              kind == TextPrompt::Forward ? "-> Find: " : "<- Find: ");
     // The kept text is offered; the first key typed starts a new one.
-    if (has_find_text(ed)) write(ed.screen, ed.layout.menu_window, find_text(ed));
+    if (has_find_text(ed, texts)) write(ed.screen, ed.layout.menu_window, find_text(ed, texts));
   }
   sync_cursor(ed.screen, ed.layout.menu_window);
 }
@@ -47,17 +46,17 @@ bool read_text(Editor& ed, TextPrompt kind, std::string& typed) {
 
 }  // namespace
 
-Entered enter_search_text(Editor& ed, TextPrompt kind) {
+Entered enter_search_text(Editor& ed, SearchTexts& texts, TextPrompt kind) {
   bool replacement = kind == TextPrompt::Replacement;
-  show_label(ed, kind);
+  show_label(ed, texts, kind);
   std::string typed;
   if (!read_text(ed, kind, typed)) {
-    if (replacement) give_back_replace_text(ed);
+    if (replacement) give_back_replace_text(ed, texts);
     return Entered::Cancelled;
   }
-  if (typed.empty() && !has_find_text(ed)) return Entered::Cancelled;
+  if (typed.empty() && !has_find_text(ed, texts)) return Entered::Cancelled;
   if (typed.empty() && !replacement) return Entered::Kept;
-  bool kept = replacement ? keep_replace_text(ed, typed) : keep_find_text(ed, typed);
+  bool kept = replacement ? keep_replace_text(ed, texts, typed) : keep_find_text(ed, texts, typed);
   if (!kept) return Entered::OutOfMemory;
   set_colour(ed.layout.menu_window, ed.layout.text_colour);
   return Entered::New;

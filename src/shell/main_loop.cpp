@@ -88,15 +88,17 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
   if (!command_tail.empty()) tell_of_opening(ed, opening);
 }
 
-void main_loop(Editor& ed, std::string_view command_tail) {
+void main_loop(Session& session, std::string_view command_tail) {
+  Editor& ed = session.ed;
   begin_main_loop(ed, command_tail);
-  while (main_loop_turn(ed)) {
+  while (main_loop_turn(session)) {
   }
   set_colour(ed.layout.screen_window, ed.layout.text_colour);
   open_window(ed.screen, ed.layout.screen_window);
 }
 
-bool main_loop_turn(Editor& ed) {
+bool main_loop_turn(Session& session) {
+  Editor& ed = session.ed;
   bool blank_typed = ed.LastKey == key::Space && ed.InsertMode;
   if ((blank_typed || ed.PendingCount > word_limit(ed)) && at_end(ed)) store_word_before_blank(ed);
   ed.PreviousKey = ed.LastKey;
@@ -108,13 +110,13 @@ bool main_loop_turn(Editor& ed) {
     int scan_code = -k;
     ed.LastKey = scan_code;
     if (ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-    KeyResult result = dispatch_extended_key(ed, ed.PendingCount, scan_code);
+    KeyResult result = dispatch_extended_key(session, ed.PendingCount, scan_code);
     ed.PendingCount = result.count;
     return !result.ends_program;
   }
 
   if (k == key::Tab && ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-  KeyResult result = handle_character(ed, ed.PendingCount, k);
+  KeyResult result = handle_character(session, ed.PendingCount, k);
   ed.PendingCount = k == key::Enter ? 0 : result.count;
   return !result.ends_program;
 }

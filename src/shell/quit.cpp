@@ -51,14 +51,15 @@ void delete_block_file(Editor& ed) {
   ed.disk.remove(ed.disk.resolve(DefaultBlockFile));
 }
 
-void start_new_document(Editor& ed) {
+void start_new_document(Session& session) {
+  Editor& ed = session.ed;
   bool printing = ed.PrintJobActive;
   if (printing) suspend_print_job_for_reset(ed);
   ed.pool.reset();
   if (printing) resume_print_job_after_reset(ed);
   new_head_node(ed);
   set_document_name(ed, {});
-  forget_search_texts(ed);
+  forget_search_texts(session.search);
   ed.DirectoryPattern.assign("*.*");
   make_empty_document(ed);
   redraw_menu(ed);
@@ -91,7 +92,8 @@ QuitAnswer end_with_print_job(Editor& ed) {
 
 }  // namespace
 
-QuitAnswer quit_command(Editor& ed) {
+QuitAnswer quit_command(Session& session) {
+  Editor& ed = session.ed;
   if (next_node(ed, ed.HeadNode) == ed.EndMark) return QuitAnswer::EndProgram;
 
   open_prompt(ed);
@@ -118,7 +120,7 @@ QuitAnswer quit_command(Editor& ed) {
   window_cursor_left(ed.screen, ed.layout.menu_window);
   switch (wait_answer(ed, Answer::No)) {
     case Answer::Yes:
-      start_new_document(ed);
+      start_new_document(session);
       return QuitAnswer::NewDocument;
     case Answer::Escape:
       redraw_menu(ed);

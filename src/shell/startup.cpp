@@ -103,9 +103,10 @@ bool prepare_program(Editor& ed) {
   return true;
 }
 
-int run_program(Editor& ed, std::string_view command_tail) {
+int run_program(Session& session, std::string_view command_tail) {
+  Editor& ed = session.ed;
   if (!prepare_program(ed)) return 1;
-  main_loop(ed, command_tail);
+  main_loop(session, command_tail);
 
   bool colour = ed.platform.colour_display();
   if (colour) ed.platform.set_border(0);

@@ -129,11 +129,6 @@ struct Editor {
 
   LineBuffer EditLine;
   LineBuffer WorkLine;
-
-  // Find and replace: the search text and the replacement text, each a
-  // NUL-ended copy in the pool, or absent.
-  PoolRef FindText = NoBlock;
-  PoolRef ReplaceText = NoBlock;
 };
 
 }  // namespace quillora

@@ -314,7 +314,7 @@ TEST_F(PrintJobTest, AJobGoesOnPrintingThroughANewDocument) {
   spool_document(h.ed, 1);
   for (int i = 0; i < 10; ++i) print_step(h.ed);
   h.keys("ny");  // no save; another document
-  ASSERT_EQ(quit_command(h.ed), QuitAnswer::NewDocument);
+  ASSERT_EQ(quit_command(h.session), QuitAnswer::NewDocument);
   EXPECT_EQ(h.chain(), "");
   auto got = sheets(finish_job());
   ASSERT_EQ(got.size(), 3u);
@@ -327,7 +327,7 @@ TEST_F(PrintJobTest, QuitCanCancelARunningJob) {
   spool_document(h.ed, 1);
   print_step(h.ed);
   h.keys("nny");
-  EXPECT_EQ(quit_command(h.ed), QuitAnswer::EndProgram);
+  EXPECT_EQ(quit_command(h.session), QuitAnswer::EndProgram);
   EXPECT_FALSE(h.ed.PrintJobActive);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   EXPECT_EQ(finish_job().back(), '\f');

@@ -71,18 +71,20 @@ TEST_F(ColourFile, FirstLineSetsTextBorderAndHighlight) {
 
 // A whole run over the headless front end, as `quillora --headless` does it.
 struct WholeRun {
-  explicit WholeRun(const std::string& keys, const std::string& tail = "") : ed(platform, disk, 1 << 20) {
+  explicit WholeRun(const std::string& keys, const std::string& tail = "")
+      : session(platform, disk, 1 << 20) {
     std::string error;
     platform.play_script(*parse_key_script(keys, error));
     try {
-      run_program(ed, tail);
+      run_program(session, tail);
     } catch (const RunEnded&) {
     }
   }
   std::string dump() { return screen_dump(platform.screen(), platform.sounds(), false); }
   HeadlessPlatform platform;
   Disk disk;
-  Editor ed;
+  Session session;
+  Editor& ed = session.ed;
 };
 
 std::string headless_run(const std::string& keys) { return WholeRun(keys).dump(); }
