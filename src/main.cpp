@@ -132,12 +132,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  Editor* editor = &session->ed;
-  editor->format_choice = {options->encoding, options->line_ends, user_locale_is_utf8()};
-  if (options->print_file) return print_mode(*editor, *headless, *options);
-  editor->Printer.set_destination(printer_destination(*options));
-  PrintBackground printing(*editor);
-  editor->background = &printing;
+  Editor& ed = session->ed;
+  ed.format_choice = {options->encoding, options->line_ends, user_locale_is_utf8()};
+  if (options->print_file) return print_mode(*session, *headless, *options);
+  session->print.printer.set_destination(printer_destination(*options));
+  PrintBackground printing(ed, session->print);
+  ed.background = &printing;
   platform->set_background_probe([&printing] { return printing.busy(); });
 
   int status = 0;
@@ -156,10 +156,10 @@ int main(int argc, char** argv) {
   // After the terminal is given back, so that the message can be read; a
   // further hang-up, interrupt or terminate request is held off meanwhile.
   if (rescue) {
-    std::string report = emergency_report(save_for_emergency(*editor));
+    std::string report = emergency_report(save_for_emergency(ed));
     if (!report.empty()) fail(report, status);
   }
-  if (auto why = end_printing(*editor)) fail(*why, 0);
+  if (auto why = end_printing(session->print)) fail(*why, 0);
   if (options->dump_file || headless) {
     std::vector<Sound> sounds = headless ? headless->sounds() : std::vector<Sound>{};
     if (!write_dump(*options, *platform, sounds)) return fail("cannot write the screen dump", 1);

@@ -36,11 +36,11 @@ void draw_action_menu(Editor& ed) {
   ed.screen.cursor.visible = false;
 }
 
-void change_options(Editor& ed) {
-  if (ed.PrintJobActive) {
+void change_options(Editor& ed, PrintState& print) {
+  if (print.job.active) {
     printer_busy(ed);
   } else {
-    print_options_page(ed);
+    print_options_page(ed, print.options);
     set_colour(ed.layout.screen_window, ed.layout.text_colour);
     clear_window(ed.screen, ed.layout.screen_window);
     redisplay(ed);
@@ -50,7 +50,7 @@ void change_options(Editor& ed) {
 
 }  // namespace
 
-void print_command(Editor& ed) {
+void print_command(Editor& ed, PrintState& print) {
   int saved_offset = ed.WordOffset;
   draw_action_menu(ed);
   for (bool done = false; !done;) {
@@ -64,17 +64,17 @@ void print_command(Editor& ed) {
         return;
       case '1':
       case '2':
-        spool_document(ed, k == '1' ? 1 : 0);
+        spool_document(ed, print, k == '1' ? 1 : 0);
         redisplay(ed);
         done = true;
         break;
       case '3':
         ed.screen.cursor.visible = true;
-        change_options(ed);
+        change_options(ed, print);
         break;
       case '4':
         ed.screen.cursor.visible = true;
-        cancel_print_job(ed);
+        cancel_print_job(ed, print);
         done = true;
         break;
       default:

@@ -15,8 +15,8 @@ constexpr std::size_t MaxLine = 67;
 constexpr int LineColumn = 8;
 
 // The printer can be used, or the user goes on anyway; false when Esc gives up.
-bool printer_usable(Editor& ed) {
-  int status = printer_status(ed);
+bool printer_usable(Editor& ed, PrintState& print) {
+  int status = printer_status(print);
   if ((status & PRINTER_OUT_OF_PAPER) && !make_printer_ready(ed)) return false;
   return (status & PRINTER_NOT_BUSY) || make_printer_ready(ed);
 }
@@ -31,12 +31,12 @@ std::string code_bytes(std::string_view entry) {
   return value == 0 ? std::string() : std::string(1, static_cast<char>(value));
 }
 
-void send(Editor& ed, std::string_view bytes) {
-  printer_put_string(ed, bytes);
-  ed.Printer.send_now();
+void send(Editor& ed, PrintState& print, std::string_view bytes) {
+  printer_put_string(ed, print, bytes);
+  print.printer.send_now();
 }
 
-void special_codes(Editor& ed) {
+void special_codes(Editor& ed, PrintState& print) {
   LineBuffer& entry = ed.EditLine;
   entry.clear();
   Window& w = ed.layout.menu_window;
@@ -51,7 +51,7 @@ void special_codes(Editor& ed) {
     KeyCode k = ed.platform.wait_key();
     if (k == key::Esc) return;
     if (k == key::Enter) {
-      send(ed, code_bytes(entry.view()));
+      send(ed, print, code_bytes(entry.view()));
       entry.clear();
     } else if (k >= 32 && k <= 122 && entry.length() < MaxCodeEntry) {
       entry.push_back(static_cast<unsigned char>(k));
@@ -95,7 +95,7 @@ bool type_character(Editor& ed, std::size_t i, unsigned char c) {
 }
 
 // One line after another until Esc.
-void typed_lines(Editor& ed) {
+void typed_lines(Editor& ed, PrintState& print) {
   LineBuffer& line = ed.EditLine;
   start_line(ed);
   std::size_t i = 0;
@@ -115,9 +115,9 @@ void typed_lines(Editor& ed) {
       show_line(ed, i);
     } else if (k == key::Enter || k == key::Esc) {
       if (!line.empty()) {
-        printer_put_string(ed, line.view());
-        printer_newline(ed);
-        ed.Printer.send_now();
+        printer_put_string(ed, print, line.view());
+        printer_newline(ed, print);
+        print.printer.send_now();
       }
       if (k == key::Esc) return;
       start_line(ed);
@@ -149,28 +149,28 @@ bool choose_way(Editor& ed, bool& codes) {
 
 }  // namespace
 
-void typewriter_command(Editor& ed) {
-  if (ed.PrintJobActive) {
+void typewriter_command(Editor& ed, PrintState& print) {
+  if (print.job.active) {
     printer_busy(ed);
     redraw_menu(ed);
     return;
   }
-  if (!printer_usable(ed)) {
+  if (!printer_usable(ed, print)) {
     redraw_menu(ed);
     return;
   }
-  set_printer_channel(ed, 0);
+  set_printer_channel(print, 0);
   bool codes = false;
   if (choose_way(ed, codes)) {
     if (codes) {
-      special_codes(ed);
+      special_codes(ed, print);
     } else {
-      typed_lines(ed);
+      typed_lines(ed, print);
     }
   }
   ed.EditLine.clear();
   ed.WorkLine.clear();
-  ed.Printer.end_job();
+  print.printer.end_job();
   redraw_menu(ed);
 }
 

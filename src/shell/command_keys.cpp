@@ -126,11 +126,15 @@ KeyResult dispatch_extended_key(Session& session, int count, int scan_code) {
       save_file(ed);
       redraw_menu(ed);
       break;
-    case scan::AltT: typewriter_command(ed); break;
+    case scan::AltT:
+      typewriter_command(ed, session.print);
+      break;
     case scan::AltR: redisplay(ed); break;
     case scan::AltD: directory_command(ed); break;
     case scan::AltP:
-    case scan::CtrlPrtSc: print_command(ed); break;
+    case scan::CtrlPrtSc:
+      print_command(ed, session.print);
+      break;
     case scan::AltF:
       find_command(ed, session.search);
       break;

@@ -53,10 +53,11 @@ void delete_block_file(Editor& ed) {
 
 void start_new_document(Session& session) {
   Editor& ed = session.ed;
-  bool printing = ed.PrintJobActive;
-  if (printing) suspend_print_job_for_reset(ed);
+  PrintState& print = session.print;
+  bool printing = print.job.active;
+  if (printing) suspend_print_job_for_reset(print);
   ed.pool.reset();
-  if (printing) resume_print_job_after_reset(ed);
+  if (printing) resume_print_job_after_reset(ed, print);
   new_head_node(ed);
   set_document_name(ed, {});
   forget_search_texts(session.search);
@@ -72,12 +73,12 @@ void start_new_document(Session& session) {
 }
 
 // With a print job running: go on editing, or end.
-QuitAnswer end_with_print_job(Editor& ed) {
+QuitAnswer end_with_print_job(Editor& ed, PrintState& print) {
   open_prompt(ed);
   ask(ed, "Cancel print job (Y/N)?  N");
   switch (read_answer(ed, Answer::No)) {
     case Answer::Yes:
-      cancel_print_job(ed);
+      cancel_print_job(ed, print);
       break;
     case Answer::No:
     case Answer::Escape:
@@ -128,7 +129,7 @@ QuitAnswer quit_command(Session& session) {
     default:
       break;
   }
-  if (ed.PrintJobActive) return end_with_print_job(ed);
+  if (session.print.job.active) return end_with_print_job(ed, session.print);
   delete_block_file(ed);
   return QuitAnswer::EndProgram;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/disk.hpp"
 #include "platform/platform.hpp"
+#include "print/print_state.hpp"
 #include "search/search_texts.hpp"
 #include "store/editor.hpp"
 
@@ -19,6 +20,7 @@ struct Session {
   Session& operator=(const Session&) = delete;
 
   Editor ed;
+  PrintState print;
   SearchTexts search;
 };
 

@@ -13,7 +13,6 @@
 #include "store/memory_pool.hpp"
 #include "store/node_marks.hpp"
 #include "store/page_index.hpp"
-#include "store/print_state.hpp"
 #include "store/screen_layout.hpp"
 #include "store/store_reports.hpp"
 
@@ -107,7 +106,6 @@ struct Editor {
   bool OutOfMemory = false;
   // A file is being loaded: the free memory is shown once at the end.
   bool LoadingFlag = false;
-  bool PrintJobActive = false;
   // Characters typed at the end of the document and not yet stored (main loop).
   int PendingCount = 0;
   // The document's text changed since it was last loaded or saved.
@@ -119,13 +117,6 @@ struct Editor {
   NameBuffer DocumentName;
   HostPath given_file;
   NameBuffer DirectoryPattern;
-
-  // Printing: the options, the job, and the printer with the channel the
-  // bytes take (1 the printer service, 0 the system's printer output).
-  PrintOptions Print;
-  PrintJob Job;
-  PrinterPort Printer;
-  int PrinterChannel = 1;
 
   LineBuffer EditLine;
   LineBuffer WorkLine;

@@ -187,7 +187,7 @@ struct Run {
   Disk disk;
   Session session;
   Editor& ed = session.ed;
-  PrintBackground printing{ed};
+  PrintBackground printing{ed, session.print};
 
   explicit Run(std::size_t pool) : session(platform, disk, pool) {
     ed.background = &printing;

@@ -28,7 +28,7 @@ struct QuitTest : ::testing::Test {
 
 TEST_F(QuitTest, AnEmptyDocumentEndsAtOnce) {
   Harness empty;
-  empty.ed.PrintJobActive = true;
+  empty.print.job.active = true;
   EXPECT_EQ(quit_command(empty.session), QuitAnswer::EndProgram);  // no key is read
 }
 
@@ -120,9 +120,9 @@ TEST_F(QuitTest, ARunningPrintJob) {
   for (const Case& c : cases) {
     dir.write("!block.txt", "block");
     h.load_chain("some [_] text");
-    h.ed.PrintJobActive = true;
+    h.print.job.active = true;
     EXPECT_EQ(quit(c.keys), c.result) << c.keys;
-    EXPECT_EQ(h.ed.PrintJobActive, c.still_printing) << c.keys;
+    EXPECT_EQ(h.print.job.active, c.still_printing) << c.keys;
     EXPECT_EQ(dir.exists("!block.txt"), c.block_file_left) << c.keys;
   }
 }

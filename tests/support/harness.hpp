@@ -56,6 +56,7 @@ struct Harness {
   Disk disk;
   Session session;
   Editor& ed = session.ed;
+  PrintState& print = session.print;
   SearchTexts& search = session.search;
 };
 
