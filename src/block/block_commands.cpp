@@ -16,18 +16,18 @@ enum class Next { ReadKey, End };
 
 void draw_block_menu(Editor& ed) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
-  set_colour(w, ed.HighlightColour);
+  set_colour(w, ed.layout.highlight_colour);
   write_at(s, w, 2, 18, "(Move cursor to mark block)", Rest::Keep);
   write_at(s, w, 1, 4, "Block Action: 1", Rest::Keep);
   write_at(s, w, 1, 27, "2", Rest::Keep);
   write_at(s, w, 1, 38, "3", Rest::Keep);
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(s, w, 1, 20, "Copy", Rest::Keep);
   write_at(s, w, 1, 29, "Delete", Rest::Keep);
   write_at(s, w, 1, 40, "Move", Rest::Keep);
-  place_cursor(s, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(s, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
 }
 
 // An extended key counts by its scan code, in the range of typed

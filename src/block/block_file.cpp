@@ -15,8 +15,8 @@ namespace {
 
 void report_write_failure(Editor& ed) {
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, "ERROR in saving...press any key to continue");
-  sync_cursor(ed.screen, ed.MenuWindow);
+  write(ed.screen, ed.layout.menu_window, "ERROR in saving...press any key to continue");
+  sync_cursor(ed.screen, ed.layout.menu_window);
   ed.LastKey = read_key(ed);
 }
 
@@ -75,8 +75,8 @@ BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
   open_prompt(ed);
   ed.EditLine.clear();
   if (anchor_offset > 0) {
-    write(ed.screen, ed.MenuWindow, "Please wait");
-    sync_cursor(ed.screen, ed.MenuWindow);
+    write(ed.screen, ed.layout.menu_window, "Please wait");
+    sync_cursor(ed.screen, ed.layout.menu_window);
   }
   // A file that can't be created gets nothing written anywhere.
   bool saved = file.is_open() && write_block(ed, file, anchor, anchor_offset) && file.finish();

@@ -49,7 +49,7 @@ bool drive_ready(Editor& ed, int drive) {
 bool wait_for_diskette(Editor& ed, int drive) {
   while (!drive_ready(ed, drive)) {
     sound(ed.platform, RefusalTone);
-    write_at(ed.screen, ed.MenuWindow, 2, 4,
+    write_at(ed.screen, ed.layout.menu_window, 2, 4,
              "Diskette drive is not ready.  Esc to cancel, space bar to try again.");
     Key key;
     do {
@@ -90,7 +90,7 @@ PromptAnswer keep_default(const Editor& ed, FilePrompt kind) {
 // Reads the name into EditLine from the first key on; false for Esc.
 bool edit_name(Editor& ed, const PromptLook& k, Key key) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   LineBuffer& name = ed.EditLine;
   name.clear();
   for (;; key = next_key(ed)) {
@@ -115,7 +115,7 @@ bool edit_name(Editor& ed, const PromptLook& k, Key key) {
 
 PromptAnswer prompt_file_name(Editor& ed, FilePrompt kind) {
   const PromptLook& k = Looks[static_cast<int>(kind)];
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(ed.screen, w, 1, k.label_column, k.label);
   if (kind == FilePrompt::Directory) write(ed.screen, w, ed.DirectoryPattern.view());
@@ -137,7 +137,7 @@ PromptAnswer prompt_file_name(Editor& ed, FilePrompt kind) {
   }
   store_name(ed, kind, ed.EditLine.view());
   ed.EditLine.clear();
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   return PromptAnswer::Named;
 }
 

@@ -20,12 +20,12 @@ namespace {
 constexpr int LastScreenColumn = 79;
 
 void step_left_on_screen(Editor& ed) {
-  window_cursor_left(ed.screen, ed.TextWindow);
+  window_cursor_left(ed.screen, ed.layout.text_window);
   ed.CursorCol -= 1;
 }
 
 void step_right_on_screen(Editor& ed) {
-  window_cursor_right(ed.screen, ed.TextWindow);
+  window_cursor_right(ed.screen, ed.layout.text_window);
   ed.CursorCol += 1;
 }
 
@@ -159,7 +159,7 @@ void cursor_down(Editor& ed, bool redraw) {
 void line_start(Editor& ed) {
   go_to_line_start(ed);
   ed.CursorCol = ed.LeftMargin;
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   show_status(ed, true);
 }
 
@@ -168,7 +168,7 @@ void line_end(Editor& ed) {
   render_line(ed);
   ed.CursorCol = line_end_column(ed);
   go_to_line_end(ed);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   show_status(ed, true);
 }
 

@@ -83,7 +83,7 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   s.position = hyphenate_typed_word(ed, s.after_word ? word_length : s.position);
   s.start_col = ed.CursorCol - s.position;
   ed.CurrentNode = next_node(ed, ed.CurrentNode);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   ed.LastKey = Key();
   s.key = Key();
   if (is_end_mark(ed, ed.CurrentNode)) {
@@ -101,13 +101,13 @@ enum class Outcome { Continue, EndEditing, Return };
 // A printable character goes into the word at the edit position.
 Outcome type_character(Editor& ed, EditSession& s) {
   if (s.position >= TypedWordLimit) {
-    refuse_long_word(ed, LongWordTone, ed.TextColour);
+    refuse_long_word(ed, LongWordTone, ed.layout.text_colour);
     return Outcome::Continue;
   }
   edit_line_op(ed, s.position, OpenGap);
   ed.EditLine.put(static_cast<std::size_t>(s.position), static_cast<unsigned char>(s.key.char_code()));
   s.position += 1;
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   ed.screen.cursor.visible = false;
   insert_cell(ed.screen, w);
   char text[2] = {static_cast<char>(s.key.char_code()), 0};
@@ -128,9 +128,9 @@ Outcome handle_key(Editor& ed, EditSession& s) {
   if (k == key::Backspace) {
     if (s.position <= 0) return Outcome::Return;
     s.position = edit_line_op(ed, s.position, RemoveBefore);
-    window_cursor_left(ed.screen, ed.TextWindow);
+    window_cursor_left(ed.screen, ed.layout.text_window);
     ed.screen.cursor.visible = false;
-    delete_cell(ed.screen, ed.TextWindow);
+    delete_cell(ed.screen, ed.layout.text_window);
     ed.CursorCol -= 1;
     show_status(ed, false);
     return Outcome::Continue;
@@ -153,7 +153,7 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     return Outcome::Return;
   }
   if (k == key::Space) {
-    write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, " ", Rest::Keep);
+    write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, " ", Rest::Keep);
     ed.CursorCol += 1;
   } else if (k == key::Tab) {
     if (ed.CursorCol > LastTabColumn) return Outcome::Continue;

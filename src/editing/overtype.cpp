@@ -16,7 +16,7 @@ namespace {
 
 void echo(Editor& ed, int ch) {
   char text[2] = {static_cast<char>(ch), 0};
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, text, Rest::Keep);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, text, Rest::Keep);
 }
 
 // Insert a Word holding `text` after CurrentNode.

@@ -37,18 +37,18 @@ int pattern_drive(std::string_view pattern) {
 }
 
 void write_action_menu(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   write_at(ed.screen, w, 1, 10, "Directory Action:");
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(ed.screen, w, 1, 30, "1 Load    2 Delete");
-  set_cell_attr(ed.screen, w, 1, 30, on_black(ed.HighlightColour));
-  set_cell_attr(ed.screen, w, 1, 40, on_black(ed.HighlightColour));
+  set_cell_attr(ed.screen, w, 1, 30, on_black(ed.layout.highlight_colour));
+  set_cell_attr(ed.screen, w, 1, 40, on_black(ed.layout.highlight_colour));
 }
 
 void back_to_document(Editor& ed) {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   redisplay(ed);
   redraw_menu(ed);
 }
@@ -60,7 +60,7 @@ void report_no_memory(Editor& ed, DirectoryTable& table) {
   read_key(ed);
   table.release();
   redisplay(ed);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   redraw_menu(ed);
 }
 
@@ -102,8 +102,8 @@ void page_down(DirectoryView& view, int last) {
 // "2": the question, and the file deleted after "Y".
 void delete_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
                      std::string_view prefix, int drive) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   for (;;) {
     write_at(ed.screen, w, 2, 10, "Are you sure you want to delete this file (Y/N)?  N");
     Key key = read_key(ed);
@@ -134,8 +134,8 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   set_document_name(ed, ed.WorkLine.view());
   ed.WorkLine.clear();
   table.release();
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   load_file(ed, LoadMode::StartUp);
   return true;
 }
@@ -201,7 +201,7 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
 }  // namespace
 
 void directory_command(Editor& ed) {
-  clear_window(ed.screen, ed.MenuWindow);
+  clear_window(ed.screen, ed.layout.menu_window);
   if (prompt_file_name(ed, FilePrompt::Directory) == PromptAnswer::Cancelled) {
     redraw_menu(ed);
     return;

@@ -5,8 +5,8 @@
 namespace quillora {
 
 void show_message(Editor& ed, const char* text) {
-  write(ed.screen, ed.MenuWindow, text);
-  sync_cursor(ed.screen, ed.MenuWindow);
+  write(ed.screen, ed.layout.menu_window, text);
+  sync_cursor(ed.screen, ed.layout.menu_window);
 }
 
 bool wait_enter_or_esc(Editor& ed) {

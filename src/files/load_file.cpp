@@ -96,7 +96,7 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
 }  // namespace
 
 bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
-  clear_window(ed.screen, ed.MenuWindow);
+  clear_window(ed.screen, ed.layout.menu_window);
   ed.LoadingFlag = true;
   LoadedFile file;
   if (std::optional<bool> ended = open_file_to_load(ed, mode, from, file)) {

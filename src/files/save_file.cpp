@@ -36,8 +36,8 @@ const char* loss_warning(ReplaceLoss loss) {
 }
 
 Answer ask_replace(Editor& ed, ReplaceLoss loss) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   if (const char* warning = loss_warning(loss)) {
     write_at(ed.screen, w, 0, 10, warning);
     go_to(w, 1, 10);
@@ -99,7 +99,7 @@ void report_failure(Editor& ed, WriteFailure failure) {
 // Writing over a file with other names failed part way: the file holds
 // only part of the document, and the whole of it is in the copy beside it.
 void report_partly_written(Editor& ed, const std::string& copy) {
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(ed.screen, w, 1, 10, "Only part was written; the whole text is beside it, in");
   write_at(ed.screen, w, 2, 10, copy.substr(copy.rfind('/') + 1));

@@ -81,8 +81,8 @@ void finish_load(Editor& ed, Anchor anchor) {
 // The read failed part way: what was read stays.
 void report_read_failure(Editor& ed, ReadEnd end) {
   if (end != ReadEnd::ReadFailed) return;
-  go_to(ed.MenuWindow, 1, 10);
-  write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
+  go_to(ed.layout.menu_window, 1, 10);
+  write(ed.screen, ed.layout.menu_window, "ERROR in loading...press any key to continue");
   read_key(ed);
 }
 

@@ -7,9 +7,9 @@ namespace quillora {
 
 void print_message(Editor& ed, const char* text, bool cursor_after) {
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, text);
-  set_colour(ed.MenuWindow, ed.TextColour);
-  if (cursor_after) sync_cursor(ed.screen, ed.MenuWindow);
+  write(ed.screen, ed.layout.menu_window, text);
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  if (cursor_after) sync_cursor(ed.screen, ed.layout.menu_window);
 }
 
 void printer_busy(Editor& ed) {
@@ -27,11 +27,12 @@ bool make_printer_ready(Editor& ed) {
 void report_print_failure(Editor& ed, const std::string& why) {
   ed.platform.bell();
   print_message(ed, "Printing failed, press any key to continue.");
-  write_at(ed.screen, ed.MenuWindow, 2, 2, why);
+  write_at(ed.screen, ed.layout.menu_window, 2, 2, why);
   read_key(ed);
 }
 
-KeptMenuArea::KeptMenuArea(Editor& ed) : ed_(ed), cursor_(ed.screen.cursor), menu_(ed.MenuWindow) {
+KeptMenuArea::KeptMenuArea(Editor& ed)
+    : ed_(ed), cursor_(ed.screen.cursor), menu_(ed.layout.menu_window) {
   for (int r = 0; r < Rows; ++r) {
     for (int c = 0; c < Screen::Cols; ++c) cells_[r][c] = ed.screen.at(FirstRow + r, c);
   }
@@ -42,7 +43,7 @@ KeptMenuArea::~KeptMenuArea() {
     for (int c = 0; c < Screen::Cols; ++c) ed_.screen.at(FirstRow + r, c) = cells_[r][c];
   }
   ed_.screen.cursor = cursor_;
-  ed_.MenuWindow = menu_;
+  ed_.layout.menu_window = menu_;
 }
 
 }  // namespace quillora

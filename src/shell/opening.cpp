@@ -41,7 +41,7 @@ void load_rescue(Editor& ed, const HostPath& rescue) {
   ed.CursorCol = ed.LeftMargin;
   ed.LineNumber = 1;
   ed.PageNumber = 1;
-  clear_window(ed.screen, ed.TextWindow);
+  clear_window(ed.screen, ed.layout.text_window);
   ed.Changed = !load_file(ed, LoadMode::StartUp, rescue);
 }
 

@@ -69,7 +69,7 @@ TEST(FileNamePrompt, LabelDefaultAndCursor) {
   h.keys("ab<Enter>");
   prompt_file_name(h.ed, FilePrompt::Save);
   EXPECT_EQ(h.menu_row(1), "          File to be saved:  ab");
-  EXPECT_EQ(h.ed.MenuWindow.attr, h.ed.TextColour);
+  EXPECT_EQ(h.ed.layout.menu_window.attr, h.ed.layout.text_colour);
   EXPECT_EQ(h.ed.LastKey, key::Enter);
 
   h.keys("<Esc>");
@@ -77,7 +77,7 @@ TEST(FileNamePrompt, LabelDefaultAndCursor) {
   EXPECT_EQ(h.menu_row(1), "          File to be saved:  ab");
   EXPECT_EQ(h.ed.screen.cursor.row, 22);
   EXPECT_EQ(h.ed.screen.cursor.col, 2 + 29);
-  EXPECT_EQ(h.ed.MenuWindow.attr, h.ed.HighlightColour);
+  EXPECT_EQ(h.ed.layout.menu_window.attr, h.ed.layout.highlight_colour);
 
   h.keys("xyz<BS><Esc>");
   prompt_file_name(h.ed, FilePrompt::Block);

@@ -101,7 +101,7 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   h.keys("<Esc>");
   const std::string word = std::string(60, 'a') + "bcdefgh";
   h.ed.EditLine.assign(word);
-  write_at(h.ed.screen, h.ed.TextWindow, 0, h.ed.LeftMargin, word);  // as typed
+  write_at(h.ed.screen, h.ed.layout.text_window, 0, h.ed.LeftMargin, word);  // as typed
   h.ed.CursorCol = h.ed.LeftMargin + 67;                             // column 76
   int rest = hyphenate_typed_word(h.ed, 67);
   EXPECT_EQ(rest, 2);

@@ -30,7 +30,7 @@ struct Printing : test::PrintFixture {
     return false;
   }
 
-  PrintBackground job{h.ed};
+  PrintBackground job{h.ed, h.print};
 };
 
 // Alt-P 1 starts the job, and the keys after it open a prompt whose wait
@@ -51,7 +51,7 @@ TEST(PrintingInTheBackground, GoesOnWhilePromptsWaitForTheirKey) {
     const std::string expected = p.whole_printout();
     p.h.run(std::string("<A-p>1") + c.keys);
     EXPECT_TRUE(p.shows(c.shown)) << c.keys;
-    EXPECT_FALSE(p.h.ed.PrintJobActive) << c.keys;
+    EXPECT_FALSE(p.h.print.job.active) << c.keys;
     EXPECT_TRUE(p.dir.read("printer.out") == expected) << c.keys;
   }
 }
