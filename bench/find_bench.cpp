@@ -26,6 +26,7 @@ struct TextDocument {
   HeadlessPlatform platform;
   Disk disk;
   Editor ed;
+  SearchTexts search;
   long matches = 0;
 
   explicit TextDocument(std::size_t bytes) : ed(platform, disk, bytes * 6 + (16u << 20)) {
@@ -77,7 +78,7 @@ void ReplaceEveryTheIn10MB(benchmark::State& state) {
     matches = doc->matches;
     doc->keys("3nthe<Enter>THE<Enter>");
     state.ResumeTiming();
-    find_command(doc->ed);
+    find_command(doc->ed, doc->search);
     state.PauseTiming();
     doc.reset();
     state.ResumeTiming();

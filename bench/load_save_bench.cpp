@@ -72,9 +72,9 @@ struct Session {
     new_head_node(ed);
     make_empty_document(ed);
   }
-  void keys(std::initializer_list<KeyCode> codes) {
+  void keys(std::initializer_list<Key> codes) {
     std::vector<ScriptStep> steps;
-    for (KeyCode k : codes) steps.push_back(ScriptStep{false, k});
+    for (Key k : codes) steps.push_back(ScriptStep{false, k});
     platform.play_script(steps);
   }
   HeadlessPlatform platform;

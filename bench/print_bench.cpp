@@ -78,16 +78,17 @@ struct Session {
     make_empty_document(ed);
     ed.DocumentName.assign(text.path);
     load_file(ed, LoadMode::StartUp);
-    ed.Printer.set_destination("/dev/null");
+    print.printer.set_destination("/dev/null");
     if (::chdir(text.dir.c_str()) != 0) std::abort();
   }
   void spool() {
-    spool_document(ed, 1);
-    if (!ed.PrintJobActive) std::abort();
+    spool_document(ed, print, 1);
+    if (!print.job.active) std::abort();
   }
   HeadlessPlatform platform;
   Disk disk;
   Editor ed;
+  PrintState print;
 };
 
 void BM_SpoolJustifiedFirstTime(benchmark::State& state) {
@@ -98,7 +99,7 @@ void BM_SpoolJustifiedFirstTime(benchmark::State& state) {
     state.ResumeTiming();
     session->spool();
     state.PauseTiming();
-    cancel_print_job(session->ed);
+    cancel_print_job(session->ed, session->print);
     session.reset();
     state.ResumeTiming();
   }
@@ -111,7 +112,7 @@ void BM_SpoolJustifiedAgain(benchmark::State& state) {
   for (auto _ : state) {
     session.spool();
     state.PauseTiming();
-    cancel_print_job(session.ed);
+    cancel_print_job(session.ed, session.print);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size));
@@ -123,14 +124,14 @@ void BM_PrintStep(benchmark::State& state) {
   Session session(paragraphs(static_cast<std::size_t>(state.range(0))));
   session.spool();
   for (auto _ : state) {
-    if (!session.ed.PrintJobActive) {
+    if (!session.print.job.active) {
       state.PauseTiming();
       session.spool();
       state.ResumeTiming();
     }
-    print_step(session.ed);
+    print_step(session.ed, session.print);
   }
-  cancel_print_job(session.ed);
+  cancel_print_job(session.ed, session.print);
 }
 
 void BM_JustifyLine(benchmark::State& state) {

@@ -12,8 +12,8 @@ namespace quillora {
 
 inline void show_built_document(Editor& ed) {
   ed.LoadingFlag = false;
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   redraw_menu(ed);
   go_to_top(ed);
   redisplay(ed);

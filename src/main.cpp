@@ -22,6 +22,7 @@
 #include "shell/command_line.hpp"
 #include "shell/emergency_save.hpp"
 #include "shell/print_mode.hpp"
+#include "shell/session.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
 #include "store/editor.hpp"
@@ -116,11 +117,11 @@ int main(int argc, char** argv) {
   // A file too large for the process's limit makes a write fail (and the
   // save report it) instead of ending the program with the document.
   std::signal(SIGXFSZ, SIG_IGN);
-  std::unique_ptr<Editor> editor;
+  std::unique_ptr<Session> session;
   std::size_t pool = options->memory.value_or(default_pool_bytes());
-  while (!editor) {
+  while (!session) {
     try {
-      editor = std::make_unique<Editor>(*platform, disk, pool);
+      session = std::make_unique<Session>(*platform, disk, pool);
     } catch (const std::bad_alloc&) {
       // A system that won't reserve the default gets a smaller pool; a
       // size the user asked for is not cut.
@@ -131,19 +132,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  editor->format_choice = {options->encoding, options->line_ends, user_locale_is_utf8(),
-                           options->form};
-  if (options->print_file) return print_mode(*editor, *headless, *options);
-  editor->Printer.set_destination(printer_destination(*options));
-  PrintBackground printing(*editor);
-  editor->background = &printing;
+  Editor& ed = session->ed;
+  ed.format_choice = {options->encoding, options->line_ends, user_locale_is_utf8(), options->form};
+  if (options->print_file) return print_mode(*session, *headless, *options);
+  session->print.printer.set_destination(printer_destination(*options));
+  PrintBackground printing(ed, session->print);
+  ed.background = &printing;
   platform->set_background_probe([&printing] { return printing.busy(); });
 
   int status = 0;
   bool rescue = false;
   try {
     if (terminal) terminal->start();
-    status = run_program(*editor, command_tail(*options));
+    status = run_program(*session, command_tail(*options));
   } catch (const RunEnded& end) {
     status = end.exit_status;
     rescue = end.rescue;
@@ -155,10 +156,10 @@ int main(int argc, char** argv) {
   // After the terminal is given back, so that the message can be read; a
   // further hang-up, interrupt or terminate request is held off meanwhile.
   if (rescue) {
-    std::string report = emergency_report(save_for_emergency(*editor));
+    std::string report = emergency_report(save_for_emergency(ed));
     if (!report.empty()) fail(report, status);
   }
-  if (auto why = end_printing(*editor)) fail(*why, 0);
+  if (auto why = end_printing(session->print)) fail(*why, 0);
   if (options->dump_file || headless) {
     std::vector<Sound> sounds = headless ? headless->sounds() : std::vector<Sound>{};
     if (!write_dump(*options, *platform, sounds)) return fail("cannot write the screen dump", 1);

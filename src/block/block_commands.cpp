@@ -6,48 +6,47 @@
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/tones.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
-
-constexpr int RefusalHz = 524;
-constexpr int RefusalTicks = 2;
 
 enum class Next { ReadKey, End };
 
 void draw_block_menu(Editor& ed) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
-  set_colour(w, ed.HighlightColour);
+  set_colour(w, ed.layout.highlight_colour);
   write_at(s, w, 2, 18, "(Move cursor to mark block)", Rest::Keep);
   write_at(s, w, 1, 4, "Block Action: 1", Rest::Keep);
   write_at(s, w, 1, 27, "2", Rest::Keep);
   write_at(s, w, 1, 38, "3", Rest::Keep);
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(s, w, 1, 20, "Copy", Rest::Keep);
   write_at(s, w, 1, 29, "Delete", Rest::Keep);
   write_at(s, w, 1, 40, "Move", Rest::Keep);
-  place_cursor(s, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(s, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
 }
 
 // An extended key counts by its scan code, in the range of typed
 // characters: "M" marks as Right does.
 int read_code(Editor& ed) {
-  ed.LastKey = ed.platform.wait_key();
-  return is_extended(ed.LastKey) ? -ed.LastKey : ed.LastKey;
+  ed.LastKey = read_key(ed);
+  return pc_code(ed.LastKey);
 }
 
 void home_then(Editor& ed, const BlockAnchor& anchor) {
   for (;;) {
     switch (read_code(ed)) {
-      case scan::Right:
+      case pc_code(scan::Right):
         return mark_to_line_end(ed, anchor);
-      case scan::Left:
+      case pc_code(scan::Left):
         return unmark_to_line_start(ed, anchor);
-      case scan::Down:
+      case pc_code(scan::Down):
         return mark_to_screen_bottom(ed, anchor);
-      case scan::Up:
+      case pc_code(scan::Up):
         return unmark_to_screen_top(ed, anchor);
       case key::Enter:
       case key::Esc:
@@ -60,7 +59,7 @@ void home_then(Editor& ed, const BlockAnchor& anchor) {
 
 bool still_in_anchor_element(Editor& ed, const BlockAnchor& anchor) {
   if (ed.CurrentNode != anchor.node) return false;
-  ed.platform.tone(RefusalHz, RefusalTicks);
+  sound(ed.platform, RefusalTone);
   return true;
 }
 
@@ -102,26 +101,26 @@ Next handle_key(Editor& ed, const BlockAnchor& anchor, int code) {
     case '1':
       return copy_block(ed, anchor);
     case '2':
-    case scan::Del:
+    case pc_code(scan::Del):
       return delete_block(ed, anchor);
     case '3':
       return move_block(ed, anchor);
-    case scan::Home:
+    case pc_code(scan::Home):
       home_then(ed, anchor);
       break;
-    case scan::Right:
+    case pc_code(scan::Right):
       mark_right(ed, anchor);
       break;
-    case scan::End:
+    case pc_code(scan::End):
       mark_to_line_end(ed, anchor);
       break;
-    case scan::Down:
+    case pc_code(scan::Down):
       mark_down(ed, anchor);
       break;
-    case scan::Left:
+    case pc_code(scan::Left):
       unmark_left(ed, anchor);
       break;
-    case scan::Up:
+    case pc_code(scan::Up):
       unmark_up(ed, anchor);
       break;
     default:

@@ -6,17 +6,19 @@
 #include "display/menu_area.hpp"
 #include "platform/key_codes.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
 bool ask_to_delete(Editor& ed, bool is_move) {
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, is_move ? "Move Block (Y/N)?   N" : "Delete Block (Y/N)?   N");
-  window_cursor_left(ed.screen, ed.MenuWindow);
+  write(ed.screen, ed.layout.menu_window,
+        is_move ? "Move Block (Y/N)?   N" : "Delete Block (Y/N)?   N");
+  window_cursor_left(ed.screen, ed.layout.menu_window);
   for (;;) {
-    ed.LastKey = ed.platform.wait_key();
-    switch (ed.LastKey) {
+    ed.LastKey = read_key(ed);
+    switch (ed.LastKey.char_code()) {
       case 'y':
       case 'Y':
         return true;
@@ -116,8 +118,8 @@ void remove_elements(Editor& ed, NodeRef first, NodeRef last) {
 bool block_delete(Editor& ed, NodeRef anchor, int anchor_offset, bool is_move) {
   if (!ask_to_delete(ed, is_move)) return false;
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, "Please wait");
-  sync_cursor(ed.screen, ed.MenuWindow);
+  write(ed.screen, ed.layout.menu_window, "Please wait");
+  sync_cursor(ed.screen, ed.layout.menu_window);
 
   NodeRef end = ed.CurrentNode;
   Removal r = plan_removal(ed, anchor, anchor_offset);

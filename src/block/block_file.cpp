@@ -8,15 +8,16 @@
 #include "display/menu_area.hpp"
 #include "platform/disk.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
 void report_write_failure(Editor& ed) {
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, "ERROR in saving...press any key to continue");
-  sync_cursor(ed.screen, ed.MenuWindow);
-  ed.LastKey = ed.platform.wait_key();
+  write(ed.screen, ed.layout.menu_window, "ERROR in saving...press any key to continue");
+  sync_cursor(ed.screen, ed.layout.menu_window);
+  ed.LastKey = read_key(ed);
 }
 
 // A word ending in 0xC4 or 0xF9 right before a hard return would read
@@ -63,9 +64,9 @@ bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_
 }
 
 BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
-  int answer = prompt_file_name(ed, BlockPrompt);
-  if (answer == 0) return BlockSave::Cancelled;
-  std::string name = answer == 2 ? DefaultBlockName : ed.WorkLine.str();
+  PromptAnswer answer = prompt_file_name(ed, FilePrompt::Block);
+  if (answer == PromptAnswer::Cancelled) return BlockSave::Cancelled;
+  std::string name = answer == PromptAnswer::DefaultBlock ? DefaultBlockName : ed.WorkLine.str();
   ed.WorkLine.clear();
   TextWriter file = ed.disk.open_writer(ed.disk.resolve(name));
   // A block file ends its lines with CR LF whatever the document does; its
@@ -74,8 +75,8 @@ BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
   open_prompt(ed);
   ed.EditLine.clear();
   if (anchor_offset > 0) {
-    write(ed.screen, ed.MenuWindow, "Please wait");
-    sync_cursor(ed.screen, ed.MenuWindow);
+    write(ed.screen, ed.layout.menu_window, "Please wait");
+    sync_cursor(ed.screen, ed.layout.menu_window);
   }
   // A file that can't be created gets nothing written anywhere.
   bool saved = file.is_open() && write_block(ed, file, anchor, anchor_offset) && file.finish();

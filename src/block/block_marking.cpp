@@ -25,9 +25,9 @@ constexpr int RowCells = 80;
 
 void paint(Editor& ed, int row, int from, int to, bool marked) {
   if (row < 0 || row > LastTextRow) return;
-  std::uint8_t attr = marked ? MarkedAttr : on_black(ed.TextColour);
+  std::uint8_t attr = marked ? MarkedAttr : on_black(ed.layout.text_colour);
   for (int c = std::max(from, 0); c < std::min(to, RowCells); ++c) {
-    set_cell_attr(ed.screen, ed.TextWindow, row, c, attr);
+    set_cell_attr(ed.screen, ed.layout.text_window, row, c, attr);
   }
 }
 
@@ -102,7 +102,7 @@ bool up_from_line_start(Editor& ed, const BlockAnchor& anchor) {
     ed.CurrentNode = anchor.node;
     ed.WordOffset = anchor.offset;
     ed.CursorCol = anchor.col;
-    place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+    place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
     show_status(ed, false);
     ed.platform.bell();
   }

@@ -5,31 +5,30 @@
 
 #include "display/menu_area.hpp"
 #include "platform/disk.hpp"
-#include "store/background_work.hpp"
+#include "platform/tones.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
-struct PromptKind {
+struct PromptLook {
   const char* label;
   int label_column;
   int typing_column;
   std::size_t longest;
 };
 
-constexpr PromptKind Kinds[] = {
+// In the order of FilePrompt.
+constexpr PromptLook Looks[] = {
     {"Directory:  ", 10, 22, 45},
     {"File to be loaded:  ", 10, 30, 45},
     {"File to be saved:  ", 10, 29, 45},
     {"Block name (Enter for default):  ", 1, 34, 41},
 };
 
-constexpr int NotReadyHz = 524;
-constexpr int NotReadyTicks = 2;
-
-KeyCode next_key(Editor& ed) {
-  ed.LastKey = wait_key_with_background(ed);
+Key next_key(Editor& ed) {
+  ed.LastKey = read_key(ed);
   return ed.LastKey;
 }
 
@@ -49,10 +48,10 @@ bool drive_ready(Editor& ed, int drive) {
 // False when the user gives up waiting for the drive.
 bool wait_for_diskette(Editor& ed, int drive) {
   while (!drive_ready(ed, drive)) {
-    ed.platform.tone(NotReadyHz, NotReadyTicks);
-    write_at(ed.screen, ed.MenuWindow, 2, 4,
+    sound(ed.platform, RefusalTone);
+    write_at(ed.screen, ed.layout.menu_window, 2, 4,
              "Diskette drive is not ready.  Esc to cancel, space bar to try again.");
-    KeyCode key;
+    Key key;
     do {
       key = next_key(ed);
       if (key == key::Esc) return false;
@@ -61,12 +60,12 @@ bool wait_for_diskette(Editor& ed, int drive) {
   return true;
 }
 
-void store_name(Editor& ed, int kind, std::string_view name) {
+void store_name(Editor& ed, FilePrompt kind, std::string_view name) {
   switch (kind) {
-    case DirectoryPrompt:
+    case FilePrompt::Directory:
       ed.DirectoryPattern.assign(name);
       break;
-    case BlockPrompt:
+    case FilePrompt::Block:
       ed.WorkLine.assign(name);
       break;
     default:
@@ -76,21 +75,22 @@ void store_name(Editor& ed, int kind, std::string_view name) {
 }
 
 // The answer to Enter as the first key.
-int keep_default(const Editor& ed, int kind) {
+PromptAnswer keep_default(const Editor& ed, FilePrompt kind) {
+  auto kept = [](bool empty) { return empty ? PromptAnswer::Cancelled : PromptAnswer::Named; };
   switch (kind) {
-    case DirectoryPrompt:
-      return ed.DirectoryPattern.empty() ? 0 : 1;
-    case SavePrompt:
-      return ed.DocumentName.empty() ? 0 : 1;
+    case FilePrompt::Directory:
+      return kept(ed.DirectoryPattern.empty());
+    case FilePrompt::Save:
+      return kept(ed.DocumentName.empty());
     default:
-      return 2;
+      return PromptAnswer::DefaultBlock;
   }
 }
 
 // Reads the name into EditLine from the first key on; false for Esc.
-bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
+bool edit_name(Editor& ed, const PromptLook& k, Key key) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   LineBuffer& name = ed.EditLine;
   name.clear();
   for (;; key = next_key(ed)) {
@@ -103,8 +103,8 @@ bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
       return true;
     } else if (name.length() >= k.longest) {
       ed.platform.bell();
-    } else if (key > key::Space) {
-      name.push_back(static_cast<unsigned char>(key));
+    } else if (key.char_code() > ' ') {
+      name.push_back(static_cast<unsigned char>(key.char_code()));
       window_cursor_right(s, w);
     }
     write_at(s, w, 1, k.typing_column, name.view());
@@ -113,32 +113,32 @@ bool edit_name(Editor& ed, const PromptKind& k, KeyCode key) {
 
 }  // namespace
 
-int prompt_file_name(Editor& ed, int kind) {
-  const PromptKind& k = Kinds[kind - 1];
-  Window& w = ed.MenuWindow;
+PromptAnswer prompt_file_name(Editor& ed, FilePrompt kind) {
+  const PromptLook& k = Looks[static_cast<int>(kind)];
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(ed.screen, w, 1, k.label_column, k.label);
-  if (kind == DirectoryPrompt) write(ed.screen, w, ed.DirectoryPattern.view());
-  if (kind == SavePrompt) write(ed.screen, w, ed.DocumentName.view());
+  if (kind == FilePrompt::Directory) write(ed.screen, w, ed.DirectoryPattern.view());
+  if (kind == FilePrompt::Save) write(ed.screen, w, ed.DocumentName.view());
   place_cursor(ed.screen, w, 1, k.typing_column);
 
-  KeyCode key = next_key(ed);
+  Key key = next_key(ed);
   if (key == key::Enter) return keep_default(ed, kind);
-  if (key == key::Esc) return 0;
+  if (key == key::Esc) return PromptAnswer::Cancelled;
   // A name left half-typed is no word being edited.
   if (!edit_name(ed, k, key)) {
     ed.EditLine.clear();
-    return 0;
+    return PromptAnswer::Cancelled;
   }
   int drive = diskette_drive(ed.EditLine.view());
   if (drive >= 0 && !wait_for_diskette(ed, drive)) {
     ed.EditLine.clear();
-    return 0;
+    return PromptAnswer::Cancelled;
   }
   store_name(ed, kind, ed.EditLine.view());
   ed.EditLine.clear();
-  set_colour(w, ed.TextColour);
-  return 1;
+  set_colour(w, ed.layout.text_colour);
+  return PromptAnswer::Named;
 }
 
 }  // namespace quillora

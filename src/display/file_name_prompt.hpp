@@ -6,15 +6,21 @@
 
 namespace quillora {
 
-// Prompt kinds.
-inline constexpr int DirectoryPrompt = 1;  // into DirectoryPattern
-inline constexpr int LoadPrompt = 2;       // into DocumentName
-inline constexpr int SavePrompt = 3;       // into DocumentName
-inline constexpr int BlockPrompt = 4;      // into WorkLine
+// What the prompt asks for, and where the name goes.
+enum class FilePrompt {
+  Directory,  // into DirectoryPattern
+  Load,       // into DocumentName
+  Save,       // into DocumentName
+  Block,      // into WorkLine
+};
 
-// 0: cancelled (or Enter on an empty default); 1: a name is in the kind's
-// destination; 2: Enter as the first key of kinds 2 and 4 (use the default
-// block file; nothing is stored).
-int prompt_file_name(Editor& ed, int kind);
+enum class PromptAnswer {
+  Cancelled,     // Esc, or Enter on an empty default
+  Named,         // a name is in the kind's destination
+  DefaultBlock,  // Enter as the first key of Load and Block: the default
+                 // block file is meant; nothing is stored
+};
+
+PromptAnswer prompt_file_name(Editor& ed, FilePrompt kind);
 
 }  // namespace quillora

@@ -4,17 +4,18 @@
 #include <optional>
 
 #include "display/menu_area.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
 void show_hyphen(Editor& ed, int col) {
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, col, "-", Rest::Keep);
-  window_cursor_left(ed.screen, ed.TextWindow);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, col, "-", Rest::Keep);
+  window_cursor_left(ed.screen, ed.layout.text_window);
 }
 
 void move_hyphen_left(Editor& ed) {
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   delete_cell(ed.screen, w);
   window_cursor_left(ed.screen, w);
   insert_cell(ed.screen, w);
@@ -23,7 +24,7 @@ void move_hyphen_left(Editor& ed) {
 }
 
 void move_hyphen_right(Editor& ed) {
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   delete_cell(ed.screen, w);
   window_cursor_right(ed.screen, w);
   insert_cell(ed.screen, w);
@@ -42,31 +43,31 @@ void move_hyphen_right(Editor& ed) {
 int hyphen_prompt(Editor& ed, int length) {
   ed.platform.bell();
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, "Position hyphen and then press ESC");
-  set_colour(ed.MenuWindow, ed.TextColour);
+  write(ed.screen, ed.layout.menu_window, "Position hyphen and then press ESC");
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
 
   int split = length - (ed.CursorCol - ed.RightMargin);
   split = std::clamp(split, 0, std::max(length - 1, 0));
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.RightMargin);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.RightMargin);
   ed.CursorCol = ed.RightMargin;
-  insert_cell(ed.screen, ed.TextWindow);
+  insert_cell(ed.screen, ed.layout.text_window);
   show_hyphen(ed, ed.CursorCol);
 
   for (;;) {
     show_status(ed, false);
-    std::optional<KeyCode> k = key_unless_ending([&ed] { return ed.platform.wait_key(); });
+    std::optional<Key> k = key_unless_ending([&ed] { return read_key(ed); });
     if (!k || k == key::Esc) break;
-    if (*k == extended_key(scan::Left) && ed.CursorCol > ed.WrapColumn && split > 1) {
+    if (*k == scan::Left && ed.CursorCol > ed.WrapColumn && split > 1) {
       --split;
       move_hyphen_left(ed);
-    } else if (*k == extended_key(scan::Right) && ed.CursorCol < ed.RightMargin &&
+    } else if (*k == scan::Right && ed.CursorCol < ed.RightMargin &&
                split < length - 1) {
       ++split;
       move_hyphen_right(ed);
     }
   }
-  window_cursor_right(ed.screen, ed.TextWindow);
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol + 1, "  ");
+  window_cursor_right(ed.screen, ed.layout.text_window);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol + 1, "  ");
 
   ed.WorkLine.assign(ed.EditLine.view());
   ed.EditLine.truncate(static_cast<std::size_t>(split));
@@ -84,7 +85,7 @@ std::string rest_of_word(const Editor& ed, int split) {
 int ask_hyphen_position(Editor& ed, const HyphenRequest& request, std::string_view row) {
   ed.CursorCol = request.end_col;
   ed.EditLine.assign(request.word);
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, 0, row);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, 0, row);
   return hyphen_prompt(ed, static_cast<int>(ed.EditLine.length()));
 }
 

@@ -4,12 +4,10 @@
 
 #include <string_view>
 
+#include "display/menu_places.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
-
-// Row of the menu window's interior that holds the mode, memory and status.
-inline constexpr int StatusRow = 2;
 
 // From now on the store's reports (free memory, out of memory) show in the
 // menu area.
@@ -24,8 +22,6 @@ void show_status(Editor& ed, bool check);
 void show_free_memory(Editor& ed);
 void open_prompt(Editor& ed);
 
-// Where a notice starts on its row of the menu window.
-inline constexpr int NoticeColumn = 2;
 // The characters a notice may have.
 int notice_width(const Editor& ed);
 // A notice in place of the main menu; the status row and the cursor in the

@@ -11,11 +11,11 @@ namespace quillora {
 namespace {
 
 void scroll_text_up(Editor& ed) {
-  scroll_up(ed.screen, ed.TextWindow, 0, LastTextRow, on_black(ed.TextColour));
+  scroll_up(ed.screen, ed.layout.text_window, 0, LastTextRow, on_black(ed.layout.text_colour));
 }
 
 void scroll_text_down(Editor& ed) {
-  scroll_down(ed.screen, ed.TextWindow, 0, LastTextRow, on_black(ed.TextColour));
+  scroll_down(ed.screen, ed.layout.text_window, 0, LastTextRow, on_black(ed.layout.text_colour));
 }
 
 // Crossing a page end downwards: a separator row above the cursor's line.
@@ -103,7 +103,7 @@ void page_check_up(Editor& ed) {
 }
 
 void keep_cursor_in_window(Editor& ed) {
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   if (ed.CursorRow < 0) {
     ed.CursorRow = 0;
     scroll_text_down(ed);

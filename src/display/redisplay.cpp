@@ -54,7 +54,7 @@ void redisplay(Editor& ed) {
       col = ed.CursorCol;
   NodeRef node = ed.CurrentNode;
   NodeWatch watch(ed, node, &offset);
-  clear_window(ed.screen, ed.TextWindow);
+  clear_window(ed.screen, ed.layout.text_window);
   ed.screen.cursor.visible = false;
 
   walk_to_top_row(ed);

@@ -7,26 +7,27 @@
 namespace quillora {
 
 void blank_text_rows(Editor& ed) {
-  clear_window(ed.screen, ed.TextWindow);
+  clear_window(ed.screen, ed.layout.text_window);
 }
 
 void draw_page_separator(Editor& ed) {
-  go_to(ed.TextWindow, ed.CursorRow, 1);
-  write_repeat(ed.screen, ed.TextWindow, '-', 77);
+  go_to(ed.layout.text_window, ed.CursorRow, 1);
+  write_repeat(ed.screen, ed.layout.text_window, '-', 77);
 }
 
 void open_row_below(Editor& ed) {
   if (ed.CursorRow < LastTextRow) {
-    scroll_down(ed.screen, ed.TextWindow, ed.CursorRow + 1, LastTextRow, on_black(ed.TextColour));
+    scroll_down(ed.screen, ed.layout.text_window, ed.CursorRow + 1, LastTextRow,
+                on_black(ed.layout.text_colour));
   }
 }
 
 void show_please_wait(Editor& ed) {
   if (ed.PageNumber <= 2) return;
   blank_text_rows(ed);
-  set_colour(ed.TextWindow, ed.HighlightColour);
-  write_at(ed.screen, ed.TextWindow, 8, 33, "Please wait");
-  set_colour(ed.TextWindow, ed.TextColour);
+  set_colour(ed.layout.text_window, ed.layout.highlight_colour);
+  write_at(ed.screen, ed.layout.text_window, 8, 33, "Please wait");
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
 }
 
 NodeRef start_of_drawn_line(Editor& ed, NodeRef remembered) {

@@ -20,12 +20,12 @@ namespace {
 constexpr int LastScreenColumn = 79;
 
 void step_left_on_screen(Editor& ed) {
-  window_cursor_left(ed.screen, ed.TextWindow);
+  window_cursor_left(ed.screen, ed.layout.text_window);
   ed.CursorCol -= 1;
 }
 
 void step_right_on_screen(Editor& ed) {
-  window_cursor_right(ed.screen, ed.TextWindow);
+  window_cursor_right(ed.screen, ed.layout.text_window);
   ed.CursorCol += 1;
 }
 
@@ -114,8 +114,9 @@ void cursor_right(Editor& ed, bool redraw) {
     }
     show_status(ed, false);
   }
-  // A run of Right presses re-flows the line once, at its first press.
-  if (redraw && ed.PreviousKey != scan::Right) render_line(ed);
+  // A run of Right presses re-flows the line once, at its first press. A
+  // typed "M" before it counts as a Right press: the PC gives both 77.
+  if (redraw && pc_code(ed.PreviousKey) != pc_code(scan::Right)) render_line(ed);
 }
 
 void cursor_up(Editor& ed) {
@@ -158,7 +159,7 @@ void cursor_down(Editor& ed, bool redraw) {
 void line_start(Editor& ed) {
   go_to_line_start(ed);
   ed.CursorCol = ed.LeftMargin;
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   show_status(ed, true);
 }
 
@@ -167,7 +168,7 @@ void line_end(Editor& ed) {
   render_line(ed);
   ed.CursorCol = line_end_column(ed);
   go_to_line_end(ed);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   show_status(ed, true);
 }
 

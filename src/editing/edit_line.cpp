@@ -11,7 +11,7 @@ int edit_line_op(Editor& ed, int position, int operation) {
   switch (operation) {
     case OpenGap:
       ed.EditLine.insert(at(position), ' ');
-      place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+      place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
       return position;
     case RemoveBefore:
       if (ed.WordOffset == 0) {
@@ -30,7 +30,7 @@ int edit_line_op(Editor& ed, int position, int operation) {
       return position;
     case DropFront:
       ed.EditLine.erase(0, at(position));
-      place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+      place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
       return position;
     default:
       return position;

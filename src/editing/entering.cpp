@@ -32,7 +32,7 @@ void blank_ends_line(Editor& ed) {
     }
     open_row_below(ed);
   } else {
-    write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, " ");
+    write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, " ");
     open_row_below(ed);
     insert_node(ed, SoftBreak);
     step_forward_unless_at_end(ed);

@@ -27,9 +27,9 @@ int hyphenate_typed_word(Editor& ed, int length) {
   int typed_rest = length - split;
   ed.EditLine.assign(rest_of_word(ed, split));
   ed.CursorCol = ed.LeftMargin + typed_rest;
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.LeftMargin, ed.EditLine.view());
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.LeftMargin, ed.EditLine.view());
   redraw_menu(ed);
-  ed.LastKey = 1;
+  ed.LastKey = Key::character(1);
   return typed_rest;
 }
 

@@ -15,8 +15,9 @@
 #include "editing/hyphenation.hpp"
 #include "editing/store_word.hpp"
 #include "editing/typing.hpp"
-#include "store/background_work.hpp"
+#include "platform/tones.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -29,11 +30,8 @@ struct EditSession {
   int start_col = 0;  // where the element being edited starts on its row
   bool at_start = false;
   bool after_word = false;
-  KeyCode key = 0;  // the key being handled; negative for an extended key
+  Key key;  // the key being handled
 };
-
-// The key as LastKey keeps it: extended keys by their scan codes.
-int last_key_value(KeyCode k) { return is_extended(k) ? -k : k; }
 
 bool store(Editor& ed, const EditSession& s) {
   return store_edited_word(ed, s.position, s.start_col, s.at_start, s.after_word, s.key);
@@ -85,9 +83,9 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   s.position = hyphenate_typed_word(ed, s.after_word ? word_length : s.position);
   s.start_col = ed.CursorCol - s.position;
   ed.CurrentNode = next_node(ed, ed.CurrentNode);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
-  ed.LastKey = 0;
-  s.key = 0;
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  ed.LastKey = Key();
+  s.key = Key();
   if (is_end_mark(ed, ed.CurrentNode)) {
     insert_node(ed, Word);
   } else {
@@ -103,16 +101,16 @@ enum class Outcome { Continue, EndEditing, Return };
 // A printable character goes into the word at the edit position.
 Outcome type_character(Editor& ed, EditSession& s) {
   if (s.position >= TypedWordLimit) {
-    refuse_long_word(ed, 534, ed.TextColour);
+    refuse_long_word(ed, LongWordTone, ed.layout.text_colour);
     return Outcome::Continue;
   }
   edit_line_op(ed, s.position, OpenGap);
-  ed.EditLine.put(static_cast<std::size_t>(s.position), static_cast<unsigned char>(s.key));
+  ed.EditLine.put(static_cast<std::size_t>(s.position), static_cast<unsigned char>(s.key.char_code()));
   s.position += 1;
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   ed.screen.cursor.visible = false;
   insert_cell(ed.screen, w);
-  char text[2] = {static_cast<char>(s.key), 0};
+  char text[2] = {static_cast<char>(s.key.char_code()), 0};
   write(ed.screen, w, text, Rest::Keep);
   ed.screen.cursor.visible = true;
   ed.CursorCol += 1;
@@ -126,20 +124,20 @@ Outcome type_character(Editor& ed, EditSession& s) {
 }
 
 Outcome handle_key(Editor& ed, EditSession& s) {
-  KeyCode k = s.key;
+  Key k = s.key;
   if (k == key::Backspace) {
     if (s.position <= 0) return Outcome::Return;
     s.position = edit_line_op(ed, s.position, RemoveBefore);
-    window_cursor_left(ed.screen, ed.TextWindow);
+    window_cursor_left(ed.screen, ed.layout.text_window);
     ed.screen.cursor.visible = false;
-    delete_cell(ed.screen, ed.TextWindow);
+    delete_cell(ed.screen, ed.layout.text_window);
     ed.CursorCol -= 1;
     show_status(ed, false);
     return Outcome::Continue;
   }
-  if (k == extended_key(scan::Del)) {
-    ed.LastKey = 0;
-    s.key = 0;
+  if (k == scan::Del) {
+    ed.LastKey = Key();
+    s.key = Key();
     if (s.position > 0 && !store(ed, s)) s.position = 0;
     // Letters typed after a word joined it: the cursor is on the separator
     // that followed, where an offset into the word means nothing. Letters
@@ -155,16 +153,16 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     return Outcome::Return;
   }
   if (k == key::Space) {
-    write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, " ", Rest::Keep);
+    write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, " ", Rest::Keep);
     ed.CursorCol += 1;
   } else if (k == key::Tab) {
     if (ed.CursorCol > LastTabColumn) return Outcome::Continue;
     tab_move(ed, 1);
   } else if (k == key::Enter) {
     // ends the editing below
-  } else if (is_extended(k)) {
+  } else if (k.is_extended()) {
     return Outcome::EndEditing;
-  } else if (k < key::Space) {
+  } else if (k.char_code() < ' ') {
     return Outcome::Continue;
   } else {
     return type_character(ed, s);
@@ -175,17 +173,17 @@ Outcome handle_key(Editor& ed, EditSession& s) {
 
 EditEnd end_editing(Editor& ed, EditSession& s) {
   ed.WordOffset = s.position;
-  KeyCode k = s.key;
+  Key k = s.key;
   bool separator_key = k == key::Space || k == key::Tab || k == key::Enter;
   bool stored = !ed.EditLine.empty() || separator_key;
   if (stored) store(ed, s);
   // A word replaced from inside: the command runs before the line is drawn.
-  if (is_extended(k) && stored && !s.at_start) return EditEnd{-k, true};
+  if (k.is_extended() && stored && !s.at_start) return EditEnd{k.scan(), true};
   if (k == key::Space && ed.CursorCol > ed.WrapColumn && is_line_break(ed, ed.CurrentNode)) {
     open_row_below(ed);
   }
   finish_editing(ed);
-  if (is_extended(k) && ed.LastKey != 0) return EditEnd{-k, false};
+  if (k.is_extended() && ed.LastKey != Key()) return EditEnd{k.scan(), false};
   return EditEnd{};
 }
 
@@ -208,19 +206,19 @@ EditEnd insert_editor(Editor& ed, int started_by_character) {
   if (ed.WordOffset > 0) ed.EditLine.assign(node_text(ed, n));
   s.position = ed.WordOffset;
   s.start_col = ed.CursorCol - ed.WordOffset;
-  s.key = started_by_character != 0 ? ed.LastKey : extended_key(scan::Del);
+  s.key = started_by_character != 0 ? ed.LastKey : Key(scan::Del);
 
   for (;;) {
     Outcome outcome = handle_key(ed, s);
     if (outcome == Outcome::Return) return EditEnd{};
     if (outcome == Outcome::EndEditing) return end_editing(ed, s);
-    std::optional<KeyCode> k = key_unless_ending([&ed] { return wait_key_with_background(ed); });
+    std::optional<Key> k = key_unless_ending([&ed] { return read_key(ed); });
     if (!k) {
-      s.key = 0;  // the word is stored as it stands
+      s.key = Key();  // the word is stored as it stands
       return end_editing(ed, s);
     }
     s.key = *k;
-    ed.LastKey = last_key_value(s.key);
+    ed.LastKey = s.key;
   }
 }
 

@@ -2,6 +2,8 @@
 // key, until a key ends the editing.
 #pragma once
 
+#include <optional>
+
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -9,7 +11,7 @@ namespace quillora {
 // How the editing ended: an extended key that ended it is handed back to
 // the caller to run as the main loop runs a key it reads.
 struct EditEnd {
-  int command = 0;            // its scan code; 0 when there is none
+  std::optional<Scan> command;  // its scan code, when there is one
   bool redraw_after = false;  // finish_editing is still to run after the command
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 void echo(Editor& ed, int ch) {
   char text[2] = {static_cast<char>(ch), 0};
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol, text, Rest::Keep);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, text, Rest::Keep);
 }
 
 // Insert a Word holding `text` after CurrentNode.
@@ -49,11 +49,11 @@ void split_word(Editor& ed) {
 }
 
 void overtype_in_word(Editor& ed, int ch) {
-  if (ch == key::Space) {
+  if (ch == ' ') {
     split_word(ed);
     return;
   }
-  if (ch <= key::Space) return;
+  if (ch <= ' ') return;
   ed.EditLine.assign(node_text(ed, ed.CurrentNode));
   ed.EditLine.put(static_cast<std::size_t>(ed.WordOffset), static_cast<unsigned char>(ch));
   int offset = ed.WordOffset;
@@ -101,13 +101,13 @@ void fill_gap(Editor& ed, int ch) {
 
 void overtype_gap(Editor& ed, int ch) {
   NodeRef gap = ed.CurrentNode;
-  if (ch == key::Space) {
+  if (ch == ' ') {
     // The separator goes only when the blank that replaces it has room.
     if (!reserve_room(ed, {NodeBytes, 2})) return;
     remove_node(ed, gap, prev_node(ed, gap));
     ed.CursorCol += 1;
     enter_blank(ed);
-  } else if (ch > key::Space) {
+  } else if (ch > ' ') {
     fill_gap(ed, ch);
   }
 }
@@ -151,12 +151,12 @@ void append_at_break(Editor& ed, int ch) {
 }
 
 void overtype_at_break(Editor& ed, int ch) {
-  if (ch == key::Space) {
+  if (ch == ' ') {
     if (!reserve_room(ed, {NodeBytes, 2})) return;
     ed.CursorCol += 1;
     ed.CurrentNode = prev_node(ed, ed.CurrentNode);
     enter_blank(ed);
-  } else if (ch > key::Space) {
+  } else if (ch > ' ') {
     append_at_break(ed, ch);
   }
 }

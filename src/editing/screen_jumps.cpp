@@ -11,7 +11,9 @@
 #include "editing/cursor_position.hpp"
 #include "editing/cursor_steps.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/tones.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -139,12 +141,12 @@ bool is_last_line(Editor& ed) {
 void home_prefix(Editor& ed) {
   bool doubled = false;
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
-    if (!is_extended(k)) {
-      ed.platform.tone(524, 2);
+    Key k = read_key(ed);
+    if (!k.is_extended()) {
+      sound(ed.platform, RefusalTone);
       return;
     }
-    switch (-k) {
+    switch (k.scan()) {
       case scan::Home:
         doubled = true;
         continue;

@@ -12,11 +12,11 @@
 namespace quillora {
 namespace {
 
-bool splits_word(KeyCode k) { return k == key::Space || k == key::Tab || k == key::Enter; }
+bool splits_word(Key k) { return k == key::Space || k == key::Tab || k == key::Enter; }
 
 // The separator typed goes after CurrentNode; the cursor ends on it
 // (a blank) or on the break it made.
-void apply_separator_key(Editor& ed, KeyCode k) {
+void apply_separator_key(Editor& ed, Key k) {
   if (k == key::Space) {
     enter_blank(ed);
     NodeRef before = prev_node(ed, ed.CurrentNode);
@@ -48,7 +48,7 @@ bool drop_typed(Editor& ed, int start_col) {
 // The cursor was inside a word: the word takes the edited text in place,
 // and is split at the cursor when a separator ended the editing. Without
 // the memory for all of it the word stays as it was.
-bool store_inside_word(Editor& ed, int position, int start_col, KeyCode k) {
+bool store_inside_word(Editor& ed, int position, int start_col, Key k) {
   // Only a separator splits the word; any other key stores it whole.
   std::size_t whole = ed.EditLine.length();
   std::size_t cut = splits_word(k) ? std::min(static_cast<std::size_t>(position), whole) : whole;
@@ -74,7 +74,7 @@ bool store_inside_word(Editor& ed, int position, int start_col, KeyCode k) {
 
 // The cursor was on the separator after a word: what was typed joins that
 // word.
-bool store_after_word(Editor& ed, int position, int start_col, KeyCode k) {
+bool store_after_word(Editor& ed, int position, int start_col, Key k) {
   std::size_t typed = ed.EditLine.length();
   std::size_t before_length = node_text(ed, prev_node(ed, ed.CurrentNode)).size();
   if (!room_to_store(ed, typed + before_length, typed)) return drop_typed(ed, start_col);
@@ -99,7 +99,7 @@ bool store_after_word(Editor& ed, int position, int start_col, KeyCode k) {
 // The cursor was at the start of a word (or a line) with no word before
 // it: what was typed goes in front, or joins the word when no separator
 // was typed.
-bool store_at_word_start(Editor& ed, int position, int start_col, KeyCode k) {
+bool store_at_word_start(Editor& ed, int position, int start_col, Key k) {
   NodeRef n = ed.CurrentNode;
   if (!room_to_store(ed, ed.EditLine.length() + node_text(ed, n).size(), 0)) {
     return drop_typed(ed, start_col);
@@ -129,7 +129,7 @@ bool store_at_word_start(Editor& ed, int position, int start_col, KeyCode k) {
 }  // namespace
 
 bool store_edited_word(Editor& ed, int position, int start_col, bool at_start, bool after_word,
-                       KeyCode ending_key) {
+                       Key ending_key) {
   if (!at_start) return store_inside_word(ed, position, start_col, ending_key);
   if (after_word) return store_after_word(ed, position, start_col, ending_key);
   return store_at_word_start(ed, position, start_col, ending_key);

@@ -8,10 +8,10 @@
 namespace quillora {
 
 // Put EditLine back into the chain and apply the separator key that ended
-// the editing. An extended key (a negative KeyCode) is left for the caller
+// the editing. An extended key (a negative Key) is left for the caller
 // to run. False when memory ran out: the typed characters are dropped and
 // the cursor is back at start_col, the start of the element it was on.
 bool store_edited_word(Editor& ed, int position, int start_col, bool at_start, bool after_word,
-                       KeyCode ending_key);
+                       Key ending_key);
 
 }  // namespace quillora

@@ -10,13 +10,13 @@ int append_typed_character(Editor& ed, int count, int ch) {
   ed.EditLine.put(static_cast<std::size_t>(count), static_cast<unsigned char>(ch));
   count += 1;
   char text[2] = {static_cast<char>(ch), 0};
-  write_at(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol - 1, text, Rest::Keep);
+  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol - 1, text, Rest::Keep);
   show_status(ed, false);
   return count;
 }
 
 int take_back_character(Editor& ed, int count) {
-  Window& w = ed.TextWindow;
+  Window& w = ed.layout.text_window;
   place_cursor(ed.screen, w, ed.CursorRow, ed.CursorCol);
   count -= 1;
   // The pending word is exactly what is left: nothing of the taken-back
@@ -30,11 +30,11 @@ int take_back_character(Editor& ed, int count) {
   return count;
 }
 
-void refuse_long_word(Editor& ed, int hz, int colour) {
-  ed.platform.tone(hz, 2);
-  set_colour(ed.ScreenWindow, colour);
-  write_at(ed.screen, ed.ScreenWindow, 23, 0, "WORD IS TOO LONG", Rest::Keep);
-  set_colour(ed.ScreenWindow, ed.TextColour);
+void refuse_long_word(Editor& ed, Tone tone, int colour) {
+  sound(ed.platform, tone);
+  set_colour(ed.layout.screen_window, colour);
+  write_at(ed.screen, ed.layout.screen_window, 23, 0, "WORD IS TOO LONG", Rest::Keep);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
 }
 
 }  // namespace quillora

@@ -2,6 +2,7 @@
 // and stored as one Word when the word ends.
 #pragma once
 
+#include "platform/tones.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -12,6 +13,6 @@ inline constexpr int TypedWordLimit = 100;
 int append_typed_character(Editor& ed, int count, int ch);
 int take_back_character(Editor& ed, int count);
 // The warning for the 101st character of a word.
-void refuse_long_word(Editor& ed, int hz, int colour);
+void refuse_long_word(Editor& ed, Tone tone, int colour);
 
 }  // namespace quillora

@@ -7,16 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "display/file_name_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "display/redisplay.hpp"
 #include "files/directory_table.hpp"
 #include "files/directory_view.hpp"
 #include "files/file_messages.hpp"
-#include "display/file_name_prompt.hpp"
 #include "files/load_file.hpp"
 #include "platform/disk.hpp"
 #include "platform/file_search.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -36,18 +37,18 @@ int pattern_drive(std::string_view pattern) {
 }
 
 void write_action_menu(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   write_at(ed.screen, w, 1, 10, "Directory Action:");
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(ed.screen, w, 1, 30, "1 Load    2 Delete");
-  set_cell_attr(ed.screen, w, 1, 30, on_black(ed.HighlightColour));
-  set_cell_attr(ed.screen, w, 1, 40, on_black(ed.HighlightColour));
+  set_cell_attr(ed.screen, w, 1, 30, on_black(ed.layout.highlight_colour));
+  set_cell_attr(ed.screen, w, 1, 40, on_black(ed.layout.highlight_colour));
 }
 
 void back_to_document(Editor& ed) {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   redisplay(ed);
   redraw_menu(ed);
 }
@@ -56,10 +57,10 @@ void report_no_memory(Editor& ed, DirectoryTable& table) {
   open_prompt(ed);
   ed.platform.bell();
   show_message(ed, "ERROR...not enough memory to set up directory table");
-  ed.platform.wait_key();
+  read_key(ed);
   table.release();
   redisplay(ed);
-  place_cursor(ed.screen, ed.TextWindow, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
   redraw_menu(ed);
 }
 
@@ -101,11 +102,11 @@ void page_down(DirectoryView& view, int last) {
 // "2": the question, and the file deleted after "Y".
 void delete_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
                      std::string_view prefix, int drive) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   for (;;) {
     write_at(ed.screen, w, 2, 10, "Are you sure you want to delete this file (Y/N)?  N");
-    KeyCode key = ed.platform.wait_key();
+    Key key = read_key(ed);
     if (key == 'y' || key == 'Y') {
       int entry = view.selected();
       std::string name = std::string(prefix) + std::string(table.full_name(entry));
@@ -133,10 +134,39 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
   set_document_name(ed, ed.WorkLine.view());
   ed.WorkLine.clear();
   table.release();
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   load_file(ed, LoadMode::StartUp);
   return true;
+}
+
+// The arrow and paging keys move the selection.
+void move_in_list(DirectoryView& view, Scan key, int last) {
+  int entry = view.selected();
+  switch (key) {
+    case scan::Right:
+      if (entry < last) view.select(entry + 1);
+      break;
+    case scan::Left:
+      if (entry > 0) view.select(entry - 1);
+      break;
+    case scan::Up:
+      if (entry >= 2) view.select(entry - 2);
+      break;
+    case scan::Down:
+      if (entry + 2 <= last) view.select(entry + 2);
+      break;
+    case scan::Home:
+    case scan::PgUp:
+      page_up(view);
+      break;
+    case scan::End:
+    case scan::PgDn:
+      page_down(view, last);
+      break;
+    default:
+      break;
+  }
 }
 
 void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::string_view prefix,
@@ -144,29 +174,12 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
   int last = table.size() - 1;
   view.show_page(0, 0);
   for (;;) {
-    KeyCode key = ed.platform.wait_key();
-    int entry = view.selected();
-    switch (key) {
-      case extended_key(scan::Right):
-        if (entry < last) view.select(entry + 1);
-        break;
-      case extended_key(scan::Left):
-        if (entry > 0) view.select(entry - 1);
-        break;
-      case extended_key(scan::Up):
-        if (entry >= 2) view.select(entry - 2);
-        break;
-      case extended_key(scan::Down):
-        if (entry + 2 <= last) view.select(entry + 2);
-        break;
-      case extended_key(scan::Home):
-      case extended_key(scan::PgUp):
-        page_up(view);
-        break;
-      case extended_key(scan::End):
-      case extended_key(scan::PgDn):
-        page_down(view, last);
-        break;
+    Key key = read_key(ed);
+    if (key.is_extended()) {
+      move_in_list(view, key.scan(), last);
+      continue;
+    }
+    switch (key.char_code()) {
       case '1':
         if (load_selected(ed, view, table, prefix)) return;
         ed.platform.bell();
@@ -188,8 +201,8 @@ void run_list(Editor& ed, DirectoryView& view, DirectoryTable& table, std::strin
 }  // namespace
 
 void directory_command(Editor& ed) {
-  clear_window(ed.screen, ed.MenuWindow);
-  if (prompt_file_name(ed, DirectoryPrompt) == 0) {
+  clear_window(ed.screen, ed.layout.menu_window);
+  if (prompt_file_name(ed, FilePrompt::Directory) == PromptAnswer::Cancelled) {
     redraw_menu(ed);
     return;
   }
@@ -206,7 +219,7 @@ void directory_command(Editor& ed) {
   FoundFile found;
   if (!search.first(pattern, found)) {
     view.show_no_match();
-    ed.platform.wait_key();
+    read_key(ed);
     redisplay(ed);
     redraw_menu(ed);
     return;

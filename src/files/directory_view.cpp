@@ -40,7 +40,7 @@ void DirectoryView::write_reversed(int row, int col, std::string_view text) {
 }
 
 void DirectoryView::open(int drive) {
-  set_colour(window_, ed_.TextColour);
+  set_colour(window_, ed_.layout.text_colour);
   open_window(ed_.screen, window_);
   for (int row = 0; row <= 2; ++row) {
     for (int col = 0; col < 80; ++col) set_cell_attr(ed_.screen, window_, row, col, ReverseVideo);
@@ -99,8 +99,8 @@ void DirectoryView::show_page(int first, int entry) {
 }
 
 void DirectoryView::select(int entry) {
-  draw_bar(on_black(ed_.TextColour));
-  std::uint8_t fill = on_black(ed_.TextColour);
+  draw_bar(on_black(ed_.layout.text_colour));
+  std::uint8_t fill = on_black(ed_.layout.text_colour);
   if (row_of(entry) < FirstListRow) {
     scroll_down(ed_.screen, window_, FirstListRow, LastListRow, fill);
     first_ -= 2;

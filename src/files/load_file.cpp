@@ -55,9 +55,10 @@ struct LoadedFile {
 // menu already redrawn.
 std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
                                       LoadedFile& file) {
-  int answer = mode == LoadMode::Prompt ? prompt_file_name(ed, LoadPrompt) : 1;
+  PromptAnswer answer =
+      mode == LoadMode::Prompt ? prompt_file_name(ed, FilePrompt::Load) : PromptAnswer::Named;
   for (;;) {
-    if (answer == 0) {
+    if (answer == PromptAnswer::Cancelled) {
       redraw_menu(ed);
       return false;
     }
@@ -65,7 +66,7 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
       redraw_menu(ed);
       return true;
     }
-    file.block_file = answer == 2;
+    file.block_file = answer == PromptAnswer::DefaultBlock;
     if (file.block_file) {
       file.path = ed.disk.resolve(DefaultBlockFile);
     } else {
@@ -86,7 +87,7 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
       redraw_menu(ed);
       return true;
     }
-    answer = prompt_file_name(ed, LoadPrompt);
+    answer = prompt_file_name(ed, FilePrompt::Load);
     mode = LoadMode::Prompt;
     from = HostPath{};
   }
@@ -95,7 +96,7 @@ std::optional<bool> open_file_to_load(Editor& ed, LoadMode mode, HostPath from,
 }  // namespace
 
 bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
-  clear_window(ed.screen, ed.MenuWindow);
+  clear_window(ed.screen, ed.layout.menu_window);
   ed.LoadingFlag = true;
   LoadedFile file;
   if (std::optional<bool> ended = open_file_to_load(ed, mode, from, file)) {
@@ -123,7 +124,7 @@ bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   file.reader.close();
   redisplay(ed);
   redraw_menu(ed);
-  ed.LastKey = 0;
+  ed.LastKey = Key();
   return false;
 }
 

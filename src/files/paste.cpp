@@ -27,7 +27,7 @@ void paste_text(Editor& ed, std::string text) {
   ed.LoadingFlag = false;
   show_free_memory(ed);
   redisplay(ed);
-  ed.LastKey = 0;
+  ed.LastKey = Key();
 }
 
 }  // namespace quillora

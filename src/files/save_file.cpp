@@ -12,6 +12,7 @@
 #include "files/known_files.hpp"
 #include "platform/disk.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -35,8 +36,8 @@ const char* loss_warning(ReplaceLoss loss) {
 }
 
 Answer ask_replace(Editor& ed, ReplaceLoss loss) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.HighlightColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.highlight_colour);
   if (const char* warning = loss_warning(loss)) {
     write_at(ed.screen, w, 0, 10, warning);
     go_to(w, 1, 10);
@@ -45,8 +46,8 @@ Answer ask_replace(Editor& ed, ReplaceLoss loss) {
   write(ed.screen, w, question);
   window_cursor_left(ed.screen, w);
   for (;;) {
-    ed.LastKey = ed.platform.wait_key();
-    switch (ed.LastKey) {
+    ed.LastKey = read_key(ed);
+    switch (ed.LastKey.char_code()) {
       case 'y':
       case 'Y':
         write(ed.screen, w, " ");
@@ -65,7 +66,7 @@ Answer ask_replace(Editor& ed, ReplaceLoss loss) {
 
 // Asks until the file to write is settled; false when the user gave up.
 bool choose_file_to_save(Editor& ed) {
-  if (prompt_file_name(ed, SavePrompt) == 0) return false;
+  if (prompt_file_name(ed, FilePrompt::Save) == PromptAnswer::Cancelled) return false;
   for (;;) {
     HostPath file = document_file(ed);
     OpenResult found = ed.disk.check_writable(file);
@@ -84,7 +85,7 @@ bool choose_file_to_save(Editor& ed) {
       if (answer == Answer::Yes) return true;
       if (answer == Answer::Cancel) return false;
     }
-    if (prompt_file_name(ed, SavePrompt) == 0) return false;
+    if (prompt_file_name(ed, FilePrompt::Save) == PromptAnswer::Cancelled) return false;
   }
 }
 
@@ -92,19 +93,19 @@ void report_failure(Editor& ed, WriteFailure failure) {
   // A failed line end follows "Saving..." on its row.
   if (failure != WriteFailure::LineEnd) open_prompt(ed);
   show_message(ed, "ERROR in saving...press any key to continue");
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 // Writing over a file with other names failed part way: the file holds
 // only part of the document, and the whole of it is in the copy beside it.
 void report_partly_written(Editor& ed, const std::string& copy) {
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(ed.screen, w, 1, 10, "Only part was written; the whole text is beside it, in");
   write_at(ed.screen, w, 2, 10, copy.substr(copy.rfind('/') + 1));
   go_to(w, 0, 10);
   show_message(ed, "ERROR in saving...press any key to continue");
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 // The new file is written beside the old one and takes its place only when

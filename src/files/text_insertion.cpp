@@ -5,6 +5,7 @@
 #include "display/line_navigation.hpp"
 #include "display/menu_area.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -82,9 +83,9 @@ void finish_load(Editor& ed, Anchor anchor) {
 // The read failed part way: what was read stays.
 void report_read_failure(Editor& ed, ReadEnd end) {
   if (end != ReadEnd::ReadFailed) return;
-  go_to(ed.MenuWindow, 1, 10);
-  write(ed.screen, ed.MenuWindow, "ERROR in loading...press any key to continue");
-  ed.platform.wait_key();
+  go_to(ed.layout.menu_window, 1, 10);
+  write(ed.screen, ed.layout.menu_window, "ERROR in loading...press any key to continue");
+  read_key(ed);
 }
 
 // The Word under the cursor becomes two Words, cut at the cursor; the

@@ -6,15 +6,14 @@
 #include "display/redisplay.hpp"
 #include "help/help_file_layout.hpp"
 #include "platform/disk.hpp"
+#include "platform/tones.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
-constexpr int BeepHz = 524;
-constexpr int BeepTicks = 2;
-
 void beep(Editor& ed) {
-  ed.platform.tone(BeepHz, BeepTicks);
+  sound(ed.platform, RefusalTone);
 }
 
 // The next line of the help file in EditLine, its last character (the LF)
@@ -31,22 +30,22 @@ bool read_line(Editor& ed, TextReader& file) {
 // the highlight colour with the "{" as a blank, then its lines up to the
 // next line that begins with "{", one per row as far as the screen goes.
 void show_page(Editor& ed, TextReader& file, int first_row, int column) {
-  Window& w = ed.ScreenWindow;
+  Window& w = ed.layout.screen_window;
   for (int row = first_row; row <= HelpLastRow && read_line(ed, file); ++row) {
     bool title = row == first_row;
     if (!title && ed.EditLine.at(0) == HelpPageMark) break;
     std::string line = ed.EditLine.str();
     if (title && !line.empty()) line[0] = ' ';
-    set_colour(w, title ? ed.HighlightColour : ed.TextColour);
+    set_colour(w, title ? ed.layout.highlight_colour : ed.layout.text_colour);
     write_at(ed.screen, w, row, column, line);
   }
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
 }
 
 // The whole screen cleared in the text colour.
 void clear_screen(Editor& ed) {
-  set_colour(ed.ScreenWindow, ed.TextColour);
-  open_window(ed.screen, ed.ScreenWindow);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.screen_window);
 }
 
 void show_index(Editor& ed, TextReader& file) {
@@ -56,26 +55,26 @@ void show_index(Editor& ed, TextReader& file) {
 
 // The number typed so far, with the cursor after it.
 void show_number(Editor& ed, int n) {
-  write_at(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn, std::to_string(n));
-  sync_cursor(ed.screen, ed.ScreenWindow);
+  write_at(ed.screen, ed.layout.screen_window, HelpNumberRow, HelpNumberColumn, std::to_string(n));
+  sync_cursor(ed.screen, ed.layout.screen_window);
 }
 
 void clear_number(Editor& ed) {
-  write_at(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn, "  ");
-  place_cursor(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn);
+  write_at(ed.screen, ed.layout.screen_window, HelpNumberRow, HelpNumberColumn, "  ");
+  place_cursor(ed.screen, ed.layout.screen_window, HelpNumberRow, HelpNumberColumn);
 }
 
 // Reads the topic number on the index screen: the number chosen, or 0 to
 // leave help.
 int read_topic_number(Editor& ed) {
-  place_cursor(ed.screen, ed.ScreenWindow, HelpNumberRow, HelpNumberColumn);
+  place_cursor(ed.screen, ed.layout.screen_window, HelpNumberRow, HelpNumberColumn);
   ed.screen.cursor.visible = true;
-  set_colour(ed.ScreenWindow, ed.HighlightColour);
+  set_colour(ed.layout.screen_window, ed.layout.highlight_colour);
   int n = 0;
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
-    if (k >= '0' && k <= '9') {
-      n = n * 10 + (k - '0');
+    Key k = read_key(ed);
+    if (k.char_code() >= '0' && k.char_code() <= '9') {
+      n = n * 10 + (k.char_code() - '0');
       if (n > HelpTopicCount) {
         beep(ed);
         n = 0;
@@ -99,25 +98,24 @@ int read_topic_number(Editor& ed) {
 void report_open_failure(Editor& ed, OpenResult failure) {
   open_prompt(ed);
   beep(ed);
-  write(ed.screen, ed.MenuWindow,
+  write(ed.screen, ed.layout.menu_window,
         failure == OpenResult::Missing ? "Help file not found" : "Error in reading disk");
-  sync_cursor(ed.screen, ed.MenuWindow);
-  ed.platform.wait_key();
+  sync_cursor(ed.screen, ed.layout.menu_window);
+  read_key(ed);
   redraw_menu(ed);
 }
 
 }  // namespace
 
-void show_help_topic(Editor& ed, TextReader& help_file) {
+void show_help_topic(Editor& ed, TextReader& help_file, int topic) {
   // The cursor goes below the screen, where it is not shown.
-  place_cursor(ed.screen, ed.ScreenWindow, Screen::Rows, 0);
+  place_cursor(ed.screen, ed.layout.screen_window, Screen::Rows, 0);
   clear_screen(ed);
-  int topic = ed.LastKey;
   if (topic >= 1 && topic <= HelpTopicCount &&
       help_file.seek(HelpTopicOffsets[static_cast<std::size_t>(topic - 1)])) {
     show_page(ed, help_file, HelpTopicRow, HelpTopicColumn);
   }
-  ed.platform.wait_key();
+  read_key(ed);
 }
 
 void show_help(Editor& ed) {
@@ -131,8 +129,7 @@ void show_help(Editor& ed) {
     show_index(ed, file);
     int topic = read_topic_number(ed);
     if (topic == 0) break;
-    ed.LastKey = topic;
-    show_help_topic(ed, file);
+    show_help_topic(ed, file, topic);
   }
   clear_screen(ed);
   redisplay(ed);

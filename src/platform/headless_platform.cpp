@@ -25,7 +25,7 @@ void HeadlessPlatform::tone(int hz, int ticks) {
   ticks_ += ticks;
 }
 
-KeyCode HeadlessPlatform::read_key() {
+Key HeadlessPlatform::read_key() {
   if (!answer_) throw RunEnded{0, hang_up_};
   constexpr int QuestionRow = 22;
   std::string words;

@@ -23,7 +23,7 @@ class HeadlessPlatform : public Platform {
   // From now on every key asked for after the script is `k` instead of the
   // end of the run, and the words of the screen's row 22, where questions
   // are asked, are kept: how a run answers its questions unattended.
-  void answer_with(KeyCode k) { answer_ = k; }
+  void answer_with(Key k) { answer_ = k; }
   const std::string& last_question() const { return last_question_; }
   // From now on the run ends, once the script is used up, as a hang-up
   // ends it: each key asked for after that ends it again, and the document
@@ -35,7 +35,7 @@ class HeadlessPlatform : public Platform {
   long long ticks() const { return ticks_; }
 
  protected:
-  KeyCode read_key() override;
+  Key read_key() override;
   bool poll_key() override;
   // Real time passes: what is waited for is outside the program.
   void pause_for_key(int max_ms) override;
@@ -45,7 +45,7 @@ class HeadlessPlatform : public Platform {
   DateTime start_;
   long long ticks_ = 0;
   std::vector<Sound> sounds_;
-  std::optional<KeyCode> answer_;
+  std::optional<Key> answer_;
   bool hang_up_ = false;
   std::string last_question_;
 };

@@ -2,13 +2,13 @@
 
 namespace quillora {
 
-int alt_letter_scan(char letter) {
+std::optional<Scan> alt_letter_scan(char letter) {
   // PC scan codes of the letter keys, a..z.
   static constexpr int codes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
   if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-  if (letter < 'a' || letter > 'z') return 0;
-  return codes[letter - 'a'];
+  if (letter < 'a' || letter > 'z') return std::nullopt;
+  return Scan{codes[letter - 'a']};
 }
 
 }  // namespace quillora

@@ -13,17 +13,17 @@ constexpr char Esc = '\x1b';
 // No key sequence is longer; a longer one is garbage.
 constexpr std::size_t LongestSequence = 32;
 
-DecodedKey found(KeyCode k, std::size_t length) {
+DecodedKey found(Key k, std::size_t length) {
   return {Decode::Key, k, length};
 }
 DecodedKey partial() {
-  return {Decode::Partial, 0, 0};
+  return {Decode::Partial, Key(), 0};
 }
 DecodedKey no_match(std::size_t length) {
-  return {Decode::NoMatch, 0, length};
+  return {Decode::NoMatch, Key(), length};
 }
 DecodedKey refused(std::size_t length) {
-  return {Decode::Refused, 0, length};
+  return {Decode::Refused, Key(), length};
 }
 
 // The PC scan codes of an extended key: alone, with Shift, with Ctrl, with Alt.
@@ -45,11 +45,11 @@ constexpr ExtendedKey F1 = function_key(1), F2 = function_key(2), F3 = function_
 // Modifier bits as terminals count them (their parameter minus one).
 constexpr int ShiftBit = 1, AltBit = 2, CtrlBit = 4, MetaBit = 8;
 
-KeyCode with_modifiers(const ExtendedKey& k, int mods) {
-  if (mods & CtrlBit) return extended_key(k.ctrl);
-  if (mods & (AltBit | MetaBit)) return extended_key(k.alt);
-  if (mods & ShiftBit) return extended_key(k.shift);
-  return extended_key(k.plain);
+Key with_modifiers(const ExtendedKey& k, int mods) {
+  if (mods & CtrlBit) return Scan{k.ctrl};
+  if (mods & (AltBit | MetaBit)) return Scan{k.alt};
+  if (mods & ShiftBit) return Scan{k.shift};
+  return Scan{k.plain};
 }
 
 int modifiers_of(int parameter) {
@@ -123,7 +123,7 @@ Sequence parse_sequence(std::string_view in, std::size_t start) {
   return s;
 }
 
-std::optional<KeyCode> csi_key(const Sequence& s) {
+std::optional<Key> csi_key(const Sequence& s) {
   if (s.unusual) return std::nullopt;
   int mods = modifiers_of(s.params[1]);
   switch (s.final) {
@@ -139,7 +139,7 @@ std::optional<KeyCode> csi_key(const Sequence& s) {
       mods = CtrlBit | ShiftBit;
       break;
     case 'Z':
-      return extended_key(15);  // Shift-Tab
+      return Scan{15};  // Shift-Tab
     default:
       if (auto k = rxvt_arrow(s.final)) return with_modifiers(*k, ShiftBit);
       if (auto k = lettered_key(s.final)) return with_modifiers(*k, mods);
@@ -149,13 +149,13 @@ std::optional<KeyCode> csi_key(const Sequence& s) {
   return std::nullopt;
 }
 
-std::optional<KeyCode> ss3_key(const Sequence& s) {
+std::optional<Key> ss3_key(const Sequence& s) {
   if (s.unusual) return std::nullopt;
   // The keypad in application mode.
   static constexpr std::string_view Keypad = "*+,-./0123456789";
   if (s.final == 'M') return key::Enter;
-  if (s.final == 'X') return '=';
-  if (s.final >= 'j' && s.final <= 'y') return Keypad[static_cast<std::size_t>(s.final - 'j')];
+  if (s.final == 'X') return Key('=');
+  if (s.final >= 'j' && s.final <= 'y') return Key(Keypad[static_cast<std::size_t>(s.final - 'j')]);
   if (auto k = rxvt_arrow(s.final)) return with_modifiers(*k, CtrlBit);
   // Old xterms put the modifier first: "SS3 5 D".
   int mods = modifiers_of(s.count >= 2 ? s.params[1] : s.params[0]);
@@ -165,10 +165,10 @@ std::optional<KeyCode> ss3_key(const Sequence& s) {
 
 // The scan code of Alt with a key of the main block, or 0.
 int alt_scan(char c) {
-  if (int scan = alt_letter_scan(c)) return scan;
+  if (std::optional<Scan> letter = alt_letter_scan(c)) return static_cast<int>(*letter);
   static constexpr std::string_view DigitRow = "1234567890-=";  // Alt-1 is 120 ... Alt-= 131
   if (auto at = DigitRow.find(c); at != std::string_view::npos) {
-    return scan::Alt1 + static_cast<int>(at);
+    return static_cast<int>(scan::Alt1) + static_cast<int>(at);
   }
   switch (c) {
     case '[':
@@ -198,14 +198,14 @@ int alt_scan(char c) {
 // means nothing (the key is then read on its own).
 DecodedKey alt_key(std::string_view in) {
   int scan = alt_scan(in[1]);
-  return scan ? found(extended_key(scan), 2) : found(key::Esc, 1);
+  return scan ? found(Scan{scan}, 2) : found(key::Esc, 1);
 }
 
 // The Linux console's F1..F5: "ESC [ [ A" .. "ESC [ [ E".
 DecodedKey console_function_key(std::string_view in) {
   if (in.size() < 4) return partial();
   char c = in[3];
-  if (c >= 'A' && c <= 'E') return found(extended_key(scan::F1 + (c - 'A')), 4);
+  if (c >= 'A' && c <= 'E') return found(Scan{static_cast<int>(scan::F1) + (c - 'A')}, 4);
   return no_match(4);
 }
 
@@ -225,7 +225,7 @@ DecodedKey decode_escape(std::string_view in, bool more_may_follow) {
   }
   Sequence s = parse_sequence(in, 2);
   if (s.state == Sequence::State::Complete && csi && is_paste_start(s)) {
-    return {Decode::Paste, 0, s.length};
+    return {Decode::Paste, Key(), s.length};
   }
   if (s.state == Sequence::State::Complete) {
     auto k = csi ? csi_key(s) : ss3_key(s);
@@ -243,19 +243,19 @@ DecodedKey typed_character(std::string_view in, bool more_may_follow) {
   // 0xC4 and 0xF9 mark hyphen breaks and soft breaks in a document file: a
   // word beginning with one would read back as a break, so they can't be typed.
   if (!byte || *byte == 0xc4 || *byte == 0xf9) return refused(c.length);
-  return found(*byte, c.length);
+  return found(Key::character(*byte), c.length);
 }
 
-KeyCode plain_byte(unsigned char b) {
+Key plain_byte(unsigned char b) {
   switch (b) {
     case 0x7f:
       return key::Backspace;  // terminals send DEL for Backspace
     case '\n':
       return key::Enter;
     case 0:
-      return extended_key(3);  // Ctrl-@, as the PC keyboard gives it
+      return Scan{3};  // Ctrl-@, as the PC keyboard gives it
     default:
-      return b;
+      return Key::character(b);
   }
 }
 

@@ -21,7 +21,7 @@ enum class Decode {
 
 struct DecodedKey {
   Decode result = Decode::NoMatch;
-  KeyCode key = 0;
+  Key key;
   std::size_t length = 0;
   bool operator==(const DecodedKey&) const = default;
 };

@@ -54,7 +54,7 @@ DecodedKey KeyReader::read_paste(std::size_t start_length) {
       break;
     }
   }
-  return {Decode::Paste, 0, 0};
+  return {Decode::Paste, Key(), 0};
 }
 
 bool KeyReader::fill(int timeout_ms, bool wakeable) {

@@ -15,39 +15,39 @@ std::string lower(std::string_view s) {
   return out;
 }
 
-const std::map<std::string, KeyCode>& named_keys() {
-  static const std::map<std::string, KeyCode> keys = [] {
-    std::map<std::string, KeyCode> k = {
+const std::map<std::string, Key>& named_keys() {
+  static const std::map<std::string, Key> keys = [] {
+    std::map<std::string, Key> k = {
         {"enter", key::Enter},
         {"esc", key::Esc},
         {"tab", key::Tab},
         {"bs", key::Backspace},
         {"space", key::Space},
         {"lt", '<'},
-        {"left", extended_key(scan::Left)},
-        {"right", extended_key(scan::Right)},
-        {"up", extended_key(scan::Up)},
-        {"down", extended_key(scan::Down)},
-        {"home", extended_key(scan::Home)},
-        {"end", extended_key(scan::End)},
-        {"pgup", extended_key(scan::PgUp)},
-        {"pgdn", extended_key(scan::PgDn)},
-        {"ins", extended_key(scan::Ins)},
-        {"del", extended_key(scan::Del)},
-        {"c-left", extended_key(scan::CtrlLeft)},
-        {"c-right", extended_key(scan::CtrlRight)},
-        {"c-end", extended_key(scan::CtrlEnd)},
-        {"c-prtsc", extended_key(scan::CtrlPrtSc)},
-        {"a-1", extended_key(scan::Alt1)},
+        {"left", scan::Left},
+        {"right", scan::Right},
+        {"up", scan::Up},
+        {"down", scan::Down},
+        {"home", scan::Home},
+        {"end", scan::End},
+        {"pgup", scan::PgUp},
+        {"pgdn", scan::PgDn},
+        {"ins", scan::Ins},
+        {"del", scan::Del},
+        {"c-left", scan::CtrlLeft},
+        {"c-right", scan::CtrlRight},
+        {"c-end", scan::CtrlEnd},
+        {"c-prtsc", scan::CtrlPrtSc},
+        {"a-1", scan::Alt1},
     };
     // The names are appended, not made with "f" + ...: g++ 12 warns wrongly
     // on that form (-Wrestrict).
     for (int f = 1; f <= 10; ++f) {
       std::string name = "f";
       name.append(std::to_string(f));
-      k[name] = extended_key(scan::F1 + f - 1);
+      k[name] = Scan{static_cast<int>(scan::F1) + f - 1};
     }
-    for (char c = 'a'; c <= 'z'; ++c) k[std::string("a-") + c] = extended_key(alt_letter_scan(c));
+    for (char c = 'a'; c <= 'z'; ++c) k[std::string("a-") + c] = *alt_letter_scan(c);
     return k;
   }();
   return keys;
@@ -66,11 +66,11 @@ std::optional<int> number_after(std::string_view name, std::string_view prefix, 
 
 std::optional<ScriptStep> named_step(std::string_view raw) {
   std::string name = lower(raw);
-  if (name == "idle") return ScriptStep{true, 0};
+  if (name == "idle") return ScriptStep{true, Key()};
   if (auto it = named_keys().find(name); it != named_keys().end()) return ScriptStep{false, it->second};
-  if (auto ch = number_after(name, "char-", 255)) return ScriptStep{false, *ch};
+  if (auto ch = number_after(name, "char-", 255)) return ScriptStep{false, Key::character(*ch)};
   if (auto sc = number_after(name, "scan-", 255); sc && *sc > 0) {
-    return ScriptStep{false, extended_key(*sc)};
+    return ScriptStep{false, Scan{*sc}};
   }
   return std::nullopt;
 }
@@ -83,7 +83,7 @@ std::optional<std::vector<ScriptStep>> parse_key_script(std::string_view text, s
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '\n' || c == '\r') continue;
     if (c != '<') {
-      steps.push_back(ScriptStep{false, c});
+      steps.push_back(ScriptStep{false, Key::character(c)});
       continue;
     }
     std::size_t close = text.find('>', i + 1);

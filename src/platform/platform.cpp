@@ -7,7 +7,7 @@ namespace {
 
 // 0xC4 and 0xF9 mark hyphen breaks and soft breaks in a document: a word
 // typed with one would be taken for a break, so no way of typing gives them.
-bool refused(const ScriptStep& step) { return !step.idle && (step.key == 0xc4 || step.key == 0xf9); }
+bool refused(const ScriptStep& step) { return !step.idle && (step.key == Key::character(0xc4) || step.key == Key::character(0xf9)); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void Platform::drop_refused_keys() {
   }
 }
 
-KeyCode Platform::wait_key() {
+Key Platform::wait_key() {
   for (;;) {
     drop_refused_keys();
     if (script_.empty()) return read_key();
@@ -59,7 +59,7 @@ bool Platform::key_waiting() {
   return true;
 }
 
-KeyCode Platform::peek_key() const {
+Key Platform::peek_key() const {
   return script_.empty() ? waiting_key() : script_.front().key;
 }
 

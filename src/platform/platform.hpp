@@ -19,7 +19,7 @@ namespace quillora {
 // test for a waiting key answers "none".
 struct ScriptStep {
   bool idle = false;
-  KeyCode key = 0;
+  Key key;
   bool operator==(const ScriptStep&) const = default;
 };
 
@@ -54,7 +54,7 @@ struct RunEnded {
 // so that the text is in the document the rescue writes; the ending stays
 // in force, and the next wait ends the run.
 template <class Wait>
-std::optional<KeyCode> key_unless_ending(Wait wait) {
+std::optional<Key> key_unless_ending(Wait wait) {
   try {
     return wait();
   } catch (const RunEnded& end) {
@@ -77,11 +77,11 @@ class Platform {
   void set_border(int colour) { screen_.border = colour; }
 
   // Keyboard. Keys of the script are played before the front end's own.
-  KeyCode wait_key();
+  Key wait_key();
   bool key_waiting();
   // The key the next wait will take, left where it is; only after
   // key_waiting() said that one is waiting.
-  KeyCode peek_key() const;
+  Key peek_key() const;
   void play_script(std::vector<ScriptStep> steps);
   // Lets up to max_ms pass, less when a key comes: how background work
   // waits for a busy device without holding up the keyboard.
@@ -105,10 +105,10 @@ class Platform {
 
  protected:
   // The front end's own keyboard, after the script is used up.
-  virtual KeyCode read_key() = 0;
+  virtual Key read_key() = 0;
   virtual bool poll_key() = 0;
   // The front end's own key that poll_key found waiting.
-  virtual KeyCode waiting_key() const { return 0; }
+  virtual Key waiting_key() const { return Key(); }
   // Waits up to max_ms for a key of the front end's own.
   virtual void pause_for_key(int max_ms) = 0;
   bool background_busy() const { return background_ && background_(); }

@@ -93,14 +93,14 @@ void TerminalPlatform::mark_idle() {
   marked_keys_ = keys_read_;
 }
 
-std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
+std::optional<Key> TerminalPlatform::next_key(int timeout_ms) {
   while (auto d = keyboard_->next(timeout_ms)) {
     if (d->result == Decode::NoMatch) continue;  // a sequence that is no key
     ++keys_read_;
     if (d->result == Decode::Key) return d->key;
     if (d->result == Decode::Paste) {
       pasted_ = keyboard_->take_paste();
-      return extended_key(scan::Paste);
+      return scan::Paste;
     }
     if (d->result == Decode::Refused) display_->bell();
     timeout_ms = 0;
@@ -109,7 +109,7 @@ std::optional<KeyCode> TerminalPlatform::next_key(int timeout_ms) {
   return std::nullopt;
 }
 
-KeyCode TerminalPlatform::read_key() {
+Key TerminalPlatform::read_key() {
   if (auto k = std::exchange(waiting_, std::nullopt)) return *k;
   for (;;) {
     check_signals();

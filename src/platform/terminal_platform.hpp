@@ -31,14 +31,14 @@ class TerminalPlatform : public Platform {
   void show_now() override { present(); }
 
  protected:
-  KeyCode read_key() override;
+  Key read_key() override;
   bool poll_key() override;
-  KeyCode waiting_key() const override { return waiting_.value_or(0); }
+  Key waiting_key() const override { return waiting_.value_or(Key()); }
   void pause_for_key(int max_ms) override;
 
  private:
   // A key from the terminal; refused characters beep and are dropped.
-  std::optional<KeyCode> next_key(int timeout_ms);
+  std::optional<Key> next_key(int timeout_ms);
   // Throws RunEnded for a hang-up, interrupt or terminate signal; notes a resize.
   void check_signals();
   // Ends the run with the status of `sig` and the document to be rescued;
@@ -54,7 +54,7 @@ class TerminalPlatform : public Platform {
   bool started_ = false;
   std::unique_ptr<CursesDisplay> display_;
   std::unique_ptr<KeyReader> keyboard_;
-  std::optional<KeyCode> waiting_;  // a key that a test for a waiting key found
+  std::optional<Key> waiting_;  // a key that a test for a waiting key found
   long keys_read_ = 0;
   bool idle_marks_ = false;
   bool drawn_since_mark_ = true;

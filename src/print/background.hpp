@@ -4,6 +4,7 @@
 #pragma once
 
 #include "print/print_job.hpp"
+#include "print/print_state.hpp"
 #include "store/background_work.hpp"
 #include "store/editor.hpp"
 
@@ -12,12 +13,13 @@ namespace quillora {
 // The print job as the key waits see it.
 class PrintBackground : public BackgroundWork {
  public:
-  explicit PrintBackground(Editor& ed) : ed_(ed) {}
+  PrintBackground(Editor& ed, PrintState& print) : ed_(ed), print_(print) {}
   bool busy() const override;
   void step() override;
 
  private:
   Editor& ed_;
+  PrintState& print_;
 };
 
 }  // namespace quillora

@@ -3,6 +3,7 @@
 // form feeds and copies).
 #pragma once
 
+#include "print/print_state.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -12,7 +13,7 @@ inline constexpr std::size_t PrintLineBufferBytes = 80;
 
 // Prints at most one spool line and the page end that follows it; with no
 // job running it starts one from the spool file.
-void print_step(Editor& ed);
+void print_step(Editor& ed, PrintState& print);
 // The column (1-based) where a page number starts: centred numbers at 42
 // or 41, right-hand numbers ending in column 75.
 int number_column(int position, int number);

@@ -6,13 +6,14 @@
 #include "print/print_messages.hpp"
 #include "print/print_options.hpp"
 #include "print/spooler.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
 void draw_action_menu(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.TextColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
   struct Item {
     int col;
@@ -29,20 +30,20 @@ void draw_action_menu(Editor& ed) {
       {61, "Cancel", false},
   };
   for (const Item& item : items) {
-    set_colour(w, item.highlight ? ed.HighlightColour : ed.TextColour);
+    set_colour(w, item.highlight ? ed.layout.highlight_colour : ed.layout.text_colour);
     write_at(ed.screen, w, 1, item.col, item.text, Rest::Keep);
   }
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   ed.screen.cursor.visible = false;
 }
 
-void change_options(Editor& ed) {
-  if (ed.PrintJobActive) {
+void change_options(Editor& ed, PrintState& print) {
+  if (print.job.active) {
     printer_busy(ed);
   } else {
-    print_options_page(ed);
-    set_colour(ed.ScreenWindow, ed.TextColour);
-    clear_window(ed.screen, ed.ScreenWindow);
+    print_options_page(ed, print.options);
+    set_colour(ed.layout.screen_window, ed.layout.text_colour);
+    clear_window(ed.screen, ed.layout.screen_window);
     redisplay(ed);
   }
   draw_action_menu(ed);
@@ -50,12 +51,12 @@ void change_options(Editor& ed) {
 
 }  // namespace
 
-void print_command(Editor& ed) {
+void print_command(Editor& ed, PrintState& print) {
   int saved_offset = ed.WordOffset;
   draw_action_menu(ed);
   for (bool done = false; !done;) {
-    KeyCode k = ed.platform.wait_key();
-    switch (k) {
+    Key k = read_key(ed);
+    switch (k.char_code()) {
       case key::Enter:
       case key::Esc:
         redisplay(ed);
@@ -64,17 +65,17 @@ void print_command(Editor& ed) {
         return;
       case '1':
       case '2':
-        spool_document(ed, k == '1' ? 1 : 0);
+        spool_document(ed, print, k == '1' ? 1 : 0);
         redisplay(ed);
         done = true;
         break;
       case '3':
         ed.screen.cursor.visible = true;
-        change_options(ed);
+        change_options(ed, print);
         break;
       case '4':
         ed.screen.cursor.visible = true;
-        cancel_print_job(ed);
+        cancel_print_job(ed, print);
         done = true;
         break;
       default:

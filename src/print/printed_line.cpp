@@ -11,13 +11,13 @@ namespace {
 // The question comes in the middle of a print job: the line stands alone
 // in the cleared text window, and the menu area says the job goes on.
 void ask_while_printing(Editor& ed, LineReflow& flow) {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   ed.CursorRow = 12;
   flow.split_word(ask_hyphen_position(ed, flow.hyphen_request(), flow.row()));
   open_prompt(ed);
-  write(ed.screen, ed.MenuWindow, "Please wait...");
-  sync_cursor(ed.screen, ed.MenuWindow);
+  write(ed.screen, ed.layout.menu_window, "Please wait...");
+  sync_cursor(ed.screen, ed.layout.menu_window);
 }
 
 }  // namespace

@@ -8,18 +8,19 @@
 #include "print/printed_line.hpp"
 #include "print/printer_channel.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
 
 // The spool file is there, emptied; false when the user gives up.
-bool create_spool_file(Editor& ed) {
+bool create_spool_file(Editor& ed, SpoolFile& spool) {
   for (;;) {
     print_message(ed, "Please wait...");
-    if (ed.Job.SpoolHandle.create(SpoolFileName)) return true;
+    if (spool.create(SpoolFileName)) return true;
     ed.platform.bell();
     print_message(ed, "Please make default drive ready");
-    if (ed.platform.wait_key() == key::Esc) return false;
+    if (read_key(ed) == key::Esc) return false;
   }
 }
 
@@ -43,20 +44,20 @@ void go_to_page_start(Editor& ed) {
 // One line of the document formatted into WorkLine. Lines inside a
 // paragraph (not ended by a hard return, a page break or the end of the
 // text) are justified when asked.
-void format_line(Editor& ed) {
+void format_line(Editor& ed, const PrintOptions& options) {
   lay_out_printed_line(ed);
   NodeRef end = ed.CurrentNode;
   bool paragraph_end = is_hard_return(ed, end) || is_page_break(ed, end) || is_end_mark(ed, end);
-  if (ed.Print.RightJustify == 1 && !paragraph_end) {
+  if (options.right_justify == 1 && !paragraph_end) {
     justify_line(ed.WorkLine, ed.LeftMargin, ed.RightMargin);
   }
 }
 
 // Writes the records; false when a write failed.
-bool write_records(Editor& ed) {
-  SpoolFile& spool = ed.Job.SpoolHandle;
-  bool page_only = ed.Job.PageOnlyJob != 0;
-  int page_lines = ed.Print.LineSpacing == 2 ? ed.LinesPerPage / 2 : ed.LinesPerPage;
+bool write_records(Editor& ed, PrintState& print) {
+  SpoolFile& spool = print.job.spool;
+  bool page_only = print.job.page_only;
+  int page_lines = print.options.line_spacing == 2 ? ed.LinesPerPage / 2 : ed.LinesPerPage;
   const char page_break[] = {static_cast<char>(PageBreakChar), 0};
   int c = 1;
   for (;;) {
@@ -70,7 +71,7 @@ bool write_records(Editor& ed) {
       c = 1;
       continue;
     }
-    format_line(ed);
+    format_line(ed, print.options);
     if (!spool.write_record(ed.WorkLine.view())) return false;
     c += 1;
     // Text before a page break on its line ends the printed page too.
@@ -83,9 +84,9 @@ bool write_records(Editor& ed) {
 }
 
 // False when the user gives up before the printer is ready.
-bool wait_for_printer(Editor& ed) {
+bool wait_for_printer(Editor& ed, PrintState& print) {
   for (;;) {
-    int status = printer_status(ed);
+    int status = printer_status(print);
     if ((status & PRINTER_OUT_OF_PAPER) && !make_printer_ready(ed)) return false;
     if (status & PRINTER_NOT_BUSY) return true;
     if (!make_printer_ready(ed)) return false;
@@ -94,8 +95,8 @@ bool wait_for_printer(Editor& ed) {
 
 }  // namespace
 
-void spool_document(Editor& ed, int full_text) {
-  if (ed.PrintJobActive) {
+void spool_document(Editor& ed, PrintState& print, int full_text) {
+  if (print.job.active) {
     printer_busy(ed);
     redraw_menu(ed);
     return;
@@ -104,35 +105,35 @@ void spool_document(Editor& ed, int full_text) {
   NodeRef saved_node = ed.CurrentNode;
   int saved_offset = ed.WordOffset;
   NodeWatch watch(ed, saved_node, &saved_offset);
-  ed.Job.PageOnlyJob = full_text ? 0 : 1;
-  if (!create_spool_file(ed)) return;
+  print.job.page_only = !full_text;
+  if (!create_spool_file(ed, print.job.spool)) return;
 
   if (full_text) {
     ed.CurrentNode = ed.HeadNode;
   } else {
     go_to_page_start(ed);
   }
-  bool written = write_records(ed) && ed.Job.SpoolHandle.finish_writing();
+  bool written = write_records(ed, print) && print.job.spool.finish_writing();
   ed.CursorRow = saved_row;
   ed.CurrentNode = saved_node;
   ed.WordOffset = saved_offset;
   ed.WorkLine.clear();
   if (!written) {
-    ed.Job.SpoolHandle.remove();
+    print.job.spool.remove();
     ed.platform.bell();
     print_message(ed, "Disk full, unable to print, press any key to continue.");
-    ed.platform.wait_key();
+    read_key(ed);
     return;
   }
 
-  if (!wait_for_printer(ed)) {
+  if (!wait_for_printer(ed, print)) {
     // Nothing will read the spool file now.
-    ed.Job.SpoolHandle.remove();
-    ed.Printer.end_job();
+    print.job.spool.remove();
+    print.printer.end_job();
     return;
   }
-  ed.Job.PrintPageNumber = full_text ? ed.Print.StartingPageNumber : ed.PageNumber;
-  print_step(ed);
+  print.job.page_number = full_text ? print.options.starting_page_number : ed.PageNumber;
+  print_step(ed, print);
   redraw_menu(ed);
 }
 

@@ -3,6 +3,7 @@
 // the lines inside paragraphs justified when asked; then the job starts.
 #pragma once
 
+#include "print/print_state.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -10,6 +11,6 @@ namespace quillora {
 inline constexpr const char* SpoolFileName = "{print}.1";
 
 // full_text 1: the whole document; 0: the cursor's page.
-void spool_document(Editor& ed, int full_text);
+void spool_document(Editor& ed, PrintState& print, int full_text);
 
 }  // namespace quillora

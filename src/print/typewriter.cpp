@@ -6,6 +6,7 @@
 #include "display/menu_area.hpp"
 #include "print/print_messages.hpp"
 #include "print/printer_channel.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -15,8 +16,8 @@ constexpr std::size_t MaxLine = 67;
 constexpr int LineColumn = 8;
 
 // The printer can be used, or the user goes on anyway; false when Esc gives up.
-bool printer_usable(Editor& ed) {
-  int status = printer_status(ed);
+bool printer_usable(Editor& ed, PrintState& print) {
+  int status = printer_status(print);
   if ((status & PRINTER_OUT_OF_PAPER) && !make_printer_ready(ed)) return false;
   return (status & PRINTER_NOT_BUSY) || make_printer_ready(ed);
 }
@@ -31,30 +32,30 @@ std::string code_bytes(std::string_view entry) {
   return value == 0 ? std::string() : std::string(1, static_cast<char>(value));
 }
 
-void send(Editor& ed, std::string_view bytes) {
-  printer_put_string(ed, bytes);
-  ed.Printer.send_now();
+void send(Editor& ed, PrintState& print, std::string_view bytes) {
+  printer_put_string(ed, print, bytes);
+  print.printer.send_now();
 }
 
-void special_codes(Editor& ed) {
+void special_codes(Editor& ed, PrintState& print) {
   LineBuffer& entry = ed.EditLine;
   entry.clear();
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.TextColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
   write_at(ed.screen, w, 2, 16, "(Esc to return to the main menu.)");
   for (;;) {
-    set_colour(w, ed.HighlightColour);
+    set_colour(w, ed.layout.highlight_colour);
     write_at(ed.screen, w, 1, 5, "Typewriter Action:  Enter the numeric code and press ENTER - ");
     write(ed.screen, w, entry.view());
     sync_cursor(ed.screen, w);
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Esc) return;
     if (k == key::Enter) {
-      send(ed, code_bytes(entry.view()));
+      send(ed, print, code_bytes(entry.view()));
       entry.clear();
-    } else if (k >= 32 && k <= 122 && entry.length() < MaxCodeEntry) {
-      entry.push_back(static_cast<unsigned char>(k));
+    } else if (k.char_code() >= 32 && k.char_code() <= 122 && entry.length() < MaxCodeEntry) {
+      entry.push_back(static_cast<unsigned char>(k.char_code()));
     } else if (k == key::Backspace && !entry.empty()) {
       entry.truncate(entry.length() - 1);
     }
@@ -62,17 +63,17 @@ void special_codes(Editor& ed) {
 }
 
 void show_line(Editor& ed, std::size_t i) {
-  set_colour(ed.MenuWindow, ed.TextColour);
-  write_at(ed.screen, ed.MenuWindow, 1, LineColumn, ed.EditLine.view());
-  place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  write_at(ed.screen, ed.layout.menu_window, 1, LineColumn, ed.EditLine.view());
+  place_cursor(ed.screen, ed.layout.menu_window, 1, LineColumn + static_cast<int>(i));
 }
 
 void start_line(Editor& ed) {
-  Window& w = ed.MenuWindow;
-  set_colour(w, ed.TextColour);
+  Window& w = ed.layout.menu_window;
+  set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
   write_at(ed.screen, w, 2, 22, "(`ENTER' to send to printer, `Esc' go to main menu.)");
-  set_colour(w, ed.HighlightColour);
+  set_colour(w, ed.layout.highlight_colour);
   write_at(ed.screen, w, 1, 2, "Type: ");
   sync_cursor(ed.screen, w);
   ed.EditLine.clear();
@@ -95,29 +96,29 @@ bool type_character(Editor& ed, std::size_t i, unsigned char c) {
 }
 
 // One line after another until Esc.
-void typed_lines(Editor& ed) {
+void typed_lines(Editor& ed, PrintState& print) {
   LineBuffer& line = ed.EditLine;
   start_line(ed);
   std::size_t i = 0;
   for (;;) {
-    set_colour(ed.MenuWindow, ed.HighlightColour);
-    write_at(ed.screen, ed.MenuWindow, 0, 69, "Col " + std::to_string(i + 1));
-    place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
-    KeyCode k = ed.platform.wait_key();
-    if (k == extended_key(scan::Ins)) {
+    set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
+    write_at(ed.screen, ed.layout.menu_window, 0, 69, "Col " + std::to_string(i + 1));
+    place_cursor(ed.screen, ed.layout.menu_window, 1, LineColumn + static_cast<int>(i));
+    Key k = read_key(ed);
+    if (k == scan::Ins) {
       toggle_insert_mode(ed);
-    } else if (k == extended_key(scan::Left) && i > 0) {
+    } else if (k == scan::Left && i > 0) {
       --i;
-    } else if (k == extended_key(scan::Right) && i < line.length()) {
+    } else if (k == scan::Right && i < line.length()) {
       ++i;
-    } else if (k == extended_key(scan::Del) && i < line.length()) {
+    } else if (k == scan::Del && i < line.length()) {
       line.erase(i);
       show_line(ed, i);
     } else if (k == key::Enter || k == key::Esc) {
       if (!line.empty()) {
-        printer_put_string(ed, line.view());
-        printer_newline(ed);
-        ed.Printer.send_now();
+        printer_put_string(ed, print, line.view());
+        printer_newline(ed, print);
+        print.printer.send_now();
       }
       if (k == key::Esc) return;
       start_line(ed);
@@ -125,7 +126,8 @@ void typed_lines(Editor& ed) {
     } else if (k == key::Backspace && i > 0) {
       line.erase(--i);
       show_line(ed, i);
-    } else if (k >= 32 && k <= 125 && type_character(ed, i, static_cast<unsigned char>(k))) {
+    } else if (k.char_code() >= 32 && k.char_code() <= 125 &&
+               type_character(ed, i, static_cast<unsigned char>(k.char_code()))) {
       show_line(ed, ++i);
     }
   }
@@ -133,14 +135,14 @@ void typed_lines(Editor& ed) {
 
 // Y runs the codes, N the lines; false for Esc.
 bool choose_way(Editor& ed, bool& codes) {
-  set_colour(ed.MenuWindow, ed.TextColour);
-  open_window(ed.screen, ed.MenuWindow);
-  set_colour(ed.MenuWindow, ed.HighlightColour);
-  write_at(ed.screen, ed.MenuWindow, 1, 4,
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.menu_window);
+  set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
+  write_at(ed.screen, ed.layout.menu_window, 1, 4,
            "Do you want to send special print codes to your printer (Y/N)? ");
-  sync_cursor(ed.screen, ed.MenuWindow);
+  sync_cursor(ed.screen, ed.layout.menu_window);
   for (;;) {
-    KeyCode k = ed.platform.wait_key();
+    Key k = read_key(ed);
     if (k == key::Esc) return false;
     codes = k == 'Y' || k == 'y';
     if (codes || k == 'N' || k == 'n') return true;
@@ -149,28 +151,28 @@ bool choose_way(Editor& ed, bool& codes) {
 
 }  // namespace
 
-void typewriter_command(Editor& ed) {
-  if (ed.PrintJobActive) {
+void typewriter_command(Editor& ed, PrintState& print) {
+  if (print.job.active) {
     printer_busy(ed);
     redraw_menu(ed);
     return;
   }
-  if (!printer_usable(ed)) {
+  if (!printer_usable(ed, print)) {
     redraw_menu(ed);
     return;
   }
-  set_printer_channel(ed, 0);
+  set_printer_channel(print, 0);
   bool codes = false;
   if (choose_way(ed, codes)) {
     if (codes) {
-      special_codes(ed);
+      special_codes(ed, print);
     } else {
-      typed_lines(ed);
+      typed_lines(ed, print);
     }
   }
   ed.EditLine.clear();
   ed.WorkLine.clear();
-  ed.Printer.end_job();
+  print.printer.end_job();
   redraw_menu(ed);
 }
 

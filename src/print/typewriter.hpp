@@ -4,10 +4,11 @@
 // Everything typed in one use of the mode is one printer job.
 #pragma once
 
+#include "print/print_state.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
 
-void typewriter_command(Editor& ed);
+void typewriter_command(Editor& ed, PrintState& print);
 
 }  // namespace quillora

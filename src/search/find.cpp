@@ -6,10 +6,9 @@
 #include "search/highlight.hpp"
 #include "search/replace_match.hpp"
 #include "search/search_prompts.hpp"
-#include "search/search_texts.hpp"
 #include "search/search_walk.hpp"
-#include "store/background_work.hpp"
 #include "store/chain.hpp"
+#include "store/key_input.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
@@ -17,14 +16,14 @@ namespace {
 
 void show_action_line(Editor& ed) {
   Screen& s = ed.screen;
-  Window& w = ed.MenuWindow;
+  Window& w = ed.layout.menu_window;
   open_prompt(ed);
   write_at(s, w, 1, 10, "Find Action:", Rest::Keep);
   write_at(s, w, 1, 24, "1", Rest::Keep);
-  set_colour(w, ed.TextColour);
+  set_colour(w, ed.layout.text_colour);
   write_at(s, w, 1, 26, "Forward  2 Reverse  3 Find & Replace", Rest::Keep);
-  set_cell_attr(s, w, 1, 35, on_black(ed.HighlightColour));
-  set_cell_attr(s, w, 1, 46, on_black(ed.HighlightColour));
+  set_cell_attr(s, w, 1, 35, on_black(ed.layout.highlight_colour));
+  set_cell_attr(s, w, 1, 46, on_black(ed.layout.highlight_colour));
   s.cursor.visible = false;
 }
 
@@ -32,7 +31,8 @@ void show_action_line(Editor& ed) {
 // as long as the command runs.
 class ComparisonCopy {
  public:
-  explicit ComparisonCopy(Editor& ed) : ed_(ed), block_(copy_to_pool(ed, folded(find_text(ed)))) {}
+  ComparisonCopy(Editor& ed, const SearchTexts& texts)
+      : ed_(ed), block_(copy_to_pool(ed, folded(find_text(ed, texts)))) {}
   ~ComparisonCopy() {
     if (block_ != NoBlock) ed_.pool.release(block_, text().size() + 1);
   }
@@ -53,25 +53,25 @@ class ComparisonCopy {
 // After a find the match stays highlighted until a key is pressed; that
 // key is left for the main loop. Alt-F keeps the search text for the next
 // find, which then goes on past this match.
-void end_of_find(Editor& ed, bool found, std::size_t length) {
+void end_of_find(Editor& ed, SearchTexts& texts, bool found, std::size_t length) {
   redraw_menu(ed);
-  wait_until_key_waiting(ed);
+  Key next = peek_key(ed);
   if (found) highlight_match(ed, length, false);
-  if (ed.platform.peek_key() != extended_key(scan::AltF)) give_back_find_text(ed);
+  if (next != scan::AltF) give_back_find_text(ed, texts);
 }
 
 // Actions "1" and "2". False: back to the action keys.
-bool find_once(Editor& ed, Direction direction) {
+bool find_once(Editor& ed, SearchTexts& texts, Direction direction) {
   ed.screen.cursor.visible = true;
   TextPrompt kind = direction == Direction::Forward ? TextPrompt::Forward : TextPrompt::Backward;
-  Entered entered = enter_search_text(ed, kind);
+  Entered entered = enter_search_text(ed, texts, kind);
   if (entered == Entered::Cancelled) return false;
   if (entered == Entered::OutOfMemory) return true;
   bool found = false;
   {
-    ComparisonCopy copy(ed);
+    ComparisonCopy copy(ed, texts);
     if (!copy.made()) {
-      give_back_find_text(ed);
+      give_back_find_text(ed, texts);
       return true;
     }
     SearchRequest request;
@@ -79,7 +79,7 @@ bool find_once(Editor& ed, Direction direction) {
     request.again = entered == Entered::Kept;
     found = search_text(ed, copy.text(), request).found;
   }
-  end_of_find(ed, found, find_text(ed).size());
+  end_of_find(ed, texts, found, find_text(ed, texts).size());
   return true;
 }
 
@@ -113,8 +113,8 @@ class QuietFreeMemory : public StoreReports {
 // One replace command's walk from match to match.
 class ReplaceRun {
  public:
-  ReplaceRun(Editor& ed, std::string_view pattern, bool confirm)
-      : ed_(ed), pattern_(pattern), confirm_(confirm) {}
+  ReplaceRun(Editor& ed, std::string_view pattern, std::string_view replacement, bool confirm)
+      : ed_(ed), pattern_(pattern), replacement_(replacement), confirm_(confirm) {}
 
   void run() {
     std::optional<QuietFreeMemory> quiet;
@@ -136,11 +136,10 @@ class ReplaceRun {
   // nothing was redrawn, so the match's line still begins where it did.
   // A word that took a text as long as the match keeps its line as it is.
   Next replace_step(const WalkStart& match) {
-    std::string_view replacement = replace_text_of(ed_);
     TextPlace after;
-    Replaced made = replace_match(ed_, pattern_.size(), replacement, after);
+    Replaced made = replace_match(ed_, pattern_.size(), replacement_, after);
     if (made == Replaced::Refused) return Next::Stop;
-    bool same_widths = made == Replaced::InWord && replacement.size() == pattern_.size();
+    bool same_widths = made == Replaced::InWord && replacement_.size() == pattern_.size();
     resume_ = WalkStart{after, match.line_before, match.line, false, same_widths};
     return Next::Search;
   }
@@ -153,13 +152,12 @@ class ReplaceRun {
       resume_ = cursor_start(true, 0);
       return Next::Search;
     }
-    std::string_view replacement = replace_text_of(ed_);
     TextPlace after;
-    if (replace_match(ed_, pattern_.size(), replacement, after) == Replaced::Refused) {
+    if (replace_match(ed_, pattern_.size(), replacement_, after) == Replaced::Refused) {
       return Next::Stop;
     }
     if (ask_find_next(ed_) == Next::Stop) return Next::Stop;
-    resume_ = cursor_start(false, replacement.size());
+    resume_ = cursor_start(false, replacement_.size());
     return Next::Search;
   }
 
@@ -171,23 +169,25 @@ class ReplaceRun {
 
   Editor& ed_;
   std::string_view pattern_;
+  std::string_view replacement_;
   bool confirm_;
   WalkStart resume_;
 };
 
 // Action "3". False: back to the action keys.
-bool replace_command(Editor& ed) {
+bool replace_command(Editor& ed, SearchTexts& texts) {
   ed.screen.cursor.visible = true;
   Answer confirm = ask(ed, "With confirm (Y/N)?  N", Answer::No);
   if (confirm == Answer::Escape) return false;
-  Entered entered = enter_search_text(ed, TextPrompt::Forward);
+  Entered entered = enter_search_text(ed, texts, TextPrompt::Forward);
   if (entered == Entered::Cancelled) return false;
   if (entered != Entered::OutOfMemory &&
-      enter_search_text(ed, TextPrompt::Replacement) == Entered::New) {
-    ComparisonCopy copy(ed);
-    if (copy.made()) ReplaceRun(ed, copy.text(), confirm == Answer::Yes).run();
+      enter_search_text(ed, texts, TextPrompt::Replacement) == Entered::New) {
+    ComparisonCopy copy(ed, texts);
+    std::string_view replacement = replace_text_of(ed, texts);
+    if (copy.made()) ReplaceRun(ed, copy.text(), replacement, confirm == Answer::Yes).run();
   }
-  give_back_find_text(ed);
+  give_back_find_text(ed, texts);
   redisplay_at_cursor(ed);
   redraw_menu(ed);
   return true;
@@ -195,22 +195,22 @@ bool replace_command(Editor& ed) {
 
 }  // namespace
 
-void find_command(Editor& ed) {
+void find_command(Editor& ed, SearchTexts& texts) {
   show_action_line(ed);
   for (;;) {
-    switch (ed.platform.wait_key()) {
+    switch (read_key(ed).char_code()) {
       case key::Enter:
       case key::Esc:
         redraw_menu(ed);
         return;
       case '1':
-        if (find_once(ed, Direction::Forward)) return;
+        if (find_once(ed, texts, Direction::Forward)) return;
         break;
       case '2':
-        if (find_once(ed, Direction::Backward)) return;
+        if (find_once(ed, texts, Direction::Backward)) return;
         break;
       case '3':
-        if (replace_command(ed)) return;
+        if (replace_command(ed, texts)) return;
         break;
       default:
         break;

@@ -14,7 +14,8 @@ class Painter {
       : ed_(ed), attr_(attr), line_(line_place_of_cursor(ed)), col_(ed.CursorCol) {}
 
   void cells(int width) {
-    for (int i = 0; i < width; ++i) set_cell_attr(ed_.screen, ed_.TextWindow, line_.row, col_ + i, attr_);
+    for (int i = 0; i < width; ++i)
+      set_cell_attr(ed_.screen, ed_.layout.text_window, line_.row, col_ + i, attr_);
     col_ += width;
   }
   void next_line(NodeRef line_end) {
@@ -33,7 +34,7 @@ class Painter {
 }  // namespace
 
 void highlight_match(Editor& ed, std::size_t length, bool on) {
-  Painter paint(ed, on ? MatchAttribute : on_black(ed.TextColour));
+  Painter paint(ed, on ? MatchAttribute : on_black(ed.layout.text_colour));
   NodeRef n = ed.CurrentNode;
   std::size_t offset = static_cast<std::size_t>(std::max(ed.WordOffset, 0));
   for (std::size_t left = length; left > 0; n = next_node(ed, n), offset = 0) {

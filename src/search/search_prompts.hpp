@@ -2,6 +2,7 @@
 // replacement texts, and the yes/no questions.
 #pragma once
 
+#include "search/search_texts.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -15,9 +16,9 @@ enum class Entered {
   OutOfMemory,  // no room in the pool for the text: the user has been told
 };
 
-// Reads a search text (kept as FindText) or a replacement text (kept as
-// ReplaceText; Enter alone makes it empty, Esc forgets it).
-Entered enter_search_text(Editor& ed, TextPrompt kind);
+// Reads a search text (kept as the texts' find) or a replacement text (kept
+// as their replacement; Enter alone makes it empty, Esc forgets it).
+Entered enter_search_text(Editor& ed, SearchTexts& texts, TextPrompt kind);
 
 enum class Answer { Yes, No, Escape };
 

@@ -1,6 +1,5 @@
 #include "search/search_texts.hpp"
 
-
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -11,9 +10,13 @@ std::string_view text_in_pool(const Editor& ed, PoolRef block) {
   return std::string_view(reinterpret_cast<const char*>(ed.pool.data(block)));
 }
 
+std::size_t held_bytes(const Editor& ed, PoolRef block) {
+  return block == NoBlock ? 0 : text_in_pool(ed, block).size() + 1;
+}
+
 void give_back(Editor& ed, PoolRef& block) {
   if (block == NoBlock) return;
-  ed.pool.release(block, text_in_pool(ed, block).size() + 1);
+  ed.pool.release(block, held_bytes(ed, block));
   block = NoBlock;
 }
 
@@ -25,21 +28,36 @@ bool keep(Editor& ed, PoolRef& block, std::string_view text) {
 
 }  // namespace
 
-std::string_view find_text(const Editor& ed) { return text_in_pool(ed, ed.FindText); }
-std::string_view replace_text_of(const Editor& ed) { return text_in_pool(ed, ed.ReplaceText); }
-bool has_find_text(const Editor& ed) { return !find_text(ed).empty(); }
-
-bool keep_find_text(Editor& ed, std::string_view text) { return keep(ed, ed.FindText, text); }
-bool keep_replace_text(Editor& ed, std::string_view text) {
-  return keep(ed, ed.ReplaceText, text);
+std::string_view find_text(const Editor& ed, const SearchTexts& texts) {
+  return text_in_pool(ed, texts.find);
+}
+std::string_view replace_text_of(const Editor& ed, const SearchTexts& texts) {
+  return text_in_pool(ed, texts.replacement);
+}
+bool has_find_text(const Editor& ed, const SearchTexts& texts) {
+  return !find_text(ed, texts).empty();
 }
 
-void give_back_find_text(Editor& ed) { give_back(ed, ed.FindText); }
-void give_back_replace_text(Editor& ed) { give_back(ed, ed.ReplaceText); }
+bool keep_find_text(Editor& ed, SearchTexts& texts, std::string_view text) {
+  return keep(ed, texts.find, text);
+}
+bool keep_replace_text(Editor& ed, SearchTexts& texts, std::string_view text) {
+  return keep(ed, texts.replacement, text);
+}
 
-void forget_search_texts(Editor& ed) {
-  ed.FindText = NoBlock;
-  ed.ReplaceText = NoBlock;
+void give_back_find_text(Editor& ed, SearchTexts& texts) {
+  give_back(ed, texts.find);
+}
+void give_back_replace_text(Editor& ed, SearchTexts& texts) {
+  give_back(ed, texts.replacement);
+}
+
+void forget_search_texts(SearchTexts& texts) {
+  texts = SearchTexts{};
+}
+
+std::size_t search_text_bytes(const Editor& ed, const SearchTexts& texts) {
+  return held_bytes(ed, texts.find) + held_bytes(ed, texts.replacement);
 }
 
 }  // namespace quillora

@@ -187,11 +187,11 @@ std::optional<Found> walk_backward(Editor& ed, std::string_view pattern, bool ag
 // shown: the menu area is drawn once, when the command starts.
 void show_searching(Editor& ed, bool announce) {
   if (!announce) return;
-  clear_window(ed.screen, ed.MenuWindow);
-  set_colour(ed.MenuWindow, ed.HighlightColour);
+  clear_window(ed.screen, ed.layout.menu_window);
+  set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
   const std::string_view text = "Searching...";
-  write_at(ed.screen, ed.MenuWindow, 1, 20, text);
-  place_cursor(ed.screen, ed.MenuWindow, 1, 20 + static_cast<int>(text.size()));
+  write_at(ed.screen, ed.layout.menu_window, 1, 20, text);
+  place_cursor(ed.screen, ed.layout.menu_window, 1, 20 + static_cast<int>(text.size()));
   ed.platform.show_now();
 }
 
@@ -281,11 +281,11 @@ void place_cursor_on(Editor& ed, const Found& found) {
 void say_no_match(Editor& ed) {
   open_prompt(ed);
   constexpr std::uint8_t Blink = 0x80;
-  ed.MenuWindow.attr = on_black(ed.HighlightColour) | Blink;
-  write_at(ed.screen, ed.MenuWindow, 1, 10, "No match");
-  place_cursor(ed.screen, ed.ScreenWindow, 25, 0);
+  ed.layout.menu_window.attr = on_black(ed.layout.highlight_colour) | Blink;
+  write_at(ed.screen, ed.layout.menu_window, 1, 10, "No match");
+  place_cursor(ed.screen, ed.layout.screen_window, 25, 0);
   ed.platform.wait_ticks(NoMatchTicks);
-  set_colour(ed.MenuWindow, ed.TextColour);
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
 }
 
 WalkStart start_at_cursor(Editor& ed, bool again) {

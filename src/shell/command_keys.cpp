@@ -20,6 +20,7 @@
 #include "files/paste.hpp"
 #include "files/save_file.hpp"
 #include "help/help_screen.hpp"
+#include "platform/tones.hpp"
 #include "print/print_menu.hpp"
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
@@ -66,8 +67,9 @@ void load_into_document(Editor& ed) {
 }
 
 // Alt-Q: the quit command. A new document starts with nothing pending.
-KeyResult quit_key(Editor& ed, int count) {
-  switch (quit_command(ed)) {
+KeyResult quit_key(Session& session, int count) {
+  Editor& ed = session.ed;
+  switch (quit_command(session)) {
     case QuitAnswer::EndProgram: return {count, true};
     case QuitAnswer::NewDocument:
       ed.WordOffset = 0;
@@ -81,16 +83,18 @@ KeyResult quit_key(Editor& ed, int count) {
 
 // The key that ended an edit runs as if the main loop had read it: the
 // user can't see that an edit was going on.
-KeyResult edit_word(Editor& ed, int count, int started_by_character) {
+KeyResult edit_word(Session& session, int count, int started_by_character) {
+  Editor& ed = session.ed;
   EditEnd end = insert_editor(ed, started_by_character);
-  if (end.command == 0) return {count};
-  KeyResult after = dispatch_extended_key(ed, count, end.command);
-  ed.LastKey = 0;
+  if (!end.command) return {count};
+  KeyResult after = dispatch_extended_key(session, count, *end.command);
+  ed.LastKey = Key();
   if (end.redraw_after && !after.ends_program) finish_editing(ed);
   return after;
 }
 
-KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code) {
+KeyResult dispatch_extended_key(Session& session, int count, Scan scan_code) {
+  Editor& ed = session.ed;
   NodeRef n = ed.CurrentNode;
   switch (scan_code) {
     case scan::Left: cursor_left(ed); break;
@@ -101,7 +105,7 @@ KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code) {
     case scan::Del:
       // The pending count means something only on the end mark, where Del
       // is not offered: it is kept as it was.
-      if (!on_end_mark(ed)) return edit_word(ed, count, 0);
+      if (!on_end_mark(ed)) return edit_word(session, count, 0);
       break;
     case scan::Up: cursor_up(ed); break;
     case scan::Down: cursor_down(ed, true); break;
@@ -123,54 +127,62 @@ KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code) {
       save_file(ed);
       redraw_menu(ed);
       break;
-    case scan::AltT: typewriter_command(ed); break;
+    case scan::AltT:
+      typewriter_command(ed, session.print);
+      break;
     case scan::AltR: redisplay(ed); break;
     case scan::AltD: directory_command(ed); break;
     case scan::AltP:
-    case scan::CtrlPrtSc: print_command(ed); break;
-    case scan::AltF: find_command(ed); break;
+    case scan::CtrlPrtSc:
+      print_command(ed, session.print);
+      break;
+    case scan::AltF:
+      find_command(ed, session.search);
+      break;
     case scan::AltB: block_command(ed); break;
     case scan::Paste: paste_text(ed, ed.platform.take_paste()); break;
-    case scan::AltQ: return quit_key(ed, count);
+    case scan::AltQ:
+      return quit_key(session, count);
     default: break;
   }
   return {count};
 }
 
-KeyResult handle_character(Editor& ed, int count, int ch) {
+KeyResult handle_character(Session& session, int count, Key ch) {
+  Editor& ed = session.ed;
   bool at_end = on_end_mark(ed);
   bool insert = ed.InsertMode;
   if (insert && ch == key::Backspace && ed.CursorCol > ed.LeftMargin && count > 0 && at_end) {
     count = take_back_character(ed, count);
   } else if (ch == key::Backspace) {
-    if (!at_document_start(ed)) backspace_key(ed, ed.WordOffset, ch);
+    if (!at_document_start(ed)) backspace_key(ed, ed.WordOffset, ch.char_code());
   } else if (ch == key::Enter && at_end) {
     enter_at_end(ed, count);
   } else if (ch == key::Tab && at_end) {
     tab_at_end(ed, count);
   } else if (ch == key::Tab) {
-    return edit_word(ed, count, 1);
+    return edit_word(session, count, 1);
   } else if (ch == key::Space && at_end) {
     if (insert) {
       ed.CursorCol += 1;
       show_status(ed, false);
     } else {
-      overtype(ed, ch);
+      overtype(ed, ch.char_code());
       count = ed.WordOffset;
-      ch = 0;
+      ch = Key();
     }
-  } else if (ch < key::Space && ch != key::Enter) {
+  } else if (ch.char_code() < ' ' && ch != key::Enter) {
     // other control characters do nothing; Enter inside the document edits
   } else if (insert && count < TypedWordLimit && at_end) {
-    count = append_typed_character(ed, count, ch);
+    count = append_typed_character(ed, count, ch.char_code());
   } else if (count >= TypedWordLimit && at_end) {
-    refuse_long_word(ed, 524, ed.HighlightColour);
+    refuse_long_word(ed, RefusalTone, ed.layout.highlight_colour);
   } else if (insert || ch == key::Enter) {
-    return edit_word(ed, count, 1);
+    return edit_word(session, count, 1);
   } else {
-    overtype(ed, ch);
+    overtype(ed, ch.char_code());
     count = ed.WordOffset;
-    ch = 0;
+    ch = Key();
   }
   // Only a word typed at the end of the document is hyphenated here: a
   // command run from inside a word (a load puts the cursor behind it) can

@@ -2,7 +2,7 @@
 // Both take the main loop's pending count and return its new value.
 #pragma once
 
-#include "store/editor.hpp"
+#include "shell/session.hpp"
 
 namespace quillora {
 
@@ -12,10 +12,10 @@ struct KeyResult {
   bool ends_program = false;  // the quit command ended the program
 };
 
-KeyResult dispatch_extended_key(Editor& ed, int count, int scan_code);
-KeyResult handle_character(Editor& ed, int count, int ch);
+KeyResult dispatch_extended_key(Session& session, int count, Scan scan_code);
+KeyResult handle_character(Session& session, int count, Key ch);
 // The insert editor on the word at the cursor, then the command key that
 // ended it, whatever that key is (Alt-Q included).
-KeyResult edit_word(Editor& ed, int count, int started_by_character);
+KeyResult edit_word(Session& session, int count, int started_by_character);
 
 }  // namespace quillora

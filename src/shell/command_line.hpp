@@ -10,7 +10,7 @@
 
 #include "platform/file_format.hpp"
 #include "platform/platform.hpp"
-#include "store/print_state.hpp"
+#include "print/print_state.hpp"
 
 namespace quillora {
 

@@ -9,9 +9,9 @@
 #include "shell/command_keys.hpp"
 #include "shell/opening.hpp"
 #include "shell/startup.hpp"
-#include "store/background_work.hpp"
 #include "store/chain.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -21,8 +21,8 @@ namespace {
 int word_limit(const Editor& ed) { return ed.WrapColumn - ed.LeftMargin; }
 
 void open_text_window(Editor& ed) {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
 }
 
 // A typed blank (or an over-long word) ends the pending word.
@@ -70,7 +70,7 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
   set_given_name(ed, name);
   ed.EditLine.clear();
 
-  place_cursor(ed.screen, ed.ScreenWindow, 25, 0);
+  place_cursor(ed.screen, ed.layout.screen_window, 25, 0);
   open_text_window(ed);
   show_title_screen(ed);
   Opening opening = Opening::NotLoaded;
@@ -79,42 +79,42 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
     if (opening != Opening::Loaded) open_text_window(ed);
     ed.PendingCount = 0;
   } else {
-    KeyCode any_key = ed.platform.wait_key();
+    Key any_key = read_key(ed);
     open_text_window(ed);
     // Text pasted at the title screen is the document's first text.
-    if (any_key == extended_key(scan::Paste)) paste_text(ed, ed.platform.take_paste());
+    if (any_key == scan::Paste) paste_text(ed, ed.platform.take_paste());
   }
   redraw_menu(ed);
   if (!command_tail.empty()) tell_of_opening(ed, opening);
 }
 
-void main_loop(Editor& ed, std::string_view command_tail) {
+void main_loop(Session& session, std::string_view command_tail) {
+  Editor& ed = session.ed;
   begin_main_loop(ed, command_tail);
-  while (main_loop_turn(ed)) {
+  while (main_loop_turn(session)) {
   }
-  set_colour(ed.ScreenWindow, ed.TextColour);
-  open_window(ed.screen, ed.ScreenWindow);
+  set_colour(ed.layout.screen_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.screen_window);
 }
 
-bool main_loop_turn(Editor& ed) {
+bool main_loop_turn(Session& session) {
+  Editor& ed = session.ed;
   bool blank_typed = ed.LastKey == key::Space && ed.InsertMode;
   if ((blank_typed || ed.PendingCount > word_limit(ed)) && at_end(ed)) store_word_before_blank(ed);
   ed.PreviousKey = ed.LastKey;
 
-  KeyCode k = wait_key_with_background(ed);
+  Key k = read_key(ed);
   ed.LastKey = k;
 
-  if (is_extended(k)) {
-    int scan_code = -k;
-    ed.LastKey = scan_code;
+  if (k.is_extended()) {
     if (ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-    KeyResult result = dispatch_extended_key(ed, ed.PendingCount, scan_code);
+    KeyResult result = dispatch_extended_key(session, ed.PendingCount, k.scan());
     ed.PendingCount = result.count;
     return !result.ends_program;
   }
 
   if (k == key::Tab && ed.PendingCount > 0 && at_end(ed)) store_pending_word(ed);
-  KeyResult result = handle_character(ed, ed.PendingCount, k);
+  KeyResult result = handle_character(session, ed.PendingCount, k);
   ed.PendingCount = k == key::Enter ? 0 : result.count;
   return !result.ends_program;
 }

@@ -7,9 +7,9 @@
 #include "display/menu_area.hpp"
 #include "files/load_file.hpp"
 #include "platform/dos_path.hpp"
-#include "store/background_work.hpp"
 #include "store/chain.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -41,15 +41,17 @@ void load_rescue(Editor& ed, const HostPath& rescue) {
   ed.CursorCol = ed.LeftMargin;
   ed.LineNumber = 1;
   ed.PageNumber = 1;
-  clear_window(ed.screen, ed.TextWindow);
+  clear_window(ed.screen, ed.layout.text_window);
   ed.Changed = !load_file(ed, LoadMode::StartUp, rescue);
 }
 
-// Shows the notice until a key is waiting; the key stays for the next wait.
-void notice_until_key(Editor& ed, std::string_view text) {
+// Shows the notice until a key is waiting, and gives that key; it stays
+// for the next wait.
+Key notice_until_key(Editor& ed, std::string_view text) {
   show_notice(ed, text);
-  wait_until_key_waiting(ed);
+  Key next = peek_key(ed);
   redraw_menu(ed);
+  return next;
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ void notice_until_key(Editor& ed, std::string_view text) {
 Opening open_named_file(Editor& ed) {
   HostPath file = document_file(ed);
   if (file.valid() && ed.disk.missing(file)) return Opening::NewFile;
-  ed.LastKey = 0;
+  ed.LastKey = Key();
   bool not_loaded = load_file(ed, LoadMode::StartUp);
   ed.Changed = false;  // the document is what its file holds
   return not_loaded || ed.LastKey == key::Esc ? Opening::NotLoaded : Opening::Loaded;
@@ -73,9 +75,8 @@ std::string rescue_notice(const RescueFile& rescue, int width) {
 
 void tell_of_opening(Editor& ed, Opening opening) {
   if (std::optional<RescueFile> rescue = newer_rescue_file(ed.disk, document_file(ed))) {
-    notice_until_key(ed, rescue_notice(*rescue, notice_width(ed)));
-    if (ed.platform.peek_key() == extended_key(scan::AltL)) {
-      ed.platform.wait_key();
+    if (notice_until_key(ed, rescue_notice(*rescue, notice_width(ed))) == scan::AltL) {
+      read_key(ed);
       load_rescue(ed, rescue->path);
     }
   } else if (opening == Opening::NewFile) {

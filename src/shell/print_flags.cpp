@@ -46,22 +46,22 @@ bool apply_print_value(const std::string& name, const std::string& value, Option
   o.print_flags = true;
   if (name == "--copies") {
     number = number_in(value, 1, 9);
-    if (number) o.print.Copies = *number;
+    if (number) o.print.copies = *number;
   } else if (name == "--page-numbers") {
     number = position_named(value);
-    if (number) o.print.PageNumberPosition = *number;
+    if (number) o.print.page_number_position = *number;
   } else {
     number = number_in(value, 0, 9999);
-    if (number) o.print.StartingPageNumber = *number;
+    if (number) o.print.starting_page_number = *number;
   }
   return number.has_value();
 }
 
 bool apply_print_flag(const std::string& name, Options& o) {
   if (name == "--justify" || name == "--no-justify") {
-    o.print.RightJustify = name == "--justify" ? 1 : 0;
+    o.print.right_justify = name == "--justify" ? 1 : 0;
   } else if (name == "--double-spacing") {
-    o.print.LineSpacing = 2;
+    o.print.line_spacing = 2;
   } else {
     return false;
   }

@@ -48,7 +48,9 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
 
 }  // namespace
 
-int print_mode(Editor& ed, HeadlessPlatform& platform, const Options& options) {
+int print_mode(Session& session, HeadlessPlatform& platform, const Options& options) {
+  Editor& ed = session.ed;
+  PrintState& print = session.print;
   platform.answer_with(key::Esc);
   attach_menu_area(ed);
   choose_colours(ed);
@@ -56,18 +58,18 @@ int print_mode(Editor& ed, HeadlessPlatform& platform, const Options& options) {
   std::string why;
   if (!load_document(ed, *options.print_file, why)) return fail(why);
 
-  ed.Print = options.print;
-  ed.Printer.set_destination(options.printer ? *options.printer : "/dev/stdout");
+  print.options = options.print;
+  print.printer.set_destination(options.printer ? *options.printer : "/dev/stdout");
   ed.CurrentNode = next_node(ed, ed.HeadNode);
-  spool_document(ed, 1);
-  while (ed.PrintJobActive) print_step(ed);
-  ed.Printer.end_job();
-  ed.Printer.finish();
-  if (auto failure = ed.Printer.take_failure()) return fail(*failure);
-  if (ed.Job.Completed) return 0;
+  spool_document(ed, print, 1);
+  while (print.job.active) print_step(ed, print);
+  print.printer.end_job();
+  print.printer.finish();
+  if (auto failure = print.printer.take_failure()) return fail(*failure);
+  if (print.job.completed) return 0;
   // The printer was not ready (and nobody is there to make it ready).
-  if (auto reason = ed.Printer.not_ready_because()) {
-    return fail("cannot print to " + ed.Printer.destination() + ": " + *reason);
+  if (auto reason = print.printer.not_ready_because()) {
+    return fail("cannot print to " + print.printer.destination() + ": " + *reason);
   }
   return fail("printing " + *options.print_file + " failed: " + platform.last_question());
 }

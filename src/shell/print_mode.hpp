@@ -6,13 +6,13 @@
 
 #include "platform/headless_platform.hpp"
 #include "shell/command_line.hpp"
-#include "store/editor.hpp"
+#include "shell/session.hpp"
 
 namespace quillora {
 
-// The editor is fresh, over the headless front end. 0 when every byte
+// The session is fresh, over the headless front end. 0 when every byte
 // reached the printer; 1 with a message on standard error when the file
 // can't be read or the print fails.
-int print_mode(Editor& ed, HeadlessPlatform& platform, const Options& options);
+int print_mode(Session& session, HeadlessPlatform& platform, const Options& options);
 
 }  // namespace quillora

@@ -8,6 +8,7 @@
 #include "search/search_texts.hpp"
 #include "store/chain.hpp"
 #include "store/document_name.hpp"
+#include "store/key_input.hpp"
 
 namespace quillora {
 namespace {
@@ -16,13 +17,13 @@ enum class Answer { Yes, No, Escape, Other };
 
 // Writes the question at row 1 and puts the cursor on its default answer.
 void ask(Editor& ed, const char* question) {
-  write_at(ed.screen, ed.MenuWindow, 1, 10, question);
-  window_cursor_left(ed.screen, ed.MenuWindow);
+  write_at(ed.screen, ed.layout.menu_window, 1, 10, question);
+  window_cursor_left(ed.screen, ed.layout.menu_window);
 }
 
 // One key as an answer; Enter counts as `enter_means`.
 Answer read_answer(Editor& ed, Answer enter_means) {
-  switch (ed.platform.wait_key()) {
+  switch (read_key(ed).char_code()) {
     case 'Y':
     case 'y':
       return Answer::Yes;
@@ -51,14 +52,16 @@ void delete_block_file(Editor& ed) {
   ed.disk.remove(ed.disk.resolve(DefaultBlockFile));
 }
 
-void start_new_document(Editor& ed) {
-  bool printing = ed.PrintJobActive;
-  if (printing) suspend_print_job_for_reset(ed);
+void start_new_document(Session& session) {
+  Editor& ed = session.ed;
+  PrintState& print = session.print;
+  bool printing = print.job.active;
+  if (printing) suspend_print_job_for_reset(print);
   ed.pool.reset();
-  if (printing) resume_print_job_after_reset(ed);
+  if (printing) resume_print_job_after_reset(ed, print);
   new_head_node(ed);
   set_document_name(ed, {});
-  forget_search_texts(ed);
+  forget_search_texts(session.search);
   ed.DirectoryPattern.assign("*.*");
   make_empty_document(ed);
   redraw_menu(ed);
@@ -66,17 +69,17 @@ void start_new_document(Editor& ed) {
   ed.CursorCol = ed.LeftMargin;
   ed.LineNumber = 1;
   ed.PageNumber = 1;
-  clear_window(ed.screen, ed.TextWindow);
+  clear_window(ed.screen, ed.layout.text_window);
   show_status(ed, true);
 }
 
 // With a print job running: go on editing, or end.
-QuitAnswer end_with_print_job(Editor& ed) {
+QuitAnswer end_with_print_job(Editor& ed, PrintState& print) {
   open_prompt(ed);
   ask(ed, "Cancel print job (Y/N)?  N");
   switch (read_answer(ed, Answer::No)) {
     case Answer::Yes:
-      cancel_print_job(ed);
+      cancel_print_job(ed, print);
       break;
     case Answer::No:
     case Answer::Escape:
@@ -91,14 +94,15 @@ QuitAnswer end_with_print_job(Editor& ed) {
 
 }  // namespace
 
-QuitAnswer quit_command(Editor& ed) {
+QuitAnswer quit_command(Session& session) {
+  Editor& ed = session.ed;
   if (next_node(ed, ed.HeadNode) == ed.EndMark) return QuitAnswer::EndProgram;
 
   open_prompt(ed);
-  set_colour(ed.MenuWindow, ed.TextColour);
-  write_at(ed.screen, ed.MenuWindow, 2, 10,
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  write_at(ed.screen, ed.layout.menu_window, 2, 10,
            "(Press the ESC key to return to the present document)");
-  set_colour(ed.MenuWindow, ed.HighlightColour);
+  set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
   ask(ed, "Save document (Y/N)?  Y");
   Answer save = wait_answer(ed, Answer::Yes);
   if (save == Answer::Escape) {
@@ -113,12 +117,12 @@ QuitAnswer quit_command(Editor& ed) {
   }
 
   open_prompt(ed);
-  write_at(ed.screen, ed.MenuWindow, 1, 10, "Work on another document (Y/N)?  N");
-  set_colour(ed.MenuWindow, ed.TextColour);
-  window_cursor_left(ed.screen, ed.MenuWindow);
+  write_at(ed.screen, ed.layout.menu_window, 1, 10, "Work on another document (Y/N)?  N");
+  set_colour(ed.layout.menu_window, ed.layout.text_colour);
+  window_cursor_left(ed.screen, ed.layout.menu_window);
   switch (wait_answer(ed, Answer::No)) {
     case Answer::Yes:
-      start_new_document(ed);
+      start_new_document(session);
       return QuitAnswer::NewDocument;
     case Answer::Escape:
       redraw_menu(ed);
@@ -126,7 +130,7 @@ QuitAnswer quit_command(Editor& ed) {
     default:
       break;
   }
-  if (ed.PrintJobActive) return end_with_print_job(ed);
+  if (session.print.job.active) return end_with_print_job(ed, session.print);
   delete_block_file(ed);
   return QuitAnswer::EndProgram;
 }

@@ -1,7 +1,7 @@
 // Alt-Q: the end of a document.
 #pragma once
 
-#include "store/editor.hpp"
+#include "shell/session.hpp"
 
 namespace quillora {
 
@@ -11,6 +11,6 @@ enum class QuitAnswer {
   NewDocument = 2,  // a new empty document has been made
 };
 
-QuitAnswer quit_command(Editor& ed);
+QuitAnswer quit_command(Session& session);
 
 }  // namespace quillora

@@ -29,8 +29,8 @@ int border_digit(const LineBuffer& line, std::size_t pos) {
 }
 
 void grow_title(Editor& ed, Rect interior) {
-  ed.TitleWindow.interior = interior;
-  open_window(ed.screen, ed.TitleWindow);
+  ed.layout.title_window.interior = interior;
+  open_window(ed.screen, ed.layout.title_window);
   ed.platform.wait_ticks(TitleWait);
 }
 
@@ -38,42 +38,42 @@ void grow_title(Editor& ed, Rect interior) {
 
 void choose_colours(Editor& ed) {
   if (ed.platform.colour_display()) {
-    ed.TextColour = 3;
-    ed.HighlightColour = 4;
-    ed.BorderColour = 3;
+    ed.layout.text_colour = 3;
+    ed.layout.highlight_colour = 4;
+    ed.layout.border_colour = 3;
     ed.platform.set_video_mode(ColourMode);
     if (auto line = ed.disk.read_first_line("COLOR.FIL", 99)) {
       ed.EditLine.assign(*line);
-      ed.TextColour = colour_digit(ed.EditLine, 0);
-      ed.BorderColour = border_digit(ed.EditLine, 2);
-      ed.HighlightColour = colour_digit(ed.EditLine, 4);
+      ed.layout.text_colour = colour_digit(ed.EditLine, 0);
+      ed.layout.border_colour = border_digit(ed.EditLine, 2);
+      ed.layout.highlight_colour = colour_digit(ed.EditLine, 4);
     }
-    ed.platform.set_border(ed.BorderColour);
+    ed.platform.set_border(ed.layout.border_colour);
   } else {
-    ed.TextColour = 2;
-    ed.HighlightColour = 10;
+    ed.layout.text_colour = 2;
+    ed.layout.highlight_colour = 10;
     ed.platform.set_video_mode(MonochromeMode);
   }
 }
 
 void show_title_screen(Editor& ed) {
   Screen& s = ed.screen;
-  Window& full = ed.ScreenWindow;
-  set_colour(full, ed.TextColour);
+  Window& full = ed.layout.screen_window;
+  set_colour(full, ed.layout.text_colour);
   open_window(s, full);
   place_cursor(s, full, 25, 0);
   s.cursor.visible = false;
 
-  set_colour(ed.TitleWindow, ed.TextColour);
+  set_colour(ed.layout.title_window, ed.layout.text_colour);
   grow_title(ed, Rect{8, 8, 37, 42});
   grow_title(ed, Rect{7, 10, 32, 46});
   grow_title(ed, Rect{6, 11, 29, 49});
   grow_title(ed, Rect{5, 11, 22, 56});
 
-  Window& title = ed.TitleWindow;
-  set_colour(title, ed.HighlightColour);
+  Window& title = ed.layout.title_window;
+  set_colour(title, ed.layout.highlight_colour);
   write_at(s, title, 2, 13, "Quillora");
-  set_colour(title, ed.TextColour);
+  set_colour(title, ed.layout.text_colour);
   write_at(s, title, 4, 12, "Version 1.0");
   write_at(s, title, 6, 2, "A User Supported Word Processor");
 
@@ -86,9 +86,9 @@ void show_title_screen(Editor& ed) {
   };
   for (int i = 0; i < 5; ++i) write_at(s, full, 14 + i, 30, Notice[i]);
 
-  set_colour(full, ed.HighlightColour);
+  set_colour(full, ed.layout.highlight_colour);
   write_at(s, full, 21, 5, "HELP:");
-  set_colour(full, ed.TextColour);
+  set_colour(full, ed.layout.text_colour);
   write_at(s, full, 21, 12, "Select an option from the main menu by holding the ALT key down");
   write_at(s, full, 22, 12, "and typing the first letter of the word.  Press ESC to return to");
   write_at(s, full, 23, 12, "the main menu from any of the submenus.");
@@ -103,9 +103,10 @@ bool prepare_program(Editor& ed) {
   return true;
 }
 
-int run_program(Editor& ed, std::string_view command_tail) {
+int run_program(Session& session, std::string_view command_tail) {
+  Editor& ed = session.ed;
   if (!prepare_program(ed)) return 1;
-  main_loop(ed, command_tail);
+  main_loop(session, command_tail);
 
   bool colour = ed.platform.colour_display();
   if (colour) ed.platform.set_border(0);

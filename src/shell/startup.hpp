@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "shell/session.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -16,6 +17,6 @@ void show_title_screen(Editor& ed);
 bool prepare_program(Editor& ed);
 // Everything from the colours to the display reset at the end. The command
 // tail is the text after the program's name. Returns the exit status.
-int run_program(Editor& ed, std::string_view command_tail);
+int run_program(Session& session, std::string_view command_tail);
 
 }  // namespace quillora

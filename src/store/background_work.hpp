@@ -1,9 +1,7 @@
 // Work the program does in the moments it waits for a key: today the print
-// job. The print commands provide it; the key waits below them know only
+// job. The print commands provide it; the key reader below them knows only
 // this interface, so typing and prompts never call up into print/.
 #pragma once
-
-#include "platform/key_codes.hpp"
 
 namespace quillora {
 
@@ -16,13 +14,25 @@ class BackgroundWork {
   virtual bool busy() const = 0;
   // One short step (a line of the print job).
   virtual void step() = 0;
+
+  // Set while a step runs, or while a question about the work itself waits
+  // for its answer: the key waits of that moment run no step, so that a
+  // step never runs inside another and a question is not asked twice.
+  bool held = false;
 };
 
-// Runs background steps until a key is waiting (or the work is done), then
-// reads the key.
-KeyCode wait_key_with_background(Editor& ed);
-// Runs background steps, or waits, until a key is waiting; the key stays
-// for the next wait to read.
-void wait_until_key_waiting(Editor& ed);
+// While it lives, key waits run no background step: for the print job's own
+// work done outside a step, and for the questions about the printer.
+class BackgroundHold {
+ public:
+  explicit BackgroundHold(Editor& ed);
+  ~BackgroundHold();
+  BackgroundHold(const BackgroundHold&) = delete;
+  BackgroundHold& operator=(const BackgroundHold&) = delete;
+
+ private:
+  BackgroundWork* work_;
+  bool was_held_;
+};
 
 }  // namespace quillora

@@ -75,19 +75,10 @@ void check_end_mark(const Editor& ed, NodeRef last, Walk& w) {
   if (next_node(ed, last) != NoNode) w.note("end mark has a next node", last);
 }
 
-// Pool bytes of a NUL-ended text the editor holds outside the chain.
-std::size_t held_text_bytes(const Editor& ed, PoolRef text) {
-  if (text == NoBlock) return 0;
-  const void* nul = std::memchr(ed.pool.data(text), 0, ed.pool.used_from(text));
-  if (nul == nullptr) return 0;
-  return static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - ed.pool.data(text)) + 1;
-}
-
 }  // namespace
 
 std::string check_document(const Editor& ed, std::size_t other_bytes) {
   Walk w;
-  other_bytes += held_text_bytes(ed, ed.FindText) + held_text_bytes(ed, ed.ReplaceText);
   if (ed.pool.used_from(ed.HeadNode) < NodeBytes) return "no head node\n";
   check_head(ed, w);
   // No chain holds more nodes than the pool has room for: a longer walk

@@ -8,13 +8,12 @@
 #include "platform/disk.hpp"
 #include "platform/file_format.hpp"
 #include "platform/platform.hpp"
-#include "platform/window.hpp"
 #include "store/background_work.hpp"
 #include "store/fixed_text.hpp"
 #include "store/memory_pool.hpp"
 #include "store/node_marks.hpp"
 #include "store/page_index.hpp"
-#include "store/print_state.hpp"
+#include "store/screen_layout.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
@@ -81,10 +80,7 @@ struct Editor {
   FormatChoice format_choice;
   FileFormat document_format;
 
-  Window ScreenWindow;
-  Window TextWindow;
-  Window MenuWindow;
-  Window TitleWindow;
+  ScreenLayout layout;
 
   // The document chain and the cursor.
   NodeRef HeadNode = NoNode;
@@ -103,14 +99,13 @@ struct Editor {
   static constexpr int LinesPerPage = 52;
 
   bool InsertMode = true;  // false: replace mode
-  int LastKey = 0;
-  int PreviousKey = 0;
+  Key LastKey;
+  Key PreviousKey;
   // A change to the chain failed for want of memory (cleared when a load
   // starts, which watches it).
   bool OutOfMemory = false;
   // A file is being loaded: the free memory is shown once at the end.
   bool LoadingFlag = false;
-  bool PrintJobActive = false;
   // Characters typed at the end of the document and not yet stored (main loop).
   int PendingCount = 0;
   // The document's text changed since it was last loaded or saved.
@@ -123,24 +118,8 @@ struct Editor {
   HostPath given_file;
   NameBuffer DirectoryPattern;
 
-  int TextColour = 3;
-  int HighlightColour = 4;
-  int BorderColour = 3;
-
-  // Printing: the options, the job, and the printer with the channel the
-  // bytes take (1 the printer service, 0 the system's printer output).
-  PrintOptions Print;
-  PrintJob Job;
-  PrinterPort Printer;
-  int PrinterChannel = 1;
-
   LineBuffer EditLine;
   LineBuffer WorkLine;
-
-  // Find and replace: the search text and the replacement text, each a
-  // NUL-ended copy in the pool, or absent.
-  PoolRef FindText = NoBlock;
-  PoolRef ReplaceText = NoBlock;
 };
 
 }  // namespace quillora

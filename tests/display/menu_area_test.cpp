@@ -24,7 +24,7 @@ TEST(Menu, MainMenuLayoutAndHighlightedFirstLetters) {
   EXPECT_EQ(h.menu_row(2).substr(51), "Page 1  Line 1  Col 10");
 
   auto attr = [&](int row, int col) { return h.ed.screen.at(21 + row, 2 + col).attr; };
-  const int highlight = h.ed.HighlightColour, text = h.ed.TextColour;
+  const int highlight = h.ed.layout.highlight_colour, text = h.ed.layout.text_colour;
   for (int col : {15, 22, 30, 42, 54, 66}) EXPECT_EQ(attr(0, col), highlight) << col;
   for (int col : {15, 22, 30, 42, 54}) EXPECT_EQ(attr(1, col), highlight) << col;
   EXPECT_EQ(attr(0, 16), text);
@@ -104,9 +104,9 @@ TEST(Menu, OpenPromptClearsTheInteriorAndKeepsTheFrame) {
   open_prompt(h.ed);
   for (int r = 0; r < 3; ++r) EXPECT_EQ(h.menu_row(r), "");
   EXPECT_EQ(h.row(22).substr(0, 4), " ║");
-  EXPECT_EQ(h.ed.MenuWindow.row, 1);
-  EXPECT_EQ(h.ed.MenuWindow.col, 10);
-  EXPECT_EQ(h.ed.MenuWindow.attr, h.ed.HighlightColour);
+  EXPECT_EQ(h.ed.layout.menu_window.row, 1);
+  EXPECT_EQ(h.ed.layout.menu_window.col, 10);
+  EXPECT_EQ(h.ed.layout.menu_window.attr, h.ed.layout.highlight_colour);
 }
 
 TEST(Menu, PageSeparatorSpansColumnsOneTo77) {

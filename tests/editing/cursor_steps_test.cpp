@@ -1,16 +1,19 @@
+#include "editing/cursor_steps.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editing/cursor_steps.hpp"
 #include "platform/window.hpp"
 #include "store/chain.hpp"
 #include "support/drive.hpp"
+#include "support/key_case.hpp"
 
 namespace quillora {
 namespace {
 
 using test::Harness;
+using test::KeyCase;
 using test::numbered_lines;
 using test::separator_row;
 using test::show;
@@ -30,21 +33,9 @@ TEST(TabMove, GoesToTheNextTabStopButNeverPastTheScreen) {
   }
 }
 
-struct MoveCase {
-  const char* picture;
-  const char* keys;
-  const char* expected;  // element, offset and status line
-};
-
-void check_moves(const MoveCase& c) {
-  Harness h;
-  show(h, c.picture);
-  h.run(c.keys);
-  EXPECT_EQ(where(h), c.expected) << c.picture << " after " << c.keys;
-}
-
+// Cases of a document, keys and where the cursor then stands.
 TEST(CursorLeftRight, CrossElementsTabsAndLineEnds) {
-  const MoveCase cases[] = {
+  const KeyCase cases[] = {
       {"ab [_] cd", "<Right><Right>", "[_] 0 Page 1  Line 1  Col 12"},
       {"ab [_] cd", "<Right><Right><Right>", "cd 0 Page 1  Line 1  Col 13"},
       {"[tab] ab", "<Right>", "ab 0 Page 1  Line 1  Col 15"},
@@ -57,7 +48,7 @@ TEST(CursorLeftRight, CrossElementsTabsAndLineEnds) {
       {"ab", "<Left>", "ab 0 Page 1  Line 1  Col 10"},
       {"ab", "<Right><Right><Right>", "<end> 0 Page 1  Line 1  Col 12"},
   };
-  for (const MoveCase& c : cases) check_moves(c);
+  test::check_key_cases(cases);
 }
 
 // Right on the soft break of a short line re-flows the line first, which
@@ -98,7 +89,7 @@ TEST(CursorLeftRight, RunOfRightPressesRedrawsTheLineOnce) {
   show(h, "one [soft] two");
   h.run("<Right>");
   EXPECT_EQ(h.chain(), "one [_] two");  // the short line was re-flowed
-  write_at(h.ed.screen, h.ed.TextWindow, 0, 0, "spoiled");
+  write_at(h.ed.screen, h.ed.layout.text_window, 0, 0, "spoiled");
   h.run("<Right><Right>");
   EXPECT_EQ(h.row(0), "spoiled");
   h.run("<Left><Right>");
@@ -115,25 +106,15 @@ TEST(CursorUpDown, KeepTheColumnOrGoToTheEndOfAShorterLine) {
     for (int i = 0; i < 31; ++i) s += "<Right>";
     return s;
   }();
-  struct Case {
-    std::string keys;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {to_col_40 + "<Up>", "[ret] 0 Page 1  Line 1  Col 30"},
-      {to_col_40 + "<Down>",
-       "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb 31 Page 1  Line 3  Col 41"},
-      {to_col_40 + "<Down><Down>", "[ret] 0 Page 1  Line 4  Col 30"},
+  const KeyCase cases[] = {
+      {doc, to_col_40 + "<Up>", "[ret] 0 Page 1  Line 1  Col 30"},
+      {doc, to_col_40 + "<Down>", w50 + " 31 Page 1  Line 3  Col 41"},
+      {doc, to_col_40 + "<Down><Down>", "[ret] 0 Page 1  Line 4  Col 30"},
       // Column 12 lies inside the tab's blanks: the cursor goes to the tab stop.
-      {"<Down><Down><Down><Right><Right><Right><Down>", "cd 0 Page 1  Line 5  Col 15"},
-      {"<Up>", w20 + " 0 Page 1  Line 1  Col 10"},
+      {doc, "<Down><Down><Down><Right><Right><Right><Down>", "cd 0 Page 1  Line 5  Col 15"},
+      {doc, "<Up>", w20 + " 0 Page 1  Line 1  Col 10"},
   };
-  for (const Case& c : cases) {
-    Harness h;
-    show(h, doc);
-    h.run(c.keys);
-    EXPECT_EQ(where(h), c.expected) << c.keys;
-  }
+  test::check_key_cases(cases);
 }
 
 TEST(CursorUpDown, ShorterLastLineLeavesTheCursorWhereTypingGoes) {
@@ -207,7 +188,7 @@ TEST(CursorUpDown, UpStaysWhenOnlyALeadingPageBreakIsAbove) {
 }
 
 TEST(LineStartEnd, HomeLeftAndEnd) {
-  const MoveCase cases[] = {
+  const KeyCase cases[] = {
       {"one [_] two [ret] three", "<Right><Right><Right><Right><Home><Left>",
        "one 0 Page 1  Line 1  Col 10"},
       {"one [_] two [ret] three", "<End>", "[ret] 0 Page 1  Line 1  Col 17"},
@@ -217,7 +198,7 @@ TEST(LineStartEnd, HomeLeftAndEnd) {
       {"ab [tab]", "<End>", "<end> 0 Page 1  Line 1  Col 13"},
       {"ab", "<Right><Right><End>", "<end> 0 Page 1  Line 1  Col 12"},
   };
-  for (const MoveCase& c : cases) check_moves(c);
+  test::check_key_cases(cases);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   h.keys("<Esc>");
   const std::string word = std::string(60, 'a') + "bcdefgh";
   h.ed.EditLine.assign(word);
-  write_at(h.ed.screen, h.ed.TextWindow, 0, h.ed.LeftMargin, word);  // as typed
+  write_at(h.ed.screen, h.ed.layout.text_window, 0, h.ed.LeftMargin, word);  // as typed
   h.ed.CursorCol = h.ed.LeftMargin + 67;                             // column 76
   int rest = hyphenate_typed_word(h.ed, 67);
   EXPECT_EQ(rest, 2);
@@ -111,7 +111,7 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   EXPECT_EQ(h.ed.CursorCol, 11);
   EXPECT_EQ(h.row(0), Margin + std::string(60, 'a') + "bcdef-");
   EXPECT_EQ(h.row(1), Margin + "gh");
-  EXPECT_EQ(h.ed.LastKey, 1);
+  EXPECT_EQ(h.ed.LastKey, Key::character(1));
 }
 
 // A word that starts its line, typed past the right margin from inside,

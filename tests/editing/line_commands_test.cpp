@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "support/drive.hpp"
+#include "support/key_case.hpp"
 
 namespace quillora {
 namespace {
 
 using test::Harness;
+using test::KeyCase;
 using test::numbered_lines;
 using test::separator_row;
 using test::show;
@@ -15,45 +19,35 @@ using test::where;
 
 const std::string W56(56, 'w');
 
-struct Case {
-  std::string picture;
-  const char* keys;
-  std::string chain;
-  std::string rows;  // text rows 0..2, joined by "|"
-};
-
-std::string top_rows(const Harness& h) {
-  return h.row(0) + "|" + h.row(1) + "|" + h.row(2);
-}
-
-void check_command(const Case& c) {
-  Harness h;
-  show(h, c.picture);
-  h.run(c.keys);
-  EXPECT_EQ(h.chain(), c.chain) << c.picture << " after " << c.keys;
-  EXPECT_EQ(top_rows(h), c.rows) << c.picture << " after " << c.keys;
+// A document and keys, then the chain and text rows 0..2 (joined by "|").
+KeyCase command(std::string picture, std::string keys, std::string chain, std::string_view rows) {
+  return {.picture = std::move(picture),
+          .keys = std::move(keys),
+          .rows = test::top_rows(rows),
+          .chain = std::move(chain)};
 }
 
 TEST(DeleteToLineEnd, CutsTheLineAtTheCursor) {
-  const Case cases[] = {
+  const KeyCase cases[] = {
       // Inside a word: the characters before the cursor stay; the words
       // after the soft break move up.
-      {W56 + " [_] alpha [soft] three [_] four [ret] five", "<Right><Right><Right><Right><C-End>",
-       "wwww [_] three [_] four [ret] five", "         wwww three four|         five|"},
+      command(W56 + " [_] alpha [soft] three [_] four [ret] five",
+              "<Right><Right><Right><Right><C-End>", "wwww [_] three [_] four [ret] five",
+              "         wwww three four|         five|"),
       // On the document's first element: the whole line and its break go.
-      {"one [_] two [ret] three [ret] four", "<C-End>", "three [ret] four",
-       "         three|         four|"},
+      command("one [_] two [ret] three [ret] four", "<C-End>", "three [ret] four",
+              "         three|         four|"),
       // On a later line the break stays.
-      {"one [ret] two [_] three [ret] four", "<Down><C-End>", "one [ret] [ret] four",
-       "         one||         four"},
+      command("one [ret] two [_] three [ret] four", "<Down><C-End>", "one [ret] [ret] four",
+              "         one||         four"),
       // A hyphenated word's first part cut: a soft break, and no "-".
-      {W56 + " [_] abcdefgh [hyph] klm", "<C-Right><Right><Right><C-End>",
-       W56 + " [_] ab [soft] klm", "         " + W56 + " ab|         klm|"},
+      command(W56 + " [_] abcdefgh [hyph] klm", "<C-Right><Right><Right><C-End>",
+              W56 + " [_] ab [soft] klm", "         " + W56 + " ab|         klm|"),
       // On a line break or the end mark: nothing.
-      {"one [ret] two", "<End><C-End>", "one [ret] two", "         one|         two|"},
-      {"one", "<End><C-End>", "one", "         one||"},
+      command("one [ret] two", "<End><C-End>", "one [ret] two", "         one|         two|"),
+      command("one", "<End><C-End>", "one", "         one||"),
   };
-  for (const Case& c : cases) check_command(c);
+  test::check_key_cases(cases);
 }
 
 TEST(DeleteToLineEnd, FirstLineGoesAfterTypingWasTakenBack) {
@@ -65,22 +59,22 @@ TEST(DeleteToLineEnd, FirstLineGoesAfterTypingWasTakenBack) {
 }
 
 TEST(NewPage, EndsThePageAtTheCursor) {
-  const Case cases[] = {
+  const KeyCase cases[] = {
       // Inside a word: the first part ends the page, the rest starts the next.
-      {"one [_] alpha [_] two", "<C-Right><Right><Right><A-n>",
-       "one [_] al [ret] [page] pha [_] two",
-       "         one al|" + separator_row() + "|         pha two"},
+      command("one [_] alpha [_] two", "<C-Right><Right><Right><A-n>",
+              "one [_] al [ret] [page] pha [_] two",
+              "         one al|" + separator_row() + "|         pha two"),
       // At the left margin: the separator takes the cursor's row.
-      {"l1 [ret] l2 [ret] l3", "<Down><A-n>", "l1 [ret] [page] l2 [ret] l3",
-       "         l1|" + separator_row() + "|         l2"},
+      command("l1 [ret] l2 [ret] l3", "<Down><A-n>", "l1 [ret] [page] l2 [ret] l3",
+              "         l1|" + separator_row() + "|         l2"),
       // On a word's last character: the whole word moves.
-      {"one [_] alpha", "<C-Right><End><Left><A-n>", "one [_] [ret] [page] alpha",
-       "         one|" + separator_row() + "|         alpha"},
+      command("one [_] alpha", "<C-Right><End><Left><A-n>", "one [_] [ret] [page] alpha",
+              "         one|" + separator_row() + "|         alpha"),
       // On a blank between words.
-      {"one [_] two", "<Right><Right><Right><A-n>", "one [ret] [page] [_] two",
-       "         one|" + separator_row() + "|          two"},
+      command("one [_] two", "<Right><Right><Right><A-n>", "one [ret] [page] [_] two",
+              "         one|" + separator_row() + "|          two"),
   };
-  for (const Case& c : cases) check_command(c);
+  test::check_key_cases(cases);
 }
 
 // The rest of the split word is in the chain while the line before it is

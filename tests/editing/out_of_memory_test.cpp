@@ -173,7 +173,7 @@ TEST(OutOfMemory, AJoinWithoutRoomKeepsBothWords) {
       h.put_cursor(c.element, 0, c.col);
       h.keys(std::string(c.keys) + "<Esc><Esc><Esc>");
       try {
-        while (main_loop_turn(h.ed)) {
+        while (main_loop_turn(h.session)) {
         }
       } catch (const RunEnded&) {
       }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "display/text_window.hpp"
 #include "platform/window.hpp"
 #include "support/drive.hpp"
+#include "support/key_case.hpp"
 
 namespace quillora {
 namespace {
 
 using test::Harness;
+using test::KeyCase;
 using test::numbered_lines;
 using test::numbered_row;
 using test::show;
@@ -21,21 +24,15 @@ std::string repeat(const std::string& key, int n) {
   return s;
 }
 
-struct Case {
-  std::string picture;
-  std::string keys;
-  const char* cursor;  // element, offset and status line
-  int cursor_row;
-  std::string top_row;
-};
-
-void check_paging(const Case& c) {
-  Harness h;
-  show(h, c.picture);
-  h.run(c.keys);
-  EXPECT_EQ(where(h), c.cursor) << c.keys;
-  EXPECT_EQ(h.ed.CursorRow, c.cursor_row) << c.keys;
-  EXPECT_EQ(h.row(0), c.top_row) << c.keys;
+// A document and keys, then where the cursor stands (its element, offset
+// and status line), its row, and the window's top row.
+KeyCase paging(std::string picture, std::string keys, std::string cursor, int cursor_row,
+               std::string top_row) {
+  return {std::move(picture),
+          std::move(keys),
+          std::move(cursor),
+          cursor_row,
+          {{0, std::move(top_row)}}};
 }
 
 // Pages of 52 lines: l1, l53, l105 and l157 begin them; the empty line
@@ -44,47 +41,49 @@ const std::string Long = numbered_lines(1, 170);
 const std::string MidPage3 = "<PgDn><PgDn>" + repeat("<Down>", 20);
 
 TEST(PageUp, ShowsThePageFromItsFirstLine) {
-  const Case cases[] = {
-      {Long, MidPage3 + "<PgUp>", "l105 0 Page 3  Line 1  Col 10", 0, numbered_row(105)},
-      {Long, MidPage3 + "<PgUp><PgUp>", "l53 0 Page 2  Line 1  Col 10", 0, numbered_row(53)},
-      {Long, "<Home><Home><Down><PgUp><PgUp><PgUp><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0,
-       numbered_row(1)},
-      {Long, "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1)},
-      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><Down><PgUp>",
-       "l3 0 Page 2  Line 1  Col 10", 0, numbered_row(3)},
-      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10",
-       0, numbered_row(1)},
+  const KeyCase cases[] = {
+      paging(Long, MidPage3 + "<PgUp>", "l105 0 Page 3  Line 1  Col 10", 0, numbered_row(105)),
+      paging(Long, MidPage3 + "<PgUp><PgUp>", "l53 0 Page 2  Line 1  Col 10", 0, numbered_row(53)),
+      paging(Long, "<Home><Home><Down><PgUp><PgUp><PgUp><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0,
+             numbered_row(1)),
+      paging(Long, "<Down><Down><PgUp>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1)),
+      paging("l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><Down><PgUp>",
+             "l3 0 Page 2  Line 1  Col 10", 0, numbered_row(3)),
+      paging("l1 [ret] l2 [ret] [page] l3 [ret] l4", "<Down><Down><PgUp>",
+             "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1)),
   };
-  for (const Case& c : cases) check_paging(c);
+  test::check_key_cases(cases);
 }
 
 TEST(PageDown, ShowsTheNextPageOrTheEndOfTheLast) {
-  const Case cases[] = {
-      {Long, "<Down><Down><Down><Right><PgDn>", "l53 0 Page 2  Line 1  Col 10", 0,
-       numbered_row(53)},
-      {Long, MidPage3 + "<PgDn>", "l157 0 Page 4  Line 1  Col 10", 0, numbered_row(157)},
+  const KeyCase cases[] = {
+      paging(Long, "<Down><Down><Down><Right><PgDn>", "l53 0 Page 2  Line 1  Col 10", 0,
+             numbered_row(53)),
+      paging(Long, MidPage3 + "<PgDn>", "l157 0 Page 4  Line 1  Col 10", 0, numbered_row(157)),
       // On the last page: its last line, ten lines of the page above it.
-      {Long, MidPage3 + "<PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10, numbered_row(161)},
-      {Long, MidPage3 + "<PgDn><PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10,
-       numbered_row(161)},
+      paging(Long, MidPage3 + "<PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10,
+             numbered_row(161)),
+      paging(Long, MidPage3 + "<PgDn><PgDn><PgDn>", "<end> 0 Page 4  Line 15  Col 10", 10,
+             numbered_row(161)),
       // Fewer lines on the last page: the window starts at its first line.
-      {numbered_lines(1, 54) + "l55", "<PgDn><PgDn>", "l55 0 Page 2  Line 3  Col 10", 2,
-       numbered_row(53)},
-      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn>", "l3 0 Page 2  Line 1  Col 10", 0,
-       numbered_row(3)},
-      {"l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn><PgDn>", "l4 0 Page 2  Line 2  Col 10", 1,
-       numbered_row(3)},
+      paging(numbered_lines(1, 54) + "l55", "<PgDn><PgDn>", "l55 0 Page 2  Line 3  Col 10", 2,
+             numbered_row(53)),
+      paging("l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn>", "l3 0 Page 2  Line 1  Col 10", 0,
+             numbered_row(3)),
+      paging("l1 [ret] l2 [ret] [page] l3 [ret] l4", "<PgDn><PgDn>", "l4 0 Page 2  Line 2  Col 10",
+             1, numbered_row(3)),
       // The empty line after a full page's last return starts a page.
-      {numbered_lines(1, 52), "<PgDn>", "<end> 0 Page 2  Line 1  Col 10", 0, ""},
+      paging(numbered_lines(1, 52), "<PgDn>", "<end> 0 Page 2  Line 1  Col 10", 0, ""),
       // A one-page document: from its first line to its empty last line,
       // or to its last word, the lines above it shown.
-      {numbered_lines(1, 15), "<PgDn>", "<end> 0 Page 1  Line 16  Col 10", 10, numbered_row(6)},
-      {"one [ret] two [ret] three", "<PgUp><PgDn>", "three 0 Page 1  Line 3  Col 10", 2,
-       "         one"},
-      {"l1 [ret] l2 [ret] [page] l3", "<Down><PgDn><PgDn>", "l3 0 Page 2  Line 1  Col 10", 0,
-       numbered_row(3)},
+      paging(numbered_lines(1, 15), "<PgDn>", "<end> 0 Page 1  Line 16  Col 10", 10,
+             numbered_row(6)),
+      paging("one [ret] two [ret] three", "<PgUp><PgDn>", "three 0 Page 1  Line 3  Col 10", 2,
+             "         one"),
+      paging("l1 [ret] l2 [ret] [page] l3", "<Down><PgDn><PgDn>", "l3 0 Page 2  Line 1  Col 10", 0,
+             numbered_row(3)),
   };
-  for (const Case& c : cases) check_paging(c);
+  test::check_key_cases(cases);
 }
 
 // The next page begins with a line holding only a soft break, which
@@ -114,9 +113,9 @@ TEST(PleaseWait, ShownPastPageTwo) {
     EXPECT_EQ(h.row(8), shown ? std::string(33, ' ') + "Please wait" : numbered_row(9)) << page;
     EXPECT_EQ(h.row(0), shown ? "" : numbered_row(1)) << page;
     if (shown) {
-      EXPECT_EQ(h.ed.screen.at(8, 33).attr, on_black(h.ed.HighlightColour));
+      EXPECT_EQ(h.ed.screen.at(8, 33).attr, on_black(h.ed.layout.highlight_colour));
     }
-    EXPECT_EQ(h.ed.TextWindow.attr, on_black(h.ed.TextColour));
+    EXPECT_EQ(h.ed.layout.text_window.attr, on_black(h.ed.layout.text_colour));
   }
 }
 

@@ -1,69 +1,67 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/drive.hpp"
+#include "support/key_case.hpp"
 
 namespace quillora {
 namespace {
 
 using test::Harness;
+using test::KeyCase;
 using test::numbered_lines;
 using test::numbered_row;
 using test::separator_row;
 using test::show;
 using test::where;
 
-struct Case {
-  const char* keys;
-  const char* cursor;  // element, offset and status line
-  int cursor_row;
-  std::string top_row, bottom_row;
-};
-
-// 100 numbered lines: page 1 is l1..l52, page 2 l53..l100 and the empty
-// line after the last return.
-void check_jumps(const Case& c) {
-  Harness h;
-  show(h, numbered_lines(1, 100));
-  h.run(c.keys);
-  EXPECT_EQ(where(h), c.cursor) << c.keys;
-  EXPECT_EQ(h.ed.CursorRow, c.cursor_row) << c.keys;
-  EXPECT_EQ(h.row(0), c.top_row) << c.keys;
-  EXPECT_EQ(h.row(19), c.bottom_row) << c.keys;
+// Keys over 100 numbered lines (page 1 is l1..l52, page 2 l53..l100 and
+// the empty line after the last return), then where the cursor stands (its
+// element, offset and status line), its row, and the window's top and
+// bottom rows.
+KeyCase jump(std::string keys, std::string cursor, int cursor_row, std::string top_row,
+             std::string bottom_row) {
+  return {numbered_lines(1, 100),
+          std::move(keys),
+          std::move(cursor),
+          cursor_row,
+          {{0, std::move(top_row)}, {19, std::move(bottom_row)}}};
 }
 
 TEST(HomePrefix, ScreenTopAndBottom) {
-  const Case cases[] = {
-      {"<Down><Down><Home><Down>", "l20 0 Page 1  Line 20  Col 10", 19, numbered_row(1),
-       numbered_row(20)},
-      {"<Down><Down><Right><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
-       numbered_row(20)},
+  const KeyCase cases[] = {
+      jump("<Down><Down><Home><Down>", "l20 0 Page 1  Line 20  Col 10", 19, numbered_row(1),
+           numbered_row(20)),
+      jump("<Down><Down><Right><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
+           numbered_row(20)),
       // At the bottom row: the next screenful, ending on its last line.
-      {"<Home><Down><Home><Down>", "l40 0 Page 1  Line 40  Col 10", 19, numbered_row(21),
-       numbered_row(40)},
-      {"<Home><Down><Home><Down><Home><Down>", "l59 0 Page 2  Line 7  Col 10", 19, numbered_row(41),
-       numbered_row(59)},
+      jump("<Home><Down><Home><Down>", "l40 0 Page 1  Line 40  Col 10", 19, numbered_row(21),
+           numbered_row(40)),
+      jump("<Home><Down><Home><Down><Home><Down>", "l59 0 Page 2  Line 7  Col 10", 19,
+           numbered_row(41), numbered_row(59)),
       // At the top row: the previous screenful, which ends at the page end.
-      {"<PgDn><Home><Up>", "l34 0 Page 1  Line 34  Col 10", 0, numbered_row(34), separator_row()},
-      {"<PgDn><Down><Down><Home><Up>", "l53 0 Page 2  Line 1  Col 10", 0, numbered_row(53),
-       numbered_row(72)},
+      jump("<PgDn><Home><Up>", "l34 0 Page 1  Line 34  Col 10", 0, numbered_row(34),
+           separator_row()),
+      jump("<PgDn><Down><Down><Home><Up>", "l53 0 Page 2  Line 1  Col 10", 0, numbered_row(53),
+           numbered_row(72)),
       // On the document's last line Home, Down does nothing.
-      {"<Home><Home><Down><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, numbered_row(86),
-       ""},
+      jump("<Home><Home><Down><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15,
+           numbered_row(86), ""),
   };
-  for (const Case& c : cases) check_jumps(c);
+  test::check_key_cases(cases);
 }
 
 TEST(HomePrefix, DocumentTopAndEnd) {
-  const Case cases[] = {
-      {"<PgDn><Down><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
-       numbered_row(20)},
-      {"<PgDn><Home><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
-       numbered_row(20)},
-      {"<Home><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, numbered_row(86), ""},
+  const KeyCase cases[] = {
+      jump("<PgDn><Down><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
+           numbered_row(20)),
+      jump("<PgDn><Home><Home><Home><Up>", "l1 0 Page 1  Line 1  Col 10", 0, numbered_row(1),
+           numbered_row(20)),
+      jump("<Home><Home><Down>", "<end> 0 Page 2  Line 49  Col 10", 15, numbered_row(86), ""),
   };
-  for (const Case& c : cases) check_jumps(c);
+  test::check_key_cases(cases);
 }
 
 TEST(HomePrefix, OtherKeysDoNothingAndACharacterBeeps) {

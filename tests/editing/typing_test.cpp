@@ -132,11 +132,11 @@ TEST(TypingAtTheEnd, HundredAndFirstCharacterIsRefused) {
   Harness h;
   h.start_editing();
   h.ed.EditLine.assign(std::string(100, 'x'));
-  int count = handle_character(h.ed, 100, 'y').count;
+  int count = handle_character(h.session, 100, 'y').count;
   EXPECT_EQ(count, 100);
   EXPECT_EQ(h.platform.sounds(), (std::vector<Sound>{Sound{524, 2}}));
   EXPECT_EQ(h.row(23).substr(0, 16), "WORD IS TOO LONG");
-  EXPECT_EQ(h.ed.screen.at(23, 0).attr, h.ed.HighlightColour);
+  EXPECT_EQ(h.ed.screen.at(23, 0).attr, h.ed.layout.highlight_colour);
 }
 
 TEST(InsertEditing, BlankInsideAWordSplitsItAtTheCursor) {

@@ -104,10 +104,10 @@ TEST_F(DirectoryTest, ListsSortedFilesUnderTheBand) {
   EXPECT_EQ(h->row(6), "");
   for (int col : {0, 79}) EXPECT_EQ(h->ed.screen.at(2, col).attr, ReverseVideo);
   EXPECT_EQ(h->ed.screen.at(4, 36).attr, ReverseVideo);
-  EXPECT_EQ(h->ed.screen.at(4, 37).attr, h->ed.TextColour);
+  EXPECT_EQ(h->ed.screen.at(4, 37).attr, h->ed.layout.text_colour);
   EXPECT_EQ(h->menu_row(1), "          Directory Action:   1 Load    2 Delete");
-  EXPECT_EQ(h->ed.screen.at(22, 2 + 30).attr, h->ed.HighlightColour);
-  EXPECT_EQ(h->ed.screen.at(22, 2 + 31).attr, h->ed.TextColour);
+  EXPECT_EQ(h->ed.screen.at(22, 2 + 30).attr, h->ed.layout.highlight_colour);
+  EXPECT_EQ(h->ed.screen.at(22, 2 + 31).attr, h->ed.layout.text_colour);
   EXPECT_FALSE(h->ed.screen.cursor.visible);
 }
 
@@ -148,7 +148,7 @@ TEST_F(DirectoryTest, ScrollingDrawsTheRowThatComesIntoView) {
   EXPECT_EQ(cells(4, 41, 3), "n03");
   EXPECT_EQ(cells(19, 0, 3), "n32");
   EXPECT_EQ(cells(19, 39, 41), "");                          // no right entry, no divider
-  EXPECT_EQ(h->ed.screen.at(18, 0).attr, h->ed.TextColour);  // the old bar is gone
+  EXPECT_EQ(h->ed.screen.at(18, 0).attr, h->ed.layout.text_colour);  // the old bar is gone
 }
 
 TEST_F(DirectoryTest, PagesAndTheLastEntry) {

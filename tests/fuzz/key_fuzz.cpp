@@ -34,7 +34,9 @@
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
 #include "print/background.hpp"
+#include "search/search_texts.hpp"
 #include "shell/main_loop.hpp"
+#include "shell/session.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
@@ -183,10 +185,11 @@ void on_alarm(int) {
 struct Run {
   HeadlessPlatform platform{true};
   Disk disk;
-  Editor ed;
-  PrintBackground printing{ed};
+  Session session;
+  Editor& ed = session.ed;
+  PrintBackground printing{ed, session.print};
 
-  explicit Run(std::size_t pool) : ed(platform, disk, pool) {
+  explicit Run(std::size_t pool) : session(platform, disk, pool) {
     ed.background = &printing;
     platform.set_background_probe([this] { return printing.busy(); });
   }
@@ -228,12 +231,12 @@ std::string play(Run& run, const std::string& script, bool with_document) {
       if (!lost.empty()) return lost;
     }
     for (;;) {
-      std::string problems = check_document(run.ed);
+      std::string problems = check_document(run.ed, search_text_bytes(run.ed, run.session.search));
       if (!problems.empty()) {
         return "store broken after key " + std::to_string(total - run.platform.script_left()) +
                " (" + std::to_string(turns) + " turns):\n" + problems;
       }
-      if (!main_loop_turn(run.ed)) break;
+      if (!main_loop_turn(run.session)) break;
       ++turns;
     }
   } catch (const RunEnded&) {

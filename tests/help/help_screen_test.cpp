@@ -61,8 +61,8 @@ struct HelpTest : ::testing::Test {
   HelpTest() {
     dir.write("qx.hlp", help_file(every_topic()));
     // As after the title screen: every cell in the text colour.
-    set_colour(h.ed.ScreenWindow, h.ed.TextColour);
-    open_window(h.ed.screen, h.ed.ScreenWindow);
+    set_colour(h.ed.layout.screen_window, h.ed.layout.text_colour);
+    open_window(h.ed.screen, h.ed.layout.screen_window);
     h.start_editing();
     h.run("Dear reader,<Enter>a second line<Left><Left>");
     h.platform.clear_sounds();
@@ -97,8 +97,8 @@ TEST_F(HelpTest, TheIndexFillsTheScreenWithTheNumberFieldReady) {
   EXPECT_EQ(h.row(5), "       Pick:");
   EXPECT_EQ(h.row(6), "");   // the index ends before topic 6's title
   EXPECT_EQ(h.row(21), "");  // the menu area is gone
-  EXPECT_EQ(attr(2, 8), h.ed.HighlightColour);
-  EXPECT_EQ(attr(3, 7), h.ed.TextColour);
+  EXPECT_EQ(attr(2, 8), h.ed.layout.highlight_colour);
+  EXPECT_EQ(attr(3, 7), h.ed.layout.text_colour);
   EXPECT_TRUE(h.ed.screen.cursor.visible);
   EXPECT_EQ(h.ed.screen.cursor.row, HelpNumberRow);
   EXPECT_EQ(h.ed.screen.cursor.col, HelpNumberColumn);
@@ -123,7 +123,7 @@ TEST_F(HelpTest, TheNumberFieldTakesUpToFourteen) {
     EXPECT_EQ(h.ed.screen.cursor.col, HelpNumberColumn + static_cast<int>(field().size()))
         << c.keys;
     if (*c.field) {
-      EXPECT_EQ(attr(HelpNumberRow, HelpNumberColumn), h.ed.HighlightColour) << c.keys;
+      EXPECT_EQ(attr(HelpNumberRow, HelpNumberColumn), h.ed.layout.highlight_colour) << c.keys;
     }
   }
 }
@@ -143,8 +143,8 @@ TEST_F(HelpTest, EnterShowsTheTopicOfTheNumber) {
     EXPECT_EQ(h.row(1), c.title) << c.keys;
     EXPECT_EQ(h.row(2), "      body of " + std::string(c.title).substr(13)) << c.keys;
     EXPECT_EQ(h.row(3), "") << c.keys;
-    EXPECT_EQ(attr(1, 7), h.ed.HighlightColour) << c.keys;
-    EXPECT_EQ(attr(2, 6), h.ed.TextColour) << c.keys;
+    EXPECT_EQ(attr(1, 7), h.ed.layout.highlight_colour) << c.keys;
+    EXPECT_EQ(attr(2, 6), h.ed.layout.text_colour) << c.keys;
     EXPECT_EQ(h.ed.screen.cursor.row, Screen::Rows) << c.keys;  // below the screen
   }
 }

@@ -10,7 +10,8 @@ namespace quillora {
 // Found by GoogleTest through the argument's namespace.
 void PrintTo(const DecodedKey& d, std::ostream* os) {
   static const char* const Names[] = {"Key", "Partial", "NoMatch", "Refused", "Paste"};
-  *os << Names[static_cast<int>(d.result)] << " key " << d.key << " length " << d.length;
+  *os << Names[static_cast<int>(d.result)] << (d.key.is_char() ? " char " : " scan ")
+      << pc_code(d.key) << " length " << d.length;
 }
 
 namespace {
@@ -25,18 +26,21 @@ struct Case {
 constexpr bool More = true;      // the ESC delay has not run out
 constexpr bool Settled = false;  // it has: nothing more is coming
 
-DecodedKey k(KeyCode key, std::size_t length) {
+DecodedKey k(Key key, std::size_t length) {
   return {Decode::Key, key, length};
 }
-DecodedKey x(int scan_code, std::size_t length) {
-  return k(extended_key(scan_code), length);
+DecodedKey x(Scan scan_code, std::size_t length) {
+  return k(scan_code, length);
 }
-const DecodedKey Partial{Decode::Partial, 0, 0};
+DecodedKey x(int scan_code, std::size_t length) {
+  return x(Scan{scan_code}, length);
+}
+const DecodedKey Partial{Decode::Partial, Key(), 0};
 DecodedKey none(std::size_t length) {
-  return {Decode::NoMatch, 0, length};
+  return {Decode::NoMatch, Key(), length};
 }
 DecodedKey refused(std::size_t length) {
-  return {Decode::Refused, 0, length};
+  return {Decode::Refused, Key(), length};
 }
 
 const Case Cases[] = {
@@ -48,8 +52,8 @@ const Case Cases[] = {
     {"enter as CR", "\r", More, k(key::Enter, 1)},
     {"enter as LF", "\n", More, k(key::Enter, 1)},
     {"tab", "\t", More, k(key::Tab, 1)},
-    {"ctrl-s arrives", "\x13", More, k(19, 1)},
-    {"ctrl-q arrives", "\x11", More, k(17, 1)},
+    {"ctrl-s arrives", "\x13", More, k(Key::character(19), 1)},
+    {"ctrl-q arrives", "\x11", More, k(Key::character(17), 1)},
     {"ctrl-@", std::string(1, '\0'), More, x(3, 1)},
 
     // Esc alone and Alt with a key.
@@ -131,17 +135,17 @@ const Case Cases[] = {
     {"unknown csi dropped whole", "\x1b[99~x", More, none(5)},
     {"private csi dropped whole", "\x1b[?1;2cq", More, none(7)},
     {"focus event dropped", "\x1b[I", More, none(3)},
-    {"paste begins", "\x1b[200~text", More, {Decode::Paste, 0, 6}},
+    {"paste begins", "\x1b[200~text", More, {Decode::Paste, Key(), 6}},
     {"paste begins, cut short", "\x1b[200", More, Partial},
     {"paste end without a start dropped", "\x1b[201~", More, none(6)},
     {"private 200 is no paste", "\x1b[?200~", More, none(7)},
     {"esc breaks a sequence", "\x1b[1\x1b[A", More, x(26, 2)},
 
     // Typed characters in UTF-8.
-    {"e acute", "\xc3\xa9", More, k(0x82, 2)},
-    {"pound sign", "\xc2\xa3", More, k(0x9c, 2)},
-    {"box vertical", "\xe2\x94\x82", More, k(0xb3, 3)},
-    {"sharp s", "\xc3\x9f", More, k(0xe1, 2)},
+    {"e acute", "\xc3\xa9", More, k(Key::character(0x82), 2)},
+    {"pound sign", "\xc2\xa3", More, k(Key::character(0x9c), 2)},
+    {"box vertical", "\xe2\x94\x82", More, k(Key::character(0xb3), 3)},
+    {"sharp s", "\xc3\x9f", More, k(Key::character(0xe1), 2)},
     {"utf-8 cut short", "\xe2\x94", More, Partial},
     {"utf-8 cut short, settled", "\xe2\x94", Settled, refused(2)},
     {"no cp437 byte (euro)", "\xe2\x82\xac", More, refused(3)},

@@ -23,9 +23,9 @@ class KeyReaderTest : public ::testing::Test {
   void type(const std::string& bytes) {
     ASSERT_EQ(write(keys_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
-  KeyCode next_key(KeyReader& reader) {
+  Key next_key(KeyReader& reader) {
     auto d = reader.next(1000);
-    return d && d->result == Decode::Key ? d->key : 9999;
+    return d && d->result == Decode::Key ? d->key : Key(Scan{9999});
   }
 
   int keys_[2];
@@ -50,7 +50,7 @@ TEST_F(KeyReaderTest, APasteIsOnePieceUpToItsEndMarker) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->result, Decode::Paste);
   EXPECT_TRUE(reader.take_paste() == text);
-  EXPECT_EQ(next_key(reader), extended_key(scan::Down));
+  EXPECT_EQ(next_key(reader), Key(scan::Down));
 }
 
 // A terminal that never ends its paste loses none of it.
@@ -74,8 +74,8 @@ TEST_F(KeyReaderTest, EscAloneOnceTheDelayPasses) {
 TEST_F(KeyReaderTest, EscWithAKeyWaitingIsAlt) {
   KeyReader reader(keys_[0], wake_[0], 20);
   type("\x1bq\x1b[A");
-  EXPECT_EQ(next_key(reader), extended_key(scan::AltQ));
-  EXPECT_EQ(next_key(reader), extended_key(scan::Up));
+  EXPECT_EQ(next_key(reader), Key(scan::AltQ));
+  EXPECT_EQ(next_key(reader), Key(scan::Up));
 }
 
 TEST_F(KeyReaderTest, KeyArrivingWithinTheDelayMakesAlt) {
@@ -85,7 +85,7 @@ TEST_F(KeyReaderTest, KeyArrivingWithinTheDelayMakesAlt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     type("x");
   });
-  EXPECT_EQ(next_key(reader), extended_key(scan::AltX));
+  EXPECT_EQ(next_key(reader), Key(scan::AltX));
   later.join();
 }
 
@@ -96,7 +96,7 @@ TEST_F(KeyReaderTest, SequenceSplitAcrossReadsIsOneKey) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     type("5D");
   });
-  EXPECT_EQ(next_key(reader), extended_key(scan::CtrlLeft));
+  EXPECT_EQ(next_key(reader), Key(scan::CtrlLeft));
   later.join();
 }
 

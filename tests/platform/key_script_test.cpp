@@ -12,7 +12,11 @@ std::vector<ScriptStep> parse(const std::string& text) {
   return steps ? *steps : std::vector<ScriptStep>{};
 }
 
-ScriptStep k(KeyCode key) { return ScriptStep{false, key}; }
+// A key by its number as the PC gives it: a character's code, or an
+// extended key's scan code negated.
+ScriptStep k(int code) {
+  return ScriptStep{false, code < 0 ? Key(Scan{-code}) : Key::character(code)};
+}
 
 TEST(KeyScript, NamesAndBytes) {
   struct Case {
@@ -29,7 +33,7 @@ TEST(KeyScript, NamesAndBytes) {
       {"<C-Left><C-Right><C-End><C-PrtSc>", {k(-115), k(-116), k(-117), k(-114)}},
       {"<A-1><A-q><A-Z><a-n>", {k(-120), k(-16), k(-44), k(-49)}},
       {"<Char-0><Char-255><Scan-59>", {k(0), k(255), k(-59)}},
-      {"<Idle>x", {ScriptStep{true, 0}, k('x')}},
+      {"<Idle>x", {ScriptStep{true, Key()}, k('x')}},
       {"\xe1", {k(0xE1)}},
   };
   for (const Case& c : cases) EXPECT_EQ(parse(c.text), c.steps) << c.text;

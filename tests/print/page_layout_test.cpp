@@ -46,8 +46,8 @@ std::vector<std::string> texts(int from, int to) {
 
 struct PageLayout : PrintFixture, ::testing::Test {
   void numbers(int position, int first = 1) {
-    h.ed.Print.PageNumberPosition = position;
-    h.ed.Print.StartingPageNumber = first;
+    h.print.options.page_number_position = position;
+    h.print.options.starting_page_number = first;
   }
 };
 
@@ -126,7 +126,7 @@ TEST_F(PageLayout, TextEndingOnAFullPageIsFollowedByAnEmptyNumberedPage) {
 
 TEST_F(PageLayout, DoubleSpacingPrints26LinesASheet) {
   h.load_chain(numbered_lines(1, 30));
-  h.ed.Print.LineSpacing = 2;
+  h.print.options.line_spacing = 2;
   auto got = sheets(print());
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0], sheet(texts(1, 26), "", "", 2));
@@ -135,7 +135,7 @@ TEST_F(PageLayout, DoubleSpacingPrints26LinesASheet) {
 
 TEST_F(PageLayout, EachCopyOfTheWholeTextIsNumberedFromTheStartingNumber) {
   h.load_chain(numbered_lines(1, 53));
-  h.ed.Print.Copies = 3;
+  h.print.options.copies = 3;
   numbers(TopCenter, 7);
   auto got = sheets(print());
   ASSERT_EQ(got.size(), 7u);
@@ -177,7 +177,7 @@ TEST_F(PageLayout, APageJobStopsAtAPageBreak) {
 
 TEST_F(PageLayout, PageJobCopiesCarryTheSameNumber) {
   h.load_chain(numbered_lines(1, 3));
-  h.ed.Print.Copies = 2;
+  h.print.options.copies = 2;
   numbers(BottomRight);
   h.put_cursor(2, 0, 9, 1, 2, 4);
   auto got = sheets(print(0));
@@ -215,7 +215,7 @@ TEST_F(PageLayout, AHyphenatedLinePrintsOnceAsReflowed) {
   for (const Case& c : cases) {
     dir.write("printer.out", "");
     h.load_chain("line1 [ret] " + w57 + " [_] [_] abcdefghij [ret] line2 [ret]");
-    h.ed.Print.RightJustify = c.justify;
+    h.print.options.right_justify = c.justify;
     h.keys(c.keys);
     auto got = sheets(print());
     ASSERT_EQ(got.size(), 2u) << c.keys;

@@ -7,7 +7,7 @@ namespace quillora::test {
 
 PrintFixture::PrintFixture() {
   h.start_editing();
-  h.ed.Printer.set_destination(dir.path() + "/printer.out");
+  h.print.printer.set_destination(dir.path() + "/printer.out");
 }
 
 std::string PrintFixture::numbered_lines(int from, int to) {
@@ -17,13 +17,13 @@ std::string PrintFixture::numbered_lines(int from, int to) {
 }
 
 std::string PrintFixture::finish_job() {
-  for (int i = 0; h.ed.PrintJobActive && i < 100000; ++i) print_step(h.ed);
-  h.ed.Printer.finish();
+  for (int i = 0; h.print.job.active && i < 100000; ++i) print_step(h.ed, h.print);
+  h.print.printer.finish();
   return dir.read("printer.out").value_or("");
 }
 
 std::string PrintFixture::print(int full_text) {
-  spool_document(h.ed, full_text);
+  spool_document(h.ed, h.print, full_text);
   return finish_job();
 }
 

@@ -52,7 +52,7 @@ TEST_F(PrintJobTest, JustifiedLinesEndInColumn74InsideParagraphsOnly) {
   };
   for (const Case& c : cases) {
     dir.write("printer.out", "");
-    h.ed.Print.RightJustify = c.justify;
+    h.print.options.right_justify = c.justify;
     auto page = sheets(print())[0];
     EXPECT_EQ(std::vector<std::string>(page.begin() + 6, page.end()), c.lines) << c.justify;
   }
@@ -60,8 +60,8 @@ TEST_F(PrintJobTest, JustifiedLinesEndInColumn74InsideParagraphsOnly) {
 
 TEST_F(PrintJobTest, TheSpoolFileLivesWhileTheJobRuns) {
   h.load_chain(numbered_lines(1, 3));
-  spool_document(h.ed, 1);
-  EXPECT_TRUE(h.ed.PrintJobActive);
+  spool_document(h.ed, h.print, 1);
+  EXPECT_TRUE(h.print.job.active);
   EXPECT_TRUE(dir.exists(SpoolFileName));
   EXPECT_EQ(dir.read(SpoolFileName),
             Margin + "line1\r\n" + Margin + "line2\r\n" + Margin + "line3\r\n");
@@ -77,9 +77,9 @@ TEST_F(PrintJobTest, TheSpoolFileGoesToTheTemporaryDirectoryWhenItMust) {
   std::filesystem::current_path(dir.path() + "/gone");
   std::filesystem::remove(dir.path() + "/gone");
   h.load_chain(numbered_lines(1, 1));
-  spool_document(h.ed, 1);
-  ASSERT_TRUE(h.ed.PrintJobActive);
-  EXPECT_EQ(h.ed.Job.SpoolHandle.path().rfind(dir.path() + "/tmp/{print}.1.", 0), 0u);
+  spool_document(h.ed, h.print, 1);
+  ASSERT_TRUE(h.print.job.active);
+  EXPECT_EQ(h.print.job.spool.path().rfind(dir.path() + "/tmp/{print}.1.", 0), 0u);
   EXPECT_EQ(sheets(finish_job())[0][6], Margin + "line1");
   EXPECT_TRUE(dir.names().size() == 2);  // tmp is empty again: names are printer.out and tmp
 }
@@ -89,9 +89,9 @@ TEST_F(PrintJobTest, AFileUnderTheSpoolNameIsLeftAlone) {
   EnvironmentVariable tmp("TMPDIR", dir.path() + "/tmp");
   dir.write(SpoolFileName, "the user's own notes\n");
   h.load_chain(numbered_lines(1, 1));
-  spool_document(h.ed, 1);
-  ASSERT_TRUE(h.ed.PrintJobActive);
-  EXPECT_EQ(h.ed.Job.SpoolHandle.path().rfind(dir.path() + "/tmp/{print}.1.", 0), 0u);
+  spool_document(h.ed, h.print, 1);
+  ASSERT_TRUE(h.print.job.active);
+  EXPECT_EQ(h.print.job.spool.path().rfind(dir.path() + "/tmp/{print}.1.", 0), 0u);
   EXPECT_EQ(sheets(finish_job())[0][6], Margin + "line1");
   EXPECT_EQ(dir.read(SpoolFileName), "the user's own notes\n");
 }
@@ -102,11 +102,11 @@ TEST_F(PrintJobTest, NoPlaceForTheSpoolFile) {
   std::filesystem::current_path(dir.path() + "/gone");
   std::filesystem::remove(dir.path() + "/gone");
   h.load_chain(numbered_lines(1, 1));
-  EXPECT_THROW(spool_document(h.ed, 1), RunEnded);
+  EXPECT_THROW(spool_document(h.ed, h.print, 1), RunEnded);
   EXPECT_TRUE(message_shown("Please make default drive ready"));
   h.keys("x<Esc>");  // any key tries again; Esc gives up
-  spool_document(h.ed, 1);
-  EXPECT_FALSE(h.ed.PrintJobActive);
+  spool_document(h.ed, h.print, 1);
+  EXPECT_FALSE(h.print.job.active);
   EXPECT_EQ(h.platform.sounds().size(), 3u);  // a bell for each try
   EXPECT_FALSE(dir.exists("printer.out"));
 }
@@ -118,10 +118,10 @@ TEST_F(PrintJobTest, AFullDiskGivesUpTheSpoolFile) {
   h.keys("x");
   {
     test::FileSizeLimit limit(1000);
-    spool_document(h.ed, 1);
+    spool_document(h.ed, h.print, 1);
   }
   EXPECT_TRUE(message_shown("Disk full, unable to print, press any key to continue."));
-  EXPECT_FALSE(h.ed.PrintJobActive);
+  EXPECT_FALSE(h.print.job.active);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   EXPECT_FALSE(dir.exists("printer.out"));
   EXPECT_EQ(h.ed.CurrentNode, cursor);
@@ -141,32 +141,32 @@ TEST_F(PrintJobTest, APrinterThatIsNotReadyBeforeTheJob) {
   };
   h.load_chain(numbered_lines(1, 2));
   for (const Case& c : cases) {
-    h.ed.Printer.set_destination(c.destination);
-    EXPECT_THROW(spool_document(h.ed, 1), RunEnded) << c.destination;
+    h.print.printer.set_destination(c.destination);
+    EXPECT_THROW(spool_document(h.ed, h.print, 1), RunEnded) << c.destination;
     EXPECT_TRUE(message_shown("Make printer ready.  ESC to cancel, any key to continue..."));
     h.keys(c.keys);
-    spool_document(h.ed, 1);
-    EXPECT_FALSE(h.ed.PrintJobActive) << c.destination;
+    spool_document(h.ed, h.print, 1);
+    EXPECT_FALSE(h.print.job.active) << c.destination;
     EXPECT_FALSE(dir.exists(SpoolFileName)) << c.destination;
   }
 }
 
 TEST_F(PrintJobTest, OutOfPaperDuringTheJob) {
   h.load_chain(numbered_lines(1, 300));
-  h.ed.Printer.set_destination("/dev/full");
-  spool_document(h.ed, 1);
-  ASSERT_TRUE(h.ed.PrintJobActive);
+  h.print.printer.set_destination("/dev/full");
+  spool_document(h.ed, h.print, 1);
+  ASSERT_TRUE(h.print.job.active);
   std::size_t before = free_bytes();
   // The printer refuses its first batch: the question, a key to try again,
   // then Esc to give up.
   h.keys("x<Esc>");
-  for (int i = 0; i < 1000 && h.ed.PrintJobActive; ++i) print_step(h.ed);
-  EXPECT_FALSE(h.ed.PrintJobActive);
+  for (int i = 0; i < 1000 && h.print.job.active; ++i) print_step(h.ed, h.print);
+  EXPECT_FALSE(h.print.job.active);
   EXPECT_EQ(free_bytes(), before + PrintLineBufferBytes);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   // What the printer refused went with the job: nothing more to report.
-  h.ed.Printer.finish();
-  EXPECT_FALSE(h.ed.Printer.take_failure());
+  h.print.printer.finish();
+  EXPECT_FALSE(h.print.printer.take_failure());
 }
 
 // A short job reaches the printer in one batch as it ends: a printer that
@@ -174,9 +174,9 @@ TEST_F(PrintJobTest, OutOfPaperDuringTheJob) {
 // reporting the job as failed. Esc gives the bytes up.
 TEST_F(PrintJobTest, APrinterThatRefusesTheLastBatchAsksToBeMadeReady) {
   h.load_chain(numbered_lines(1, 3));
-  h.ed.Printer.set_destination("/dev/full");
-  PrintBackground printing(h.ed);
-  spool_document(h.ed, 1);
+  h.print.printer.set_destination("/dev/full");
+  PrintBackground printing(h.ed, h.print);
+  spool_document(h.ed, h.print, 1);
   h.keys("x");                       // try again: refused again
   h.platform.answer_with(key::Esc);  // the second question: give up
   for (int i = 0; i < 100 && printing.busy(); ++i) printing.step();
@@ -191,7 +191,7 @@ TEST_F(PrintJobTest, APrinterThatRefusesTheLastBatchAsksToBeMadeReady) {
 // did not take: every byte arrives, once. The refusal comes at the end of
 // a short job and in the middle of a long one.
 TEST_F(PrintJobTest, MadeReadyThePrinterGetsEveryByteOnce) {
-  PrintBackground printing(h.ed);
+  PrintBackground printing(h.ed, h.print);
   auto run_job = [&] {
     for (int i = 0; i < 100000 && printing.busy(); ++i) printing.step();
   };
@@ -200,7 +200,7 @@ TEST_F(PrintJobTest, MadeReadyThePrinterGetsEveryByteOnce) {
     dir.write("printer.out", "");
     const std::string expected = print();
     dir.write("printer.out", "");
-    spool_document(h.ed, 1);
+    spool_document(h.ed, h.print, 1);
     {
       test::FileSizeLimit limit(expected.size() / 2);
       EXPECT_THROW(run_job(), RunEnded) << lines;  // asked, and no key yet
@@ -216,24 +216,24 @@ TEST_F(PrintJobTest, MadeReadyThePrinterGetsEveryByteOnce) {
 TEST_F(PrintJobTest, ABusyPrinterHoldsTheJobUntilItTakesBytesAgain) {
   ASSERT_EQ(::mkfifo("fifo", 0600), 0);
   int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
-  h.ed.Printer.set_destination(dir.path() + "/fifo");
+  h.print.printer.set_destination(dir.path() + "/fifo");
   // More than the pipe holds.
   h.load_chain(numbered_lines(1, 8000));
-  spool_document(h.ed, 1);
+  spool_document(h.ed, h.print, 1);
   int held = 0;
   for (int i = 0; i < 20000 && held < 3; ++i) {
-    int line = h.ed.Job.PrintLineOnPage;
-    print_step(h.ed);
-    if (h.ed.Job.PrintLineOnPage == line) ++held;
+    int line = h.print.job.line_on_page;
+    print_step(h.ed, h.print);
+    if (h.print.job.line_on_page == line) ++held;
   }
   EXPECT_EQ(held, 3);  // steps that printed nothing: the pipe is full
   std::string got;
   char buffer[65536];
-  for (int i = 0; i < 100000 && (h.ed.PrintJobActive || h.ed.Printer.settling()); ++i) {
-    if (h.ed.PrintJobActive) {
-      print_step(h.ed);
+  for (int i = 0; i < 100000 && (h.print.job.active || h.print.printer.settling()); ++i) {
+    if (h.print.job.active) {
+      print_step(h.ed, h.print);
     } else {
-      h.ed.Printer.settle();
+      h.print.printer.settle();
     }
     ssize_t n = ::read(reader, buffer, sizeof buffer);
     if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
@@ -243,35 +243,35 @@ TEST_F(PrintJobTest, ABusyPrinterHoldsTheJobUntilItTakesBytesAgain) {
   }
   ::close(reader);
   // The same bytes as a file printer receives.
-  h.ed.Printer.set_destination(dir.path() + "/printer.out");
+  h.print.printer.set_destination(dir.path() + "/printer.out");
   EXPECT_GT(got.size(), 150000u);
   EXPECT_TRUE(got == print());
 }
 
 TEST_F(PrintJobTest, AskingToPrintWhileAJobRunsLeavesItAlone) {
   h.load_chain(numbered_lines(1, 60));
-  spool_document(h.ed, 1);
-  print_step(h.ed);
-  int line = h.ed.Job.PrintLineOnPage;
-  EXPECT_THROW(spool_document(h.ed, 0), RunEnded);
+  spool_document(h.ed, h.print, 1);
+  print_step(h.ed, h.print);
+  int line = h.print.job.line_on_page;
+  EXPECT_THROW(spool_document(h.ed, h.print, 0), RunEnded);
   EXPECT_TRUE(message_shown("Printer is busy...press key to continue"));
-  EXPECT_EQ(h.ed.Job.PrintLineOnPage, line);
+  EXPECT_EQ(h.print.job.line_on_page, line);
   EXPECT_EQ(sheets(finish_job())[1][6], Margin + "line53");
 }
 
 TEST_F(PrintJobTest, CancelEndsTheJobWithAFormFeed) {
   h.load_chain(numbered_lines(1, 60));
   std::size_t before = free_bytes();
-  spool_document(h.ed, 1);
+  spool_document(h.ed, h.print, 1);
   EXPECT_EQ(free_bytes(), before - PrintLineBufferBytes);
-  print_step(h.ed);
-  cancel_print_job(h.ed);
-  EXPECT_FALSE(h.ed.PrintJobActive);
+  print_step(h.ed, h.print);
+  cancel_print_job(h.ed, h.print);
+  EXPECT_FALSE(h.print.job.active);
   EXPECT_EQ(free_bytes(), before);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   std::string got = finish_job();
   EXPECT_EQ(got, "\r\n\r\n\r\n\r\n\r\n\r\n" + Margin + "line1\r\n" + Margin + "line2\r\n\f");
-  cancel_print_job(h.ed);  // nothing more without a job
+  cancel_print_job(h.ed, h.print);  // nothing more without a job
   EXPECT_EQ(finish_job(), got);
 }
 
@@ -279,12 +279,12 @@ TEST_F(PrintJobTest, TooLittleMemoryForTheLineBuffer) {
   test::Harness small(120);
   small.start_editing();
   small.load_chain("line1 [ret]");
-  small.ed.Printer.set_destination(dir.path() + "/printer.out");
-  EXPECT_THROW(spool_document(small.ed, 1), RunEnded);
+  small.print.printer.set_destination(dir.path() + "/printer.out");
+  EXPECT_THROW(spool_document(small.ed, small.print, 1), RunEnded);
   EXPECT_NE(small.menu_row(1).find("Not enough memory to print file"), std::string::npos);
   small.keys("x");
-  spool_document(small.ed, 1);
-  EXPECT_FALSE(small.ed.PrintJobActive);
+  spool_document(small.ed, small.print, 1);
+  EXPECT_FALSE(small.print.job.active);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   EXPECT_FALSE(dir.exists("printer.out"));
 }
@@ -293,28 +293,28 @@ TEST_F(PrintJobTest, TooLittleMemoryForTheLineBuffer) {
 // its key: the spool file goes then too.
 TEST_F(PrintJobTest, EndingBeforeTheJobStartsDeletesTheSpoolFile) {
   h.load_chain(numbered_lines(1, 2));
-  h.ed.Printer.set_destination(dir.path() + "/no/such/dir");
-  EXPECT_THROW(spool_document(h.ed, 1), RunEnded);  // "Make printer ready..."
+  h.print.printer.set_destination(dir.path() + "/no/such/dir");
+  EXPECT_THROW(spool_document(h.ed, h.print, 1), RunEnded);  // "Make printer ready..."
   EXPECT_TRUE(dir.exists(SpoolFileName));
-  end_printing(h.ed);
+  end_printing(h.print);
   EXPECT_FALSE(dir.exists(SpoolFileName));
 
   test::Harness small(120);
   small.start_editing();
   small.load_chain("line1 [ret]");
-  small.ed.Printer.set_destination(dir.path() + "/printer.out");
-  EXPECT_THROW(spool_document(small.ed, 1), RunEnded);  // "Not enough memory..."
+  small.print.printer.set_destination(dir.path() + "/printer.out");
+  EXPECT_THROW(spool_document(small.ed, small.print, 1), RunEnded);  // "Not enough memory..."
   EXPECT_TRUE(dir.exists(SpoolFileName));
-  end_printing(small.ed);
+  end_printing(small.print);
   EXPECT_FALSE(dir.exists(SpoolFileName));
 }
 
 TEST_F(PrintJobTest, AJobGoesOnPrintingThroughANewDocument) {
   h.load_chain(numbered_lines(1, 60));
-  spool_document(h.ed, 1);
-  for (int i = 0; i < 10; ++i) print_step(h.ed);
+  spool_document(h.ed, h.print, 1);
+  for (int i = 0; i < 10; ++i) print_step(h.ed, h.print);
   h.keys("ny");  // no save; another document
-  ASSERT_EQ(quit_command(h.ed), QuitAnswer::NewDocument);
+  ASSERT_EQ(quit_command(h.session), QuitAnswer::NewDocument);
   EXPECT_EQ(h.chain(), "");
   auto got = sheets(finish_job());
   ASSERT_EQ(got.size(), 3u);
@@ -324,11 +324,11 @@ TEST_F(PrintJobTest, AJobGoesOnPrintingThroughANewDocument) {
 
 TEST_F(PrintJobTest, QuitCanCancelARunningJob) {
   h.load_chain(numbered_lines(1, 60));
-  spool_document(h.ed, 1);
-  print_step(h.ed);
+  spool_document(h.ed, h.print, 1);
+  print_step(h.ed, h.print);
   h.keys("nny");
-  EXPECT_EQ(quit_command(h.ed), QuitAnswer::EndProgram);
-  EXPECT_FALSE(h.ed.PrintJobActive);
+  EXPECT_EQ(quit_command(h.session), QuitAnswer::EndProgram);
+  EXPECT_FALSE(h.print.job.active);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   EXPECT_EQ(finish_job().back(), '\f');
 }

@@ -14,13 +14,13 @@ struct PrintMenu : test::PrintFixture, ::testing::Test {
   // The options page after the keys (Esc leaves it).
   void options(const char* keys) {
     h.keys(keys);
-    print_options_page(h.ed);
+    print_options_page(h.ed, h.print.options);
   }
   std::string row(int r, int from) const { return h.row(r).substr(static_cast<std::size_t>(from)); }
 };
 
 TEST_F(PrintMenu, TheActionMenu) {
-  EXPECT_THROW(print_command(h.ed), RunEnded);
+  EXPECT_THROW(print_command(h.ed, h.print), RunEnded);
   EXPECT_EQ(h.menu_row(1), "     Print Action:  1 Full Text  2 Page  3 Change Options  4 Cancel");
   EXPECT_FALSE(h.ed.screen.cursor.visible);
 }
@@ -29,8 +29,8 @@ TEST_F(PrintMenu, EscAndCancelWithoutAJobPrintNothing) {
   for (const char* keys : {"<Esc>", "x<Enter>", "4"}) {
     h.ed.WordOffset = 2;
     h.keys(keys);
-    print_command(h.ed);
-    EXPECT_FALSE(h.ed.PrintJobActive) << keys;
+    print_command(h.ed, h.print);
+    EXPECT_FALSE(h.print.job.active) << keys;
     EXPECT_EQ(h.ed.WordOffset, 2) << keys;
     EXPECT_TRUE(h.ed.screen.cursor.visible) << keys;
     EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos) << keys;
@@ -40,20 +40,20 @@ TEST_F(PrintMenu, EscAndCancelWithoutAJobPrintNothing) {
 
 TEST_F(PrintMenu, FullTextStartsAJob) {
   h.keys("1");
-  print_command(h.ed);
-  EXPECT_TRUE(h.ed.PrintJobActive);
+  print_command(h.ed, h.print);
+  EXPECT_TRUE(h.print.job.active);
   EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos);
   EXPECT_EQ(test::sheets(finish_job())[0][6], "         some text");
 }
 
 TEST_F(PrintMenu, OptionsCannotChangeWhileAJobRuns) {
   h.keys("1");
-  print_command(h.ed);
+  print_command(h.ed, h.print);
   h.keys("3x<Esc>");
-  print_command(h.ed);
-  EXPECT_TRUE(h.ed.PrintJobActive);
+  print_command(h.ed, h.print);
+  EXPECT_TRUE(h.print.job.active);
   h.keys("3");
-  EXPECT_THROW(print_command(h.ed), RunEnded);
+  EXPECT_THROW(print_command(h.ed, h.print), RunEnded);
   EXPECT_NE(h.menu_row(1).find("Printer is busy...press key to continue"), std::string::npos);
 }
 
@@ -88,21 +88,21 @@ TEST_F(PrintMenu, OptionKeys) {
       {"x9<Enter>", 1, 1, 5, 1, 14, "Single"},
   };
   for (const Case& c : cases) {
-    h.ed.Print = PrintOptions{};
+    h.print.options = PrintOptions{};
     options(c.keys);
-    const PrintOptions& o = h.ed.Print;
-    EXPECT_EQ(o.RightJustify, c.justify) << c.keys;
-    EXPECT_EQ(o.Copies, c.copies) << c.keys;
-    EXPECT_EQ(o.PageNumberPosition, c.position) << c.keys;
-    EXPECT_EQ(o.LineSpacing, c.spacing) << c.keys;
+    const PrintOptions& o = h.print.options;
+    EXPECT_EQ(o.right_justify, c.justify) << c.keys;
+    EXPECT_EQ(o.copies, c.copies) << c.keys;
+    EXPECT_EQ(o.page_number_position, c.position) << c.keys;
+    EXPECT_EQ(o.line_spacing, c.spacing) << c.keys;
     EXPECT_NE(h.row(c.row).find(c.shown), std::string::npos) << c.keys << ": " << h.row(c.row);
   }
 }
 
 TEST_F(PrintMenu, ThePositionSubMenu) {
   h.keys("3");
-  EXPECT_THROW(page_number_position_menu(h.ed), RunEnded);
-  EXPECT_EQ(h.ed.Print.PageNumberPosition, BottomCenter);
+  EXPECT_THROW(page_number_position_menu(h.ed, h.print.options), RunEnded);
+  EXPECT_EQ(h.print.options.page_number_position, BottomCenter);
   EXPECT_EQ(h.row(6), "                    Page Number Position:  3");
   EXPECT_EQ(h.row(9), "                         1  Top Center");
   EXPECT_EQ(h.row(17), "                         5  Not Displayed");
@@ -122,18 +122,18 @@ TEST_F(PrintMenu, TheStartingPageNumber) {
       {"4x<Enter>", 4},
   };
   for (const Case& c : cases) {
-    h.ed.Print.StartingPageNumber = 5;
+    h.print.options.starting_page_number = 5;
     h.keys(c.keys);
-    starting_page_input(h.ed);
-    EXPECT_EQ(h.ed.Print.StartingPageNumber, c.number) << c.keys;
+    starting_page_input(h.ed, h.print.options);
+    EXPECT_EQ(h.print.options.starting_page_number, c.number) << c.keys;
   }
 }
 
 TEST_F(PrintMenu, TheStartingNumberIsEchoedAsTyped) {
-  h.ed.Print.StartingPageNumber = 5;
-  print_options_screen(h.ed);
+  h.print.options.starting_page_number = 5;
+  print_options_screen(h.ed, h.print.options);
   h.keys("12<BS>");
-  EXPECT_THROW(starting_page_input(h.ed), RunEnded);
+  EXPECT_THROW(starting_page_input(h.ed, h.print.options), RunEnded);
   EXPECT_EQ(h.row(19), "                    7  Starting Page Number: 1");
   EXPECT_EQ(h.ed.screen.cursor.col, 46);
 }

@@ -9,8 +9,8 @@ namespace {
 
 struct PrinterChannel : test::PrintFixture, ::testing::Test {
   std::string sent() {
-    h.ed.Printer.end_job();
-    h.ed.Printer.finish();
+    h.print.printer.end_job();
+    h.print.printer.finish();
     return dir.read("printer.out").value_or("");
   }
 };
@@ -26,14 +26,14 @@ TEST_F(PrinterChannel, TabsBecomeBlanksToTheNextMultipleOfEight) {
   };
   for (const Case& c : cases) {
     dir.write("printer.out", "");
-    printer_put_string(h.ed, c.text);
+    printer_put_string(h.ed, h.print, c.text);
     EXPECT_EQ(sent(), c.sent) << c.text;
   }
 }
 
 TEST_F(PrinterChannel, LineEndsAndFormFeeds) {
-  printer_newline(h.ed);
-  printer_form_feed(h.ed);
+  printer_newline(h.ed, h.print);
+  printer_form_feed(h.ed, h.print);
   EXPECT_EQ(sent(), "\r\n\f");
 }
 
@@ -42,16 +42,16 @@ TEST_F(PrinterChannel, OnlyZeroAndOneSelectAChannel) {
     int asked, channel;
   } cases[] = {{0, 0}, {2, 0}, {-1, 0}, {1, 1}, {2, 1}};
   for (const Case& c : cases) {
-    set_printer_channel(h.ed, c.asked);
-    EXPECT_EQ(h.ed.PrinterChannel, c.channel) << c.asked;
+    set_printer_channel(h.print, c.asked);
+    EXPECT_EQ(h.print.channel, c.channel) << c.asked;
   }
 }
 
 TEST_F(PrinterChannel, TheServiceChannelReportsTheStatusTheSystemOneZero) {
-  printer_status(h.ed);
-  EXPECT_EQ(printer_put_char(h.ed, 'a'), PRINTER_READY);
-  set_printer_channel(h.ed, 0);
-  EXPECT_EQ(printer_put_char(h.ed, 'b'), 0);
+  printer_status(h.print);
+  EXPECT_EQ(printer_put_char(h.ed, h.print, 'a'), PRINTER_READY);
+  set_printer_channel(h.print, 0);
+  EXPECT_EQ(printer_put_char(h.ed, h.print, 'b'), 0);
   EXPECT_EQ(sent(), "ab");
 }
 

@@ -12,8 +12,8 @@ struct Typewriter : test::PrintFixture, ::testing::Test {
   std::string type(const char* keys) {
     dir.write("printer.out", "");
     h.keys(keys);
-    typewriter_command(h.ed);
-    h.ed.Printer.finish();
+    typewriter_command(h.ed, h.print);
+    h.print.printer.finish();
     return dir.read("printer.out").value_or("");
   }
 };
@@ -33,7 +33,7 @@ TEST_F(Typewriter, SpecialCodes) {
       {"y2<Enter>7<Enter><Esc>", "\x02\x07"},
   };
   for (const Case& c : cases) EXPECT_EQ(type(c.keys), c.sent) << c.keys;
-  EXPECT_EQ(h.ed.PrinterChannel, 0);
+  EXPECT_EQ(h.print.channel, 0);
 }
 
 TEST_F(Typewriter, TypedLines) {
@@ -59,27 +59,27 @@ TEST_F(Typewriter, TypedLines) {
 TEST_F(Typewriter, TheSixtyEighthCharacterIsRefused) {
   std::string keys = "n" + std::string(68, 'x');
   h.keys(keys);
-  EXPECT_THROW(typewriter_command(h.ed), RunEnded);
+  EXPECT_THROW(typewriter_command(h.ed, h.print), RunEnded);
   EXPECT_EQ(h.menu_row(0).substr(69), "Col 68");
   EXPECT_EQ(h.menu_row(1), "  Type: " + std::string(67, 'x'));
   EXPECT_EQ(h.menu_row(2).substr(0, 14), "  Insert Mode ");
 }
 
 TEST_F(Typewriter, NoModeWhileAJobPrintsOrWhenThePrinterIsGivenUp) {
-  h.ed.Printer.set_destination("");
+  h.print.printer.set_destination("");
   for (const char* keys : {"<Esc>", "x<Esc>"}) {  // out of paper, then busy
     h.keys(keys);
-    typewriter_command(h.ed);
-    EXPECT_EQ(h.ed.PrinterChannel, 1) << keys;
+    typewriter_command(h.ed, h.print);
+    EXPECT_EQ(h.print.channel, 1) << keys;
   }
   h.keys("xx");  // going on anyway
-  EXPECT_THROW(typewriter_command(h.ed), RunEnded);
+  EXPECT_THROW(typewriter_command(h.ed, h.print), RunEnded);
   EXPECT_NE(h.menu_row(1).find("special print codes"), std::string::npos);
 
-  h.ed.PrintJobActive = true;
-  EXPECT_THROW(typewriter_command(h.ed), RunEnded);
+  h.print.job.active = true;
+  EXPECT_THROW(typewriter_command(h.ed, h.print), RunEnded);
   EXPECT_NE(h.menu_row(1).find("Printer is busy...press key to continue"), std::string::npos);
-  h.ed.PrintJobActive = false;
+  h.print.job.active = false;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "search/highlight.hpp"
 #include "search/search_texts.hpp"
 #include "search/search_walk.hpp"
-#include "store/document_check.hpp"
 #include "support/drive.hpp"
 #include "support/harness.hpp"
 
@@ -37,7 +36,7 @@ void expect_cases(const std::vector<Case>& cases) {
     test::show(h, c.document);
     h.run(c.keys);
     EXPECT_EQ(where(h), c.cursor) << c.document << " / " << c.keys;
-    EXPECT_EQ(check_document(h.ed), "") << c.document << " / " << c.keys;
+    EXPECT_EQ(h.store_problems(), "") << c.document << " / " << c.keys;
   }
 }
 
@@ -116,12 +115,12 @@ TEST(Find, TheTextIsKeptOnlyWhenAltFFollows) {
   Harness h;
   test::show(h, "the [_] the");
   h.run("<A-f>1the<Enter><A-f>");
-  EXPECT_EQ(find_text(h.ed), "the");
+  EXPECT_EQ(find_text(h.ed, h.search), "the");
   Harness other;
   test::show(other, "the [_] the");
   other.run("<A-f>1the<Enter><Right>");
-  EXPECT_FALSE(has_find_text(other.ed));
-  EXPECT_EQ(check_document(other.ed), "");
+  EXPECT_FALSE(has_find_text(other.ed, other.search));
+  EXPECT_EQ(other.store_problems(), "");
 }
 
 // A match in a word longer than a line, further down than the window has
@@ -213,7 +212,7 @@ TEST(Find, AFailedSearchLeavesEverythingWhereItWas) {
     EXPECT_EQ(cursor(), before);
     for (int r = 0; r < 20; ++r) EXPECT_EQ(h.text_row(r), rows[static_cast<std::size_t>(r)]) << r;
     EXPECT_EQ(h.menu_row(1).substr(10, 8), "No match");
-    EXPECT_EQ(h.ed.screen.at(22, 12).attr, on_black(h.ed.HighlightColour) | 0x80);
+    EXPECT_EQ(h.ed.screen.at(22, 12).attr, on_black(h.ed.layout.highlight_colour) | 0x80);
   }
   EXPECT_GT(h.platform.ticks(), ticks);
 }

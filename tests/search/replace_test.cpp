@@ -6,7 +6,6 @@
 
 #include "files/document_format.hpp"
 #include "search/search_texts.hpp"
-#include "store/document_check.hpp"
 #include "support/drive.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -29,7 +28,7 @@ void expect_chains(const std::vector<Case>& cases) {
     test::show(h, c.document);
     h.run(c.keys);
     EXPECT_EQ(h.chain(), c.chain) << c.document << " / " << c.keys;
-    EXPECT_EQ(check_document(h.ed), "") << c.document << " / " << c.keys;
+    EXPECT_EQ(h.store_problems(), "") << c.document << " / " << c.keys;
   }
 }
 
@@ -68,9 +67,9 @@ TEST(Replace, WithoutConfirmationEveryMatchToTheEnd) {
   EXPECT_EQ(h.chain(), "cat [_] dog [ret] The [_] dog [_] condogenate [ret] dog");
   EXPECT_EQ(where(h), "dog 0 Page 1  Line 3  Col 10");
   EXPECT_GT(h.platform.ticks(), ticks);  // "No match" blinked
-  EXPECT_FALSE(has_find_text(h.ed));
-  EXPECT_EQ(replace_text_of(h.ed), "dog");
-  EXPECT_EQ(check_document(h.ed), "");
+  EXPECT_FALSE(has_find_text(h.ed, h.search));
+  EXPECT_EQ(replace_text_of(h.ed, h.search), "dog");
+  EXPECT_EQ(h.store_problems(), "");
 }
 
 TEST(Replace, AReplacementContainingTheSearchTextIsNotReplacedAgain) {
@@ -123,9 +122,9 @@ TEST(Replace, TheQuestionsAndEscape) {
   test::show(h, "cat [_] cat");
   h.run("<A-f>3ycat<Enter>dog<Esc>");
   EXPECT_EQ(h.chain(), "cat [_] cat");
-  EXPECT_FALSE(has_find_text(h.ed));
-  EXPECT_EQ(replace_text_of(h.ed), "");
-  EXPECT_EQ(check_document(h.ed), "");
+  EXPECT_FALSE(has_find_text(h.ed, h.search));
+  EXPECT_EQ(replace_text_of(h.ed, h.search), "");
+  EXPECT_EQ(h.store_problems(), "");
 }
 
 // The text prompts put the cursor where typing starts (after a kept
@@ -160,7 +159,7 @@ TEST(Replace, AWordTooLongForOneElementGoesOnPastACut) {
   h.run("<A-f>3ncat<Enter>" + fifty + "<Enter>");
   std::string whole = std::string(60, 'a') + fifty + std::string(60, 'b');
   for (const std::string& e : test::picture_elements(h.chain())) EXPECT_LE(e.size(), 135u) << e;
-  EXPECT_EQ(check_document(h.ed), "");
+  EXPECT_EQ(h.store_problems(), "");
   test::TempDir dir;
   TextWriter file = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
   EXPECT_EQ(write_document(h.ed, file), WriteFailure::None);
@@ -193,7 +192,7 @@ TEST(Replace, APoolThatRunsOutLeavesTheDocumentWhole) {
     ASSERT_NE(h.ed.pool.allocate(filler), NoBlock);
     h.run(r.keys);
     EXPECT_EQ(h.menu_row(0).substr(0, 13), "OUT OF MEMORY");
-    EXPECT_EQ(check_document(h.ed, filler), "");
+    EXPECT_EQ(h.store_problems(filler), "");
     int replaced = 0, kept = 0;
     for (const std::string& e : test::picture_elements(h.chain())) {
       replaced += e == "elephant";

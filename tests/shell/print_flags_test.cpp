@@ -25,11 +25,11 @@ TEST(PrintFlags, SettingsOfAScriptedPrint) {
     auto o = parse_command_line(c.args, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->print_file, "doc.txt");
-    EXPECT_EQ(o->print.RightJustify, c.justify) << error;
-    EXPECT_EQ(o->print.Copies, c.copies);
-    EXPECT_EQ(o->print.PageNumberPosition, c.position);
-    EXPECT_EQ(o->print.LineSpacing, c.spacing);
-    EXPECT_EQ(o->print.StartingPageNumber, c.first_page);
+    EXPECT_EQ(o->print.right_justify, c.justify) << error;
+    EXPECT_EQ(o->print.copies, c.copies);
+    EXPECT_EQ(o->print.page_number_position, c.position);
+    EXPECT_EQ(o->print.line_spacing, c.spacing);
+    EXPECT_EQ(o->print.starting_page_number, c.first_page);
   }
 }
 

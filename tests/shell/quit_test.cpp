@@ -20,7 +20,7 @@ struct QuitTest : ::testing::Test {
   }
   int quit(const char* keys) {
     h.keys(keys);
-    return static_cast<int>(quit_command(h.ed));
+    return static_cast<int>(quit_command(h.session));
   }
   TempDir dir;
   Harness h;
@@ -28,8 +28,8 @@ struct QuitTest : ::testing::Test {
 
 TEST_F(QuitTest, AnEmptyDocumentEndsAtOnce) {
   Harness empty;
-  empty.ed.PrintJobActive = true;
-  EXPECT_EQ(quit_command(empty.ed), QuitAnswer::EndProgram);  // no key is read
+  empty.print.job.active = true;
+  EXPECT_EQ(quit_command(empty.session), QuitAnswer::EndProgram);  // no key is read
 }
 
 TEST_F(QuitTest, TheQuestionsAndTheirAnswers) {
@@ -82,7 +82,7 @@ TEST(Quit, ASaveThatDidNotHappenReturnsToTheDocument) {
     h.load_chain("some [_] text");
     h.ed.DocumentName.assign(c.name);
     h.keys(c.keys);
-    EXPECT_EQ(quit_command(h.ed), QuitAnswer::Stay) << c.keys;
+    EXPECT_EQ(quit_command(h.session), QuitAnswer::Stay) << c.keys;
     EXPECT_EQ(h.chain(), "some [_] text");
     EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos) << c.keys;
   }
@@ -120,9 +120,9 @@ TEST_F(QuitTest, ARunningPrintJob) {
   for (const Case& c : cases) {
     dir.write("!block.txt", "block");
     h.load_chain("some [_] text");
-    h.ed.PrintJobActive = true;
+    h.print.job.active = true;
     EXPECT_EQ(quit(c.keys), c.result) << c.keys;
-    EXPECT_EQ(h.ed.PrintJobActive, c.still_printing) << c.keys;
+    EXPECT_EQ(h.print.job.active, c.still_printing) << c.keys;
     EXPECT_EQ(dir.exists("!block.txt"), c.block_file_left) << c.keys;
   }
 }
@@ -132,7 +132,7 @@ TEST_F(QuitTest, ARunningPrintJob) {
 bool program_ends(Harness& h, const char* keys) {
   h.keys(keys);
   try {
-    while (main_loop_turn(h.ed)) {
+    while (main_loop_turn(h.session)) {
     }
     return true;
   } catch (const RunEnded&) {

@@ -60,8 +60,8 @@ TEST_F(ColourFile, FirstLineSetsTextBorderAndHighlight) {
     fs::remove(dir_ / "COLOR.FIL");
     if (c.file) write("COLOR.FIL", c.file);
     test::Harness h(1 << 16, c.colour);
-    EXPECT_EQ(h.ed.TextColour, c.text) << (c.file ? c.file : "none");
-    EXPECT_EQ(h.ed.HighlightColour, c.highlight) << (c.file ? c.file : "none");
+    EXPECT_EQ(h.ed.layout.text_colour, c.text) << (c.file ? c.file : "none");
+    EXPECT_EQ(h.ed.layout.highlight_colour, c.highlight) << (c.file ? c.file : "none");
     if (c.colour) {
       EXPECT_EQ(h.ed.screen.border, c.border) << (c.file ? c.file : "none");
     }
@@ -71,18 +71,20 @@ TEST_F(ColourFile, FirstLineSetsTextBorderAndHighlight) {
 
 // A whole run over the headless front end, as `quillora --headless` does it.
 struct WholeRun {
-  explicit WholeRun(const std::string& keys, const std::string& tail = "") : ed(platform, disk, 1 << 20) {
+  explicit WholeRun(const std::string& keys, const std::string& tail = "")
+      : session(platform, disk, 1 << 20) {
     std::string error;
     platform.play_script(*parse_key_script(keys, error));
     try {
-      run_program(ed, tail);
+      run_program(session, tail);
     } catch (const RunEnded&) {
     }
   }
   std::string dump() { return screen_dump(platform.screen(), platform.sounds(), false); }
   HeadlessPlatform platform;
   Disk disk;
-  Editor ed;
+  Session session;
+  Editor& ed = session.ed;
 };
 
 std::string headless_run(const std::string& keys) { return WholeRun(keys).dump(); }

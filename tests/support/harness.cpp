@@ -41,7 +41,7 @@ std::string tag_of(const Editor& ed, NodeRef n) {
 }  // namespace
 
 Harness::Harness(std::size_t pool_bytes, bool colour)
-    : platform(colour), ed(platform, disk, pool_bytes) {
+    : platform(colour), session(platform, disk, pool_bytes) {
   attach_menu_area(ed);
   choose_colours(ed);
   new_head_node(ed);
@@ -49,8 +49,8 @@ Harness::Harness(std::size_t pool_bytes, bool colour)
 }
 
 void Harness::start_editing() {
-  set_colour(ed.TextWindow, ed.TextColour);
-  open_window(ed.screen, ed.TextWindow);
+  set_colour(ed.layout.text_window, ed.layout.text_colour);
+  open_window(ed.screen, ed.layout.text_window);
   redraw_menu(ed);
 }
 
@@ -103,7 +103,7 @@ void Harness::keys(std::string_view script) {
 void Harness::run(std::string_view script) {
   keys(script);
   try {
-    while (main_loop_turn(ed)) check_store();
+    while (main_loop_turn(session)) check_store();
   } catch (const RunEnded&) {
     // The keys ran out inside a command, which may hold the store in the
     // middle of a change: only whole turns are checked.
@@ -114,11 +114,16 @@ void Harness::run(std::string_view script) {
 // key that breaks it fails the test that typed it.
 void Harness::check_store() const {
 #ifndef NDEBUG
-  std::string problems = check_document(ed);
+  std::string problems = store_problems();
   if (!problems.empty()) {
-    throw std::logic_error("store broken after key " + std::to_string(ed.LastKey) + ":\n" + problems);
+    std::string key = (ed.LastKey.is_char() ? "char " : "scan ") + std::to_string(pc_code(ed.LastKey));
+    throw std::logic_error("store broken after key " + key + ":\n" + problems);
   }
 #endif
+}
+
+std::string Harness::store_problems(std::size_t other) const {
+  return check_document(ed, other + search_text_bytes(ed, search));
 }
 
 void Harness::put_cursor(int index, int offset, int col, int row, int line, int page) {

@@ -10,6 +10,7 @@
 
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
+#include "shell/session.hpp"
 #include "store/editor.hpp"
 
 namespace quillora::test {
@@ -33,6 +34,9 @@ struct Harness {
   // Fails the running test when the store's invariants are broken (in
   // Debug and sanitizer builds).
   void check_store() const;
+  // What check_document finds, the search texts counted as held; `other`
+  // are further bytes a test holds outside the chain.
+  std::string store_problems(std::size_t other = 0) const;
   // Put the cursor on element `index` of the chain (0 = the first element),
   // at `offset` inside it, with the screen position given.
   void put_cursor(int index, int offset, int col, int row = 0, int line = 1, int page = 1);
@@ -50,7 +54,10 @@ struct Harness {
 
   HeadlessPlatform platform;
   Disk disk;
-  Editor ed;
+  Session session;
+  Editor& ed = session.ed;
+  PrintState& print = session.print;
+  SearchTexts& search = session.search;
 };
 
 // The pool's free bytes but `leave` taken for as long as the object lives,
