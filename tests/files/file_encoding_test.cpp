@@ -64,18 +64,18 @@ TEST(FileEncoding, LoadedAndSavedFilesAreUnchanged) {
     const char* format;  // the directory's report
     const char* row;     // the first screen row
   } cases[] = {
-      {Utf8Locale, "Café naïve, déjà vu.\nGrüße aus Köln.\n", "UTF-8, LF",
+      {Utf8Locale, "Café naïve, déjà vu.\nGrüße aus Köln.\n", "UTF-8, LF, plain",
        "         Café naïve, déjà vu."},
-      {Utf8Locale, "Straße\r\n╔══╗ ½ °C\r\n", "UTF-8, CR LF", "         Straße"},
-      {OtherLocale, "Grüße\n", "UTF-8, LF", "         Grüße"},
+      {Utf8Locale, "Straße\r\n╔══╗ ½ °C\r\n", "UTF-8, CR LF, plain", "         Straße"},
+      {OtherLocale, "Grüße\n", "UTF-8, LF, plain", "         Grüße"},
       // Characters code page 437 lacks: the bytes as they are.
-      {Utf8Locale, "Příliš žluťoučký kůň úpěl ďábelské ódy.\n", "CP437, LF",
+      {Utf8Locale, "Příliš žluťoučký kůň úpěl ďábelské ódy.\n", "CP437, LF, plain",
        "         P┼Ö├¡li┼í ┼╛lu┼Ñou─ìk├╜ k┼»┼ê ├║p─¢l ─Å├íbelsk├⌐ ├│dy."},
-      {Utf8Locale, binary_lines(), "CP437, LF", nullptr},
-      {Utf8Locale, "\xC9\xCD\xBB caf\x82\r\n", "CP437, CR LF", "         ╔═╗ café"},
-      {Cp437InUtf8Locale, "Café\n", "CP437, LF", "         Caf├⌐"},
+      {Utf8Locale, binary_lines(), "CP437, LF, plain", nullptr},
+      {Utf8Locale, "\xC9\xCD\xBB caf\x82\r\n", "CP437, CR LF, marked", "         ╔═╗ café"},
+      {Cp437InUtf8Locale, "Café\n", "CP437, LF, plain", "         Caf├⌐"},
       // A degree sign at a line's end is no old soft break in UTF-8.
-      {Utf8Locale, "It is 25°\nor more.\n", "UTF-8, LF", "         It is 25°"},
+      {Utf8Locale, "It is 25°\nor more.\n", "UTF-8, LF, plain", "         It is 25°"},
   };
   for (const Case& c : cases) {
     Editing e(c.choice);
@@ -87,7 +87,7 @@ TEST(FileEncoding, LoadedAndSavedFilesAreUnchanged) {
     e.save_over();
     EXPECT_EQ(e.dir.read("in.txt"), c.bytes) << c.format;
     e.h.run("<A-d>*.*<Enter>");
-    EXPECT_NE(e.h.row(1).find(std::string("Document: ") + c.format), std::string::npos)
+    EXPECT_NE(e.h.row(1).find(std::string("Format: ") + c.format), std::string::npos)
         << e.h.row(1);
   }
 }
