@@ -7,9 +7,10 @@
 #                         [--list FILE] [DIR...]
 #
 # DIRs default to /usr/share/doc and /usr/share/common-licenses; the locale
-# to C.UTF-8. --sample N takes every Nth file only (a quick run). Files that
-# change are named on stderr (all of them with --list FILE, written there).
-# Exit status 1 when a file changed.
+# to C.UTF-8. --sample N takes every Nth file only (a quick run: the test
+# suite runs every 25th in the C and the C.UTF-8 locale; the whole run takes
+# a few minutes a locale). Files that change are named on stderr (all of
+# them with --list FILE, written there). Exit status 1 when a file changed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=$here/build/quillora
@@ -27,6 +28,10 @@ while (($#)); do
   esac
 done
 ((${#dirs[@]})) || dirs=(/usr/share/doc /usr/share/common-licenses)
+# A system without one of them (a slim container) has fewer files to try.
+present=()
+for d in "${dirs[@]}"; do [[ -d $d ]] && present+=("$d"); done
+((${#present[@]})) || { echo "round trip: none of ${dirs[*]} is there"; exit 0; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +44,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Regular files only (no links), and only text: a NUL byte makes a file one
 # a document can't hold.
-find "${dirs[@]}" -type f -print0 | sort -z |
+find "${present[@]}" -type f -print0 | sort -z |
   awk -v RS='\0' -v ORS='\0' -v n="$sample" '(NR - 1) % n == 0' >"$work/all"
 total=0 same=0 changed=0 skipped=0
 : >"$work/changed"

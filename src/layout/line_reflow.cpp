@@ -231,7 +231,7 @@ LineReflow::Step LineReflow::check_width() {
     if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
     if (plain_ && mode_ != ReflowMode::Printed) {
       if (move_word_down(ed_.CurrentNode)) return Step::End;
-      runs_long_ = true;  // no room for its break
+      runs_long_ = true;
     } else if (mode_ != ReflowMode::Quiet) {
       return ask_for_hyphen();
     }
@@ -464,8 +464,12 @@ bool LineReflow::wrap_before(NodeRef word) {
 // A plain document's word that passes the right margin goes to the next
 // line whole: the blank before it becomes the line's break, or else a
 // break that stands for no blank goes in before it (after a tab, or a
-// blank that starts the line). False when there is no room for that.
+// blank that starts the line). The word the cursor is in stays while the
+// window shows it there (it is being typed into, and the typing asks for
+// its hyphen once the cursor passes the margin): its line runs long until
+// it is drawn again. False then, and when there is no room for the break.
 bool LineReflow::move_word_down(NodeRef word) {
+  if (word == anchor_ && mode_ == ReflowMode::Shown) return false;
   if (wrap_before(word)) return true;
   ed_.CurrentNode = prev_node(ed_, word);
   if (is_head(ed_, ed_.CurrentNode) || is_line_break(ed_, ed_.CurrentNode) ||

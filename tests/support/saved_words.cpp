@@ -32,4 +32,39 @@ std::string words_and_returns(std::string_view text) {
   return out;
 }
 
+std::string plain_words(std::string_view text) {
+  std::string out;
+  bool gap = true;
+  auto token = [&](const char* name) {
+    out += gap ? "" : "\n";
+    out += name;
+    out += '\n';
+    gap = true;
+  };
+  // The length of the line end at i: 2 for CR LF, 1 for LF or CR, else 0.
+  auto line_end = [&](std::size_t i) -> std::size_t {
+    if (text.substr(i, 2) == "\r\n") return 2;
+    return i < text.size() && (text[i] == '\n' || text[i] == '\r') ? 1 : 0;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (c == '\f') {
+      token("<page>");
+      i += 1 + line_end(i + 1);
+    } else if (std::size_t end = line_end(i)) {
+      token("<return>");
+      i += end;
+    } else if (c == ' ' || c == '\t') {
+      if (!gap) out += '\n';
+      gap = true;
+      ++i;
+    } else {
+      out += c;
+      gap = false;
+      ++i;
+    }
+  }
+  return out;
+}
+
 }  // namespace quillora::test

@@ -24,4 +24,10 @@ namespace quillora::test {
 // next shows as a difference.
 std::string words_and_returns(std::string_view text);
 
+// The words, line ends and page breaks of a plain text, one a line: words
+// are what blanks, tabs and line ends part; "<return>" for a line end (LF,
+// CR LF or a CR alone), "<page>" for a form feed and the line end that
+// directly follows it.
+std::string plain_words(std::string_view text);
+
 }  // namespace quillora::test
