@@ -30,6 +30,13 @@ int take_back_character(Editor& ed, int count) {
   return count;
 }
 
+std::string take_typed_word(Editor& ed, int count) {
+  ed.EditLine.truncate(static_cast<std::size_t>(count));
+  std::string typed = ed.EditLine.str();
+  ed.EditLine.clear();
+  return typed;
+}
+
 void refuse_long_word(Editor& ed, int hz, int colour) {
   ed.platform.tone(hz, 2);
   set_colour(ed.ScreenWindow, colour);

@@ -37,8 +37,7 @@ void send(Editor& ed, std::string_view bytes) {
 }
 
 void special_codes(Editor& ed) {
-  LineBuffer& entry = ed.EditLine;
-  entry.clear();
+  LineBuffer entry;
   Window& w = ed.MenuWindow;
   set_colour(w, ed.TextColour);
   open_window(ed.screen, w);
@@ -61,13 +60,13 @@ void special_codes(Editor& ed) {
   }
 }
 
-void show_line(Editor& ed, std::size_t i) {
+void show_line(Editor& ed, const LineBuffer& line, std::size_t i) {
   set_colour(ed.MenuWindow, ed.TextColour);
-  write_at(ed.screen, ed.MenuWindow, 1, LineColumn, ed.EditLine.view());
+  write_at(ed.screen, ed.MenuWindow, 1, LineColumn, line.view());
   place_cursor(ed.screen, ed.MenuWindow, 1, LineColumn + static_cast<int>(i));
 }
 
-void start_line(Editor& ed) {
+void start_line(Editor& ed, LineBuffer& line) {
   Window& w = ed.MenuWindow;
   set_colour(w, ed.TextColour);
   open_window(ed.screen, w);
@@ -75,15 +74,14 @@ void start_line(Editor& ed) {
   set_colour(w, ed.HighlightColour);
   write_at(ed.screen, w, 1, 2, "Type: ");
   sync_cursor(ed.screen, w);
-  ed.EditLine.clear();
+  line.clear();
   // The indicator as it stands: toggling flips the mode back.
   ed.InsertMode = !ed.InsertMode;
   toggle_insert_mode(ed);
 }
 
 // A typed character at i; false when the line has no room for it.
-bool type_character(Editor& ed, std::size_t i, unsigned char c) {
-  LineBuffer& line = ed.EditLine;
+bool type_character(Editor& ed, LineBuffer& line, std::size_t i, unsigned char c) {
   if (i >= MaxLine) return false;
   if (ed.InsertMode) {
     if (line.length() >= MaxLine) return false;
@@ -96,8 +94,8 @@ bool type_character(Editor& ed, std::size_t i, unsigned char c) {
 
 // One line after another until Esc.
 void typed_lines(Editor& ed) {
-  LineBuffer& line = ed.EditLine;
-  start_line(ed);
+  LineBuffer line;
+  start_line(ed, line);
   std::size_t i = 0;
   for (;;) {
     set_colour(ed.MenuWindow, ed.HighlightColour);
@@ -112,7 +110,7 @@ void typed_lines(Editor& ed) {
       ++i;
     } else if (k == extended_key(scan::Del) && i < line.length()) {
       line.erase(i);
-      show_line(ed, i);
+      show_line(ed, line, i);
     } else if (k == key::Enter || k == key::Esc) {
       if (!line.empty()) {
         printer_put_string(ed, line.view());
@@ -120,13 +118,13 @@ void typed_lines(Editor& ed) {
         ed.Printer.send_now();
       }
       if (k == key::Esc) return;
-      start_line(ed);
+      start_line(ed, line);
       i = 0;
     } else if (k == key::Backspace && i > 0) {
       line.erase(--i);
-      show_line(ed, i);
-    } else if (k >= 32 && k <= 125 && type_character(ed, i, static_cast<unsigned char>(k))) {
-      show_line(ed, ++i);
+      show_line(ed, line, i);
+    } else if (k >= 32 && k <= 125 && type_character(ed, line, i, static_cast<unsigned char>(k))) {
+      show_line(ed, line, ++i);
     }
   }
 }
@@ -168,7 +166,6 @@ void typewriter_command(Editor& ed) {
       typed_lines(ed);
     }
   }
-  ed.EditLine.clear();
   ed.WorkLine.clear();
   ed.Printer.end_job();
   redraw_menu(ed);

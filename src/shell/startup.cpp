@@ -43,10 +43,11 @@ void choose_colours(Editor& ed) {
     ed.BorderColour = 3;
     ed.platform.set_video_mode(ColourMode);
     if (auto line = ed.disk.read_first_line("COLOR.FIL", 99)) {
-      ed.EditLine.assign(*line);
-      ed.TextColour = colour_digit(ed.EditLine, 0);
-      ed.BorderColour = border_digit(ed.EditLine, 2);
-      ed.HighlightColour = colour_digit(ed.EditLine, 4);
+      LineBuffer colours;
+      colours.assign(*line);
+      ed.TextColour = colour_digit(colours, 0);
+      ed.BorderColour = border_digit(colours, 2);
+      ed.HighlightColour = colour_digit(colours, 4);
     }
     ed.platform.set_border(ed.BorderColour);
   } else {

@@ -22,7 +22,7 @@ namespace quillora {
 using NodeRef = PoolRef;
 inline constexpr NodeRef NoNode = NoBlock;
 
-// Element kinds as insert_node takes them.
+// Element kinds, as insert_separator takes them.
 enum NodeKind : int {
   PageBreak = 1,
   SoftBreak = 2,
@@ -105,9 +105,6 @@ struct Editor {
   bool InsertMode = true;  // false: replace mode
   int LastKey = 0;
   int PreviousKey = 0;
-  // A change to the chain failed for want of memory (cleared when a load
-  // starts, which watches it).
-  bool OutOfMemory = false;
   // A file is being loaded: the free memory is shown once at the end.
   bool LoadingFlag = false;
   bool PrintJobActive = false;
@@ -134,7 +131,12 @@ struct Editor {
   PrinterPort Printer;
   int PrinterChannel = 1;
 
+  // The word the insert editor is editing (editing/edit_line), its own
+  // buffer; nothing else writes it.
   LineBuffer EditLine;
+  // A second work line: a printed row as the re-flow lays it out for the
+  // spooler, the whole word at the hyphen prompt, the block name the
+  // file-name prompt takes.
   LineBuffer WorkLine;
 
   // Find and replace: the search text and the replacement text, each a
