@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "store/editor.hpp"
-// The re-flow (display/render_line, display/hyphen_prompt) reaches the
-// changes through this header.
+// The changes come with the chain: nearly every reader of it changes it too.
 #include "store/chain_changes.hpp"
 #include "store/cursor_changes.hpp"
 
