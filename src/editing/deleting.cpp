@@ -68,8 +68,9 @@ void backspace_after_node(Editor& ed) {
     remove_and_go_to(ed, before, here);
     ed.CursorCol -= 1;
   } else {
+    // The head node has no text to shorten.
     std::string_view word = node_text(ed, before);
-    set_word_text(ed, before, word.substr(0, word.size() - 1));
+    if (!is_head(ed, before)) set_word_text(ed, before, word.substr(0, word.size() - 1));
     ed.CursorCol -= 1;
   }
 }
