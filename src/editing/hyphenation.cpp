@@ -3,6 +3,7 @@
 #include "display/hyphen_prompt.hpp"
 #include "display/menu_area.hpp"
 #include "display/page_checks.hpp"
+#include "editing/edit_line.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -17,11 +18,11 @@ int hyphenate_typed_word(Editor& ed, int length) {
     redraw_menu(ed);
     return length;
   }
-  insert_node(ed, Word);
+  insert_edit_line(ed);
   new_screen_line(ed);
   page_check(ed);
   keep_cursor_in_window(ed);
-  insert_node(ed, HyphenBreak);
+  insert_separator_at_cursor(ed, HyphenBreak);
 
   // The cursor stands where it stood in the word: after the typed part.
   int typed_rest = length - split;

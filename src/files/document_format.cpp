@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "store/chain.hpp"
+#include "store/chain_appender.hpp"
 #include "store/fill_ahead.hpp"
 
 namespace quillora {
@@ -79,8 +80,8 @@ std::size_t plain_ascii_run(const char* bytes, std::size_t from, std::size_t lim
 // the end of the file is dropped; any other 0x1A is an ordinary byte.
 class FileLoader {
  public:
-  FileLoader(Editor& ed, TextReader& file)
-      : chain_(ed),
+  FileLoader(Editor& ed, TextReader& file, NodeRef after)
+      : chain_(ed, after),
         file_(file),
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
         old_soft_breaks_(file.encoding() == Encoding::Cp437),
@@ -89,6 +90,8 @@ class FileLoader {
     carried_.reserve(cut_length_ + 1);
   }
   ReadEnd run();
+  // The last element added, or the node they go after while there is none.
+  NodeRef last() const { return chain_.last(); }
 
  private:
   static constexpr int EndOfFile = -1;
@@ -371,7 +374,13 @@ bool needs_blank_after(unsigned char last) {
 }  // namespace
 
 ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
-  return FileLoader(ed, file).run();
+  // On the end mark the elements go in before it, and the cursor stays.
+  bool at_end = is_end_mark(ed, ed.CurrentNode);
+  if (at_end) ed.WordOffset = 0;
+  FileLoader loader(ed, file, at_end ? prev_node(ed, ed.EndMark) : ed.CurrentNode);
+  ReadEnd end = loader.run();
+  if (!at_end) ed.CurrentNode = loader.last();
+  return end;
 }
 
 namespace {

@@ -11,11 +11,12 @@ namespace quillora {
 
 enum class ReadEnd { EndOfFile, ReadFailed, OutOfMemory };
 
-// Inserts the file's elements one after another with insert_node, from
-// CurrentNode on; stops at the end of the file, a read failure, or when
-// memory runs out (OutOfMemory set by the store). A word longer than a line
-// is cut into Words with a WordCut between them. The file must hold no
-// 0x00 byte: no text of the document can hold one.
+// Inserts the file's elements one after another where the cursor stands,
+// the cursor following them as store/cursor_changes puts one in; stops at
+// the end of the file, a read failure, or when memory runs out (the user
+// has been told). A word longer than a line is cut into Words with a
+// WordCut between them. The file must hold no 0x00 byte: no text of the
+// document can hold one.
 ReadEnd insert_file_elements(Editor& ed, TextReader& file);
 
 enum class WriteFailure { None, LineText, LineEnd };

@@ -21,7 +21,6 @@ void paste_text(Editor& ed, std::string text) {
   // typed characters.
   Encoding encoding = survey->cp437_in_utf8() ? Encoding::Utf8 : Encoding::Cp437;
   ed.LoadingFlag = true;
-  ed.OutOfMemory = false;
   insert_exactly_at_cursor(ed, pasted, encoding);
   ed.LoadingFlag = false;
   show_free_memory(ed);
