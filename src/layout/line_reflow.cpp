@@ -120,7 +120,7 @@ LineReflow::Step LineReflow::join_soft_break() {
 LineReflow::Step LineReflow::join_word_cut() {
   NodeRef after = next_node(ed_, ed_.CurrentNode);
   bool was_anchor = ed_.CurrentNode == anchor_;
-  delete_node(ed_);
+  remove_element(ed_, ed_.CurrentNode);
   ed_.CurrentNode = after;
   if (was_anchor) {
     anchor_ = after;
@@ -136,7 +136,6 @@ LineReflow::Step LineReflow::join_hyphen_break() {
   NodeRef hyphen = ed_.CurrentNode;
   NodeRef first = prev_node(ed_, hyphen);
   NodeRef second = next_node(ed_, hyphen);
-  ed_.EditLine.clear();
   int first_length = text_length(ed_, first);
   std::string text = std::string(node_text(ed_, first)) + std::string(node_text(ed_, second));
   // Too long for one Word, the parts stay side by side, which is still the
@@ -144,7 +143,7 @@ LineReflow::Step LineReflow::join_hyphen_break() {
   bool join = is_word(ed_, first) && is_word(ed_, second) && text.size() <= MaxWordLength;
   // The joined text is stored before the break or a part goes: without
   // room for it the chain stays as it is, and the line ends at the break.
-  if (join && !replace_text(ed_, first, text)) return Step::End;
+  if (join && !set_word_text(ed_, first, text)) return Step::End;
   delete_element(hyphen);
   ed_.CurrentNode = second;
   if (anchor_ == hyphen) {
@@ -232,15 +231,15 @@ bool LineReflow::break_line() {
     change_separator(ed_, after, SoftBreak);
     ed_.CurrentNode = after;
     --drops;
-  } else if (!insert_node(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
+  } else if (!insert_separator_at_cursor(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
     return false;
   }
   for (; drops > 0; --drops) {
     after = next_node(ed_, ed_.CurrentNode);
     if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
-    ed_.CurrentNode = after;
+    // The break stays the cursor's element.
     bool was_anchor = after == anchor_;
-    delete_node(ed_);
+    remove_element(ed_, after);
     if (was_anchor) {
       anchor_ = ed_.CurrentNode;
       offset_ = 0;
@@ -269,7 +268,7 @@ bool LineReflow::cut_at_margin() {
   if (fits == 0) {
     // Nothing of it fits: the cut goes before it.
     ed_.CurrentNode = prev_node(ed_, piece);
-    if (!insert_node(ed_, WordCut)) {
+    if (!insert_separator_at_cursor(ed_, WordCut)) {
       ed_.CurrentNode = piece;
       return false;
     }
@@ -281,12 +280,10 @@ bool LineReflow::cut_at_margin() {
   // The cut, the rest, and the first part, which is stored before the
   // piece's text is given back.
   if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) return false;
-  insert_node(ed_, WordCut);
-  ed_.EditLine.assign(rest);
-  insert_node(ed_, Word);
-  NodeRef rest_node = ed_.CurrentNode;
+  NodeRef cut = insert_separator(ed_, piece, WordCut);
+  NodeRef rest_node = insert_word(ed_, cut, rest);
   split_watches(ed_, piece, static_cast<int>(fits), rest_node);
-  replace_text(ed_, piece, first);
+  set_word_text(ed_, piece, first);
   ed_.CurrentNode = piece;
   if (anchor_ == piece && mode_ == ReflowMode::Quiet && offset_ >= static_cast<int>(fits)) {
     // Quietly the anchor keeps its character, which the cut moves on to the
@@ -326,21 +323,18 @@ void LineReflow::split_word(int split) {
   std::size_t at = std::min(static_cast<std::size_t>(std::max(split, 0)), text.size());
   std::string first = text.substr(0, at);
   std::string rest = text.substr(at);
-  ed_.EditLine.clear();
   if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
     ed_.CurrentNode = next_node(ed_, word);
     return;
   }
-  insert_node(ed_, HyphenBreak);
-  ed_.EditLine.assign(rest);
-  insert_node(ed_, Word);
-  NodeRef last = ed_.CurrentNode;
+  NodeRef hyphen = insert_separator(ed_, word, HyphenBreak);
+  NodeRef last = insert_word(ed_, hyphen, rest);
   split_watches(ed_, word, static_cast<int>(first.size()), last);
   // A word that starts at the right margin moves to the next line whole.
   if (first.empty()) {
-    remove_node(ed_, word, last);
+    remove_element(ed_, word);
   } else {
-    replace_text(ed_, word, first);
+    set_word_text(ed_, word, first);
   }
   ed_.CurrentNode = last;
   split_ = true;

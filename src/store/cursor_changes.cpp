@@ -44,14 +44,6 @@ bool insert_separator_at_cursor(Editor& ed, int kind) {
   return insert_separator(ed, prev_node(ed, ed.EndMark), kind) != NoNode;
 }
 
-bool insert_node(Editor& ed, int kind) {
-  ed.EditLine.truncate(MaxWordLength);
-  bool added = kind == Word ? insert_word_at_cursor(ed, ed.EditLine.view())
-                            : insert_separator_at_cursor(ed, kind);
-  if (added) ed.EditLine.clear();
-  return added;
-}
-
 void remove_at_cursor(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   if (n == NoNode || is_end_mark(ed, n) || is_head(ed, n)) return;
@@ -65,20 +57,9 @@ void remove_at_cursor(Editor& ed) {
   }
 }
 
-void delete_node(Editor& ed) {
-  bool first = is_head(ed, prev_node(ed, ed.CurrentNode));
-  remove_at_cursor(ed);
-  if (first && !ed.EditLine.empty()) ed.CurrentNode = ed.HeadNode;
-}
-
 void remove_and_go_to(Editor& ed, NodeRef n, NodeRef then) {
   remove_element(ed, n);
   ed.CurrentNode = then;
-}
-
-void remove_node(Editor& ed, NodeRef n, NodeRef then) {
-  ed.EditLine.clear();
-  remove_and_go_to(ed, n, then);
 }
 
 }  // namespace quillora

@@ -25,18 +25,4 @@ void remove_at_cursor(Editor& ed);
 // Node n goes, and the cursor goes to `then`.
 void remove_and_go_to(Editor& ed, NodeRef n, NodeRef then);
 
-// --- kept only for the re-flow (display/render_line, display/hyphen_prompt)
-// until it moves below display; nothing else may use them. ---
-// The element of `kind` goes in at the cursor, a Word with the text in
-// EditLine, which is cleared when it went in.
-bool insert_node(Editor& ed, int kind);
-// remove_at_cursor, but the cursor stays on the head when the first element
-// went and a Word is waiting in EditLine to take its place.
-void delete_node(Editor& ed);
-// Node n goes, EditLine is cleared, and the cursor goes to `then`.
-void remove_node(Editor& ed, NodeRef n, NodeRef then);
-inline bool replace_text(Editor& ed, NodeRef n, std::string_view text) {
-  return set_word_text(ed, n, text);
-}
-
 }  // namespace quillora

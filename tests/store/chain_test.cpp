@@ -91,11 +91,6 @@ TEST(Chain, DeletingTheFirstElementMovesToWhatFollows) {
   h.load_chain("one [_] two");
   remove_at_cursor(h.ed);
   EXPECT_EQ(h.current(), "[_]");
-  // With a replacement waiting in EditLine the re-flow's delete keeps the
-  // cursor in front.
-  h.ed.EditLine.assign("x");
-  delete_node(h.ed);
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.HeadNode);
 }
 
 TEST(Chain, DeletingInTheMiddleMovesBack) {
