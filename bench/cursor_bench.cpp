@@ -43,15 +43,18 @@ struct LargeDocument {
   void add_line() {
     for (int w = 0; w < 5; ++w) {
       if (w > 0) add(Blank);
-      ed.EditLine.assign(std::string(11, static_cast<char>('a' + (elements % 26))));
-      add(Word);
+      add(Word, std::string(11, static_cast<char>('a' + (elements % 26))));
     }
     add(HardReturn);
   }
 
-  void add(int kind) {
+  void add(int kind, const std::string& word = {}) {
     ed.CurrentNode = ed.EndMark;
-    insert_node(ed, kind);
+    if (kind == Word) {
+      insert_word_at_cursor(ed, word);
+    } else {
+      insert_separator_at_cursor(ed, kind);
+    }
     ++elements;
   }
 };
@@ -122,8 +125,8 @@ void UpAcrossAPageEnd(benchmark::State& state) {
 void edit_at_the_top(Editor& ed) {
   NodeRef first = next_node(ed, ed.HeadNode);
   ed.CurrentNode = first;
-  insert_node(ed, HardReturn);
-  remove_node(ed, ed.CurrentNode, first);
+  insert_separator_at_cursor(ed, HardReturn);
+  remove_and_go_to(ed, ed.CurrentNode, first);
 }
 
 void UpAcrossAPageEndAfterAnEdit(benchmark::State& state) {

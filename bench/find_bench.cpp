@@ -60,8 +60,11 @@ struct TextDocument {
 
   void add(int kind, const std::string& word) {
     ed.CurrentNode = ed.EndMark;
-    ed.EditLine.assign(word);
-    insert_node(ed, kind);
+    if (kind == Word) {
+      insert_word_at_cursor(ed, word);
+    } else {
+      insert_separator_at_cursor(ed, kind);
+    }
   }
 
   void keys(std::string_view script) {

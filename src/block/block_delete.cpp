@@ -68,15 +68,6 @@ Removal plan_removal(const Editor& ed, NodeRef anchor, int anchor_offset) {
   return r;
 }
 
-// Puts a word after the cursor's element; false when memory ran out.
-bool insert_word(Editor& ed, std::string_view text) {
-  NodeRef at = ed.CurrentNode;
-  ed.EditLine.assign(text);
-  insert_node(ed, Word);
-  ed.EditLine.clear();
-  return ed.CurrentNode != at;
-}
-
 // The kept texts go in before the block, so that nothing is removed when
 // there is no memory for them. The cursor ends on the word holding the
 // back part, at its start.
@@ -86,17 +77,17 @@ bool insert_kept_words(Editor& ed, const Removal& r, NodeRef& cursor, int& offse
   if (joined) {
     std::string word = r.front + r.back;
     if (word.empty()) return true;
-    if (!insert_word(ed, word)) return false;
+    if (!insert_word_at_cursor(ed, word)) return false;
     if (!r.back.empty()) {
       cursor = ed.CurrentNode;
       offset = static_cast<int>(r.front.size());
     }
     return true;
   }
-  if (!insert_word(ed, r.front)) return false;
+  if (!insert_word_at_cursor(ed, r.front)) return false;
   NodeRef front = ed.CurrentNode;
-  if (!insert_word(ed, r.back)) {
-    remove_node(ed, front, prev_node(ed, front));
+  if (!insert_word_at_cursor(ed, r.back)) {
+    remove_and_go_to(ed, front, prev_node(ed, front));
     return false;
   }
   cursor = ed.CurrentNode;
@@ -107,7 +98,7 @@ bool insert_kept_words(Editor& ed, const Removal& r, NodeRef& cursor, int& offse
 void remove_elements(Editor& ed, NodeRef first, NodeRef last) {
   for (NodeRef n = first;;) {
     NodeRef next = next_node(ed, n);
-    remove_node(ed, n, next);
+    remove_and_go_to(ed, n, next);
     if (n == last) break;
     n = next;
   }

@@ -73,7 +73,6 @@ BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
   // characters are the document's.
   file.set_format({ed.document_format.encoding, LineEnds::CrLf});
   open_prompt(ed);
-  ed.EditLine.clear();
   if (anchor_offset > 0) {
     write(ed.screen, ed.layout.menu_window, "Please wait");
     sync_cursor(ed.screen, ed.layout.menu_window);

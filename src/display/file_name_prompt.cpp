@@ -87,12 +87,10 @@ PromptAnswer keep_default(const Editor& ed, FilePrompt kind) {
   }
 }
 
-// Reads the name into EditLine from the first key on; false for Esc.
-bool edit_name(Editor& ed, const PromptLook& k, Key key) {
+// Reads the name into `name` from the first key on; false for Esc.
+bool edit_name(Editor& ed, const PromptLook& k, Key key, LineBuffer& name) {
   Screen& s = ed.screen;
   Window& w = ed.layout.menu_window;
-  LineBuffer& name = ed.EditLine;
-  name.clear();
   for (;; key = next_key(ed)) {
     if (key == key::Backspace && !name.empty()) {
       name.truncate(name.length() - 1);
@@ -125,18 +123,11 @@ PromptAnswer prompt_file_name(Editor& ed, FilePrompt kind) {
   Key key = next_key(ed);
   if (key == key::Enter) return keep_default(ed, kind);
   if (key == key::Esc) return PromptAnswer::Cancelled;
-  // A name left half-typed is no word being edited.
-  if (!edit_name(ed, k, key)) {
-    ed.EditLine.clear();
-    return PromptAnswer::Cancelled;
-  }
-  int drive = diskette_drive(ed.EditLine.view());
-  if (drive >= 0 && !wait_for_diskette(ed, drive)) {
-    ed.EditLine.clear();
-    return PromptAnswer::Cancelled;
-  }
-  store_name(ed, kind, ed.EditLine.view());
-  ed.EditLine.clear();
+  LineBuffer name;
+  if (!edit_name(ed, k, key, name)) return PromptAnswer::Cancelled;
+  int drive = diskette_drive(name.view());
+  if (drive >= 0 && !wait_for_diskette(ed, drive)) return PromptAnswer::Cancelled;
+  store_name(ed, kind, name.view());
   set_colour(w, ed.layout.text_colour);
   return PromptAnswer::Named;
 }

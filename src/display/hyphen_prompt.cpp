@@ -34,9 +34,8 @@ void move_hyphen_right(Editor& ed) {
 
 }  // namespace
 
-// Shows the hyphen at the right margin, lets the user move it, and cuts
-// EditLine to the part before it (the whole word stays in WorkLine).
-// Returns the split index. The hyphen stops at the word's first character,
+// Shows the hyphen at the right margin and lets the user move it. Returns
+// the split index. The hyphen stops at the word's first character,
 // so both parts hold a character, except for a word that starts at the
 // right margin: none of it fits, and it moves to the next line whole (an
 // empty first part), which keeps the line from asking again.
@@ -68,25 +67,13 @@ int hyphen_prompt(Editor& ed, int length) {
   }
   window_cursor_right(ed.screen, ed.layout.text_window);
   write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol + 1, "  ");
-
-  ed.WorkLine.assign(ed.EditLine.view());
-  ed.EditLine.truncate(static_cast<std::size_t>(split));
   return split;
-}
-
-// Everything of the word after the split. While a word is typed inside the
-// document the cursor may stand before its end, so the rest runs to the end
-// of the text, not only to the cursor.
-std::string rest_of_word(const Editor& ed, int split) {
-  std::string_view word = ed.WorkLine.view();
-  return std::string(word.substr(std::min(static_cast<std::size_t>(split), word.size())));
 }
 
 int ask_hyphen_position(Editor& ed, const HyphenRequest& request, std::string_view row) {
   ed.CursorCol = request.end_col;
-  ed.EditLine.assign(request.word);
   write_at(ed.screen, ed.layout.text_window, ed.CursorRow, 0, row);
-  return hyphen_prompt(ed, static_cast<int>(ed.EditLine.length()));
+  return hyphen_prompt(ed, static_cast<int>(request.word.size()));
 }
 
 }  // namespace quillora

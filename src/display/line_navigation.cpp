@@ -127,7 +127,6 @@ void locate_cursor(Editor& ed) {
   int i = 0;
   for (;;) {
     std::string_view text = node_text(ed, ed.CurrentNode);
-    ed.WorkLine.assign(text);
     i = 0;
     while (i < static_cast<int>(text.size()) && col <= ed.CursorCol) {
       if (ed.CursorCol == ed.LeftMargin) {

@@ -18,6 +18,7 @@ namespace {
 bool join_at_cursor(Editor& ed, NodeRef first, NodeRef second) {
   int join = text_length(ed, first);
   if (!join_words(ed, first, second)) return false;
+  ed.CurrentNode = first;
   ed.WordOffset = join;
   return true;
 }
@@ -29,7 +30,7 @@ void backspace_at_line_start(Editor& ed) {
     // The two pages merge; the cursor goes to the end of the line above.
     NodeRef here = ed.CurrentNode;
     NodeRef line_end = prev_node(ed, before);
-    remove_node(ed, before, here);
+    remove_and_go_to(ed, before, here);
     if (is_line_break(ed, line_end)) {
       ed.CurrentNode = line_end;
       ed.CursorCol = line_end_column(ed);
@@ -61,17 +62,15 @@ void backspace_after_node(Editor& ed) {
   NodeRef here = ed.CurrentNode;
   NodeRef before = prev_node(ed, here);
   if (is_tab(ed, before)) {
-    remove_node(ed, before, here);
+    remove_and_go_to(ed, before, here);
     ed.CursorCol = element_start_column(ed);
   } else if (is_blank(ed, before) || text_length(ed, before) == 1) {
-    remove_node(ed, before, here);
+    remove_and_go_to(ed, before, here);
     ed.CursorCol -= 1;
   } else {
+    // The head node has no text to shorten.
     std::string_view word = node_text(ed, before);
-    ed.EditLine.assign(word.substr(0, word.size() - 1));
-    ed.CurrentNode = before;
-    commit_edit_line(ed);
-    ed.CurrentNode = here;
+    if (!is_head(ed, before)) set_word_text(ed, before, word.substr(0, word.size() - 1));
     ed.CursorCol -= 1;
   }
 }
@@ -82,7 +81,7 @@ void backspace_before_word(Editor& ed) {
   NodeRef word = ed.CurrentNode;
   NodeRef separator = prev_node(ed, word);
   NodeRef first = prev_node(ed, separator);
-  remove_node(ed, separator, word);
+  remove_and_go_to(ed, separator, word);
   ed.WordOffset = 0;
   join_at_cursor(ed, first, word);
   ed.CursorCol = element_start_column(ed) + ed.WordOffset;
@@ -104,7 +103,7 @@ void backspace_key(Editor& ed, int offset, int /*ch*/) {
     backspace_before_word(ed);
   } else if (offset > 0) {
     ed.EditLine.assign(node_text(ed, n));
-    edit_line_op(ed, offset, RemoveBefore);
+    remove_before(ed, offset);
     int kept = ed.WordOffset;
     commit_edit_line(ed);
     ed.WordOffset = kept;
@@ -118,7 +117,7 @@ void join_across_separator(Editor& ed) {
   NodeRef separator = ed.CurrentNode;
   NodeRef before = prev_node(ed, separator);
   NodeRef after = next_node(ed, separator);
-  remove_node(ed, separator, before);
+  remove_and_go_to(ed, separator, before);
   ed.EditLine.clear();
   if (!join_at_cursor(ed, before, after)) ed.CurrentNode = after;
 }
@@ -128,9 +127,9 @@ void delete_key(Editor& ed, int position) {
   if (is_word(ed, n)) {
     int length = text_length(ed, n);
     if (length == 1) {
-      remove_node(ed, n, next_node(ed, n));
+      remove_and_go_to(ed, n, next_node(ed, n));
     } else {
-      edit_line_op(ed, position, RemoveAt);
+      take_word_without(ed, position);
       commit_edit_line(ed);
       ed.WordOffset = position;
       if (position >= length - 1) {
@@ -146,7 +145,7 @@ void delete_key(Editor& ed, int position) {
     ed.WordOffset = 0;
     if (is_word(ed, before) && is_word(ed, after) && ed.CursorCol == ed.LeftMargin) {
       // The words stay apart; the window is drawn again instead.
-      remove_node(ed, n, after);
+      remove_and_go_to(ed, n, after);
       redisplay(ed);
     } else {
       join_across_separator(ed);

@@ -1,40 +1,59 @@
-// Changes to the word in EditLine, and the quick path for typing at the
-// end of the document.
 #include "editing/edit_line.hpp"
 
 #include "store/chain.hpp"
 
 namespace quillora {
+namespace {
 
-int edit_line_op(Editor& ed, int position, int operation) {
-  auto at = [](int p) { return static_cast<std::size_t>(p < 0 ? 0 : p); };
-  switch (operation) {
-    case OpenGap:
-      ed.EditLine.insert(at(position), ' ');
-      place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
-      return position;
-    case RemoveBefore:
-      if (ed.WordOffset == 0) {
-        NodeRef before = prev_node(ed, ed.CurrentNode);
-        if (before == NoNode) return position;
-        ed.CurrentNode = before;
-        position = static_cast<int>(node_text(ed, before).size()) - 1;
-        ed.WordOffset = position;
-      }
-      if (position > 0) ed.EditLine.erase(at(position - 1));
-      ed.WordOffset -= 1;
-      return position - 1;
-    case RemoveAt:
-      ed.EditLine.assign(node_text(ed, ed.CurrentNode));
-      ed.EditLine.erase(at(position));
-      return position;
-    case DropFront:
-      ed.EditLine.erase(0, at(position));
-      place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
-      return position;
-    default:
-      return position;
+std::size_t at(int position) {
+  return static_cast<std::size_t>(position < 0 ? 0 : position);
+}
+
+}  // namespace
+
+void open_gap(Editor& ed, int position) {
+  ed.EditLine.insert(at(position), ' ');
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+}
+
+int remove_before(Editor& ed, int position) {
+  if (ed.WordOffset == 0) {
+    NodeRef before = prev_node(ed, ed.CurrentNode);
+    if (before == NoNode) return position;
+    ed.CurrentNode = before;
+    position = static_cast<int>(node_text(ed, before).size()) - 1;
+    ed.WordOffset = position;
   }
+  if (position > 0) ed.EditLine.erase(at(position - 1));
+  ed.WordOffset -= 1;
+  return position - 1;
+}
+
+void take_word_without(Editor& ed, int position) {
+  ed.EditLine.assign(node_text(ed, ed.CurrentNode));
+  ed.EditLine.erase(at(position));
+}
+
+void drop_front(Editor& ed, int position) {
+  ed.EditLine.erase(0, at(position));
+  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+}
+
+// The word takes its new text in place: when memory runs out it keeps the
+// old one, and the document loses nothing.
+void commit_edit_line(Editor& ed) {
+  if (is_end_mark(ed, ed.CurrentNode)) return;
+  ed.EditLine.truncate(MaxWordLength);
+  if (ed.EditLine.empty()) {
+    remove_at_cursor(ed);
+    return;
+  }
+  if (set_word_text(ed, ed.CurrentNode, ed.EditLine.view())) ed.EditLine.clear();
+}
+
+void insert_edit_line(Editor& ed) {
+  ed.EditLine.truncate(MaxWordLength);
+  if (insert_word_at_cursor(ed, ed.EditLine.view())) ed.EditLine.clear();
 }
 
 }  // namespace quillora

@@ -21,11 +21,11 @@ void blank_ends_line(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   if (is_soft_break(ed, n) || is_hard_return(ed, n)) {
     step_back(ed);
-    insert_node(ed, Blank);
+    insert_separator_at_cursor(ed, Blank);
     ed.CurrentNode = next_node(ed, ed.CurrentNode);
     if (is_hard_return(ed, ed.CurrentNode) && prev_node(ed, ed.CurrentNode) != NoNode) {
       step_back(ed);
-      insert_node(ed, SoftBreak);
+      insert_separator_at_cursor(ed, SoftBreak);
       ed.CurrentNode = next_node(ed, ed.CurrentNode);
     } else {
       step_forward_unless_at_end(ed);
@@ -34,7 +34,7 @@ void blank_ends_line(Editor& ed) {
   } else {
     write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, " ");
     open_row_below(ed);
-    insert_node(ed, SoftBreak);
+    insert_separator_at_cursor(ed, SoftBreak);
     step_forward_unless_at_end(ed);
   }
   new_screen_line(ed);
@@ -49,7 +49,7 @@ void enter_blank(Editor& ed) {
     blank_ends_line(ed);
     return;
   }
-  insert_node(ed, Blank);
+  insert_separator_at_cursor(ed, Blank);
   step_forward_unless_at_end(ed);
 }
 
@@ -61,16 +61,16 @@ void enter_tab(Editor& ed) {
     // words, and the tab is kept at the new line's start.
     if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, 2})) return;
     open_row_below(ed);
-    insert_node(ed, SoftBreak);
+    insert_separator_at_cursor(ed, SoftBreak);
     new_screen_line(ed);
   }
-  insert_node(ed, TabMark);
+  insert_separator_at_cursor(ed, TabMark);
   show_status(ed, false);
 }
 
 void enter_return(Editor& ed) {
   open_row_below(ed);
-  insert_node(ed, HardReturn);
+  insert_separator_at_cursor(ed, HardReturn);
   render_line(ed);
   new_screen_line(ed);
   show_status(ed, true);

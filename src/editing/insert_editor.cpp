@@ -76,7 +76,7 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   // The parts go where the word was, also after the break that starts its
   // line: put before that break they would join the line above.
   NodeRef before = prev_node(ed, ed.CurrentNode);
-  delete_node(ed);
+  remove_element(ed, ed.CurrentNode);
   ed.CurrentNode = before;
   open_row_below(ed);
   s.at_start = true;
@@ -87,7 +87,7 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   ed.LastKey = Key();
   s.key = Key();
   if (is_end_mark(ed, ed.CurrentNode)) {
-    insert_node(ed, Word);
+    insert_edit_line(ed);
   } else {
     store(ed, s);
   }
@@ -104,7 +104,7 @@ Outcome type_character(Editor& ed, EditSession& s) {
     refuse_long_word(ed, LongWordTone, ed.layout.text_colour);
     return Outcome::Continue;
   }
-  edit_line_op(ed, s.position, OpenGap);
+  open_gap(ed, s.position);
   ed.EditLine.put(static_cast<std::size_t>(s.position), static_cast<unsigned char>(s.key.char_code()));
   s.position += 1;
   Window& w = ed.layout.text_window;
@@ -127,7 +127,7 @@ Outcome handle_key(Editor& ed, EditSession& s) {
   Key k = s.key;
   if (k == key::Backspace) {
     if (s.position <= 0) return Outcome::Return;
-    s.position = edit_line_op(ed, s.position, RemoveBefore);
+    s.position = remove_before(ed, s.position);
     window_cursor_left(ed.screen, ed.layout.text_window);
     ed.screen.cursor.visible = false;
     delete_cell(ed.screen, ed.layout.text_window);

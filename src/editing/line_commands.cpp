@@ -19,13 +19,15 @@ bool ends_deleting(const Editor& ed, NodeRef n) {
   return is_line_break(ed, n) || is_end_mark(ed, n) || is_head(ed, n);
 }
 
-// Ctrl-End inside a word: the characters before the cursor stay.
+// Ctrl-End inside a word: the characters before the cursor stay, as a
+// Word in its place; the cursor goes on to what followed it.
 void keep_word_before_cursor(Editor& ed) {
-  ed.EditLine.assign(
-      node_text(ed, ed.CurrentNode).substr(0, static_cast<std::size_t>(ed.WordOffset)));
-  delete_node(ed);
-  insert_node(ed, Word);
-  ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  NodeRef word = ed.CurrentNode;
+  NodeRef before = prev_node(ed, word);
+  std::string kept(node_text(ed, word).substr(0, static_cast<std::size_t>(ed.WordOffset)));
+  remove_element(ed, word);
+  NodeRef part = insert_word(ed, before, kept);
+  ed.CurrentNode = next_node(ed, part == NoNode ? before : part);
 }
 
 // Alt-N inside a word: the part before the cursor ends the line with a
@@ -39,13 +41,11 @@ bool split_word_for_new_page(Editor& ed) {
   if (!reserve_room(ed, {NodeBytes, at + 1, NodeBytes, 2, NodeBytes, word.size() - at + 1})) {
     return false;
   }
-  ed.EditLine.assign(std::string_view(word).substr(0, at));
-  delete_node(ed);
-  insert_node(ed, Word);
-  insert_node(ed, HardReturn);
-  NodeRef hard_return = ed.CurrentNode;
-  ed.EditLine.assign(std::string_view(word).substr(at));
-  insert_node(ed, Word);
+  NodeRef before = prev_node(ed, ed.CurrentNode);
+  remove_element(ed, ed.CurrentNode);
+  NodeRef first = insert_word(ed, before, std::string_view(word).substr(0, at));
+  NodeRef hard_return = insert_separator(ed, first, HardReturn);
+  insert_word(ed, hard_return, std::string_view(word).substr(at));
   ed.CurrentNode = hard_return;
   return true;
 }
@@ -68,7 +68,7 @@ bool find_page_end(Editor& ed) {
     // The break itself.
   } else {
     ed.CurrentNode = before;
-    insert_node(ed, HardReturn);
+    insert_separator_at_cursor(ed, HardReturn);
     if (is_page_break(ed, prev_node(ed, ed.CurrentNode))) {
       render_line(ed);
       ed.CursorRow += 1;
@@ -86,24 +86,21 @@ void delete_to_line_end(Editor& ed) {
     keep_word_before_cursor(ed);
     first_element = false;
   }
-  // Nothing replaces what is deleted (text typed and taken back at the end
-  // of the document may still stand in EditLine).
-  ed.EditLine.clear();
   while (!ends_deleting(ed, ed.CurrentNode)) {
-    delete_node(ed);
+    remove_at_cursor(ed);
     // Deleting the document's first element already moves to the next one.
     if (!first_element) ed.CurrentNode = next_node(ed, ed.CurrentNode);
   }
   // On the document's first line the break goes too: no empty line is left.
-  if (first_element && !is_end_mark(ed, ed.CurrentNode)) delete_node(ed);
+  if (first_element && !is_end_mark(ed, ed.CurrentNode)) remove_at_cursor(ed);
   if (is_head(ed, ed.CurrentNode) && is_end_mark(ed, next_node(ed, ed.CurrentNode))) {
     ed.CurrentNode = ed.EndMark;
   }
   ed.WordOffset = 0;
   // Without its first part the hyphenated word's break is a plain soft break.
   if (is_hyphen_break(ed, ed.CurrentNode)) {
-    delete_node(ed);
-    insert_node(ed, SoftBreak);
+    remove_at_cursor(ed);
+    insert_separator_at_cursor(ed, SoftBreak);
   }
   render_line(ed);
   redisplay(ed);
@@ -129,7 +126,7 @@ void new_page(Editor& ed) {
   ed.LineNumber = 0;
   draw_page_separator(ed);
 
-  insert_node(ed, PageBreak);
+  insert_separator_at_cursor(ed, PageBreak);
   new_screen_line(ed);
   if (next_node(ed, ed.CurrentNode) != NoNode && !is_end_mark(ed, ed.CurrentNode)) {
     // The cursor stands at the start of the element that begins the page

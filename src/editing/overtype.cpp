@@ -7,6 +7,7 @@
 
 #include "display/menu_area.hpp"
 #include "display/render_line.hpp"
+#include "editing/edit_line.hpp"
 #include "editing/entering.hpp"
 #include "editing/hyphenation.hpp"
 #include "store/chain.hpp"
@@ -17,12 +18,6 @@ namespace {
 void echo(Editor& ed, int ch) {
   char text[2] = {static_cast<char>(ch), 0};
   write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, text, Rest::Keep);
-}
-
-// Insert a Word holding `text` after CurrentNode.
-void insert_word(Editor& ed, const std::string& text) {
-  ed.EditLine.assign(text);
-  insert_node(ed, Word);
 }
 
 // A blank over a word's character splits the word there. The word leaves
@@ -37,13 +32,13 @@ void split_word(Editor& ed) {
   if (!reserve_room(ed, {NodeBytes, before.size() + 1, NodeBytes, 2, NodeBytes, rest.size() + 1})) {
     return;
   }
-  remove_node(ed, word, prev_node(ed, word));
-  insert_word(ed, before);
+  remove_and_go_to(ed, word, prev_node(ed, word));
+  insert_word_at_cursor(ed, before);
   ed.CursorCol += 1;
   enter_blank(ed);
   if (!rest.empty()) {
     ed.CurrentNode = prev_node(ed, ed.CurrentNode);
-    insert_word(ed, rest);
+    insert_word_at_cursor(ed, rest);
   }
   ed.WordOffset = 0;
 }
@@ -53,12 +48,11 @@ void overtype_in_word(Editor& ed, int ch) {
     split_word(ed);
     return;
   }
-  if (ch <= ' ') return;
-  ed.EditLine.assign(node_text(ed, ed.CurrentNode));
-  ed.EditLine.put(static_cast<std::size_t>(ed.WordOffset), static_cast<unsigned char>(ch));
-  int offset = ed.WordOffset;
-  commit_edit_line(ed);
-  ed.WordOffset = offset;
+  if (ch <= key::Space) return;
+  LineBuffer text;
+  text.assign(node_text(ed, ed.CurrentNode));
+  text.put(static_cast<std::size_t>(ed.WordOffset), static_cast<unsigned char>(ch));
+  set_word_text(ed, ed.CurrentNode, text.view());
   echo(ed, ch);
   ed.CursorCol += 1;
   ed.WordOffset += 1;
@@ -83,13 +77,12 @@ void fill_gap(Editor& ed, int ch) {
   // The joined word needs its place before anything of the old ones goes.
   if (!reserve_room(ed, {NodeBytes, text.size() + 1})) return;
   echo(ed, ch);
-  remove_node(ed, gap, before);
-  if (take_after) remove_node(ed, after, before);
+  remove_and_go_to(ed, gap, before);
+  if (take_after) remove_element(ed, after);
   if (take_before) {
-    ed.EditLine.assign(text);
-    commit_edit_line(ed);
+    set_word_text(ed, before, text);
   } else {
-    insert_word(ed, text);
+    insert_word_at_cursor(ed, text);
   }
   ed.CursorCol += 1;
   ed.WordOffset = static_cast<int>(kept);
@@ -104,7 +97,7 @@ void overtype_gap(Editor& ed, int ch) {
   if (ch == ' ') {
     // The separator goes only when the blank that replaces it has room.
     if (!reserve_room(ed, {NodeBytes, 2})) return;
-    remove_node(ed, gap, prev_node(ed, gap));
+    remove_and_go_to(ed, gap, prev_node(ed, gap));
     ed.CursorCol += 1;
     enter_blank(ed);
   } else if (ch > ' ') {
@@ -121,10 +114,11 @@ void hyphenate_word_before(Editor& ed) {
   // Without room for both parts the word stays whole past the margin.
   std::size_t room = text.size() + 1;
   if (!reserve_room(ed, {NodeBytes, room, NodeBytes, 2, NodeBytes, room})) return;
-  remove_node(ed, word, prev_node(ed, word));
+  remove_and_go_to(ed, word, prev_node(ed, word));
+  // The word is split as a typed one is, in the insert editor's line.
   ed.EditLine.assign(text);
   hyphenate_typed_word(ed, static_cast<int>(text.size()));
-  insert_node(ed, Word);
+  insert_edit_line(ed);
   ed.CurrentNode = here;
   ed.WordOffset = 0;
 }
@@ -136,13 +130,12 @@ void append_at_break(Editor& ed, int ch) {
   NodeRef before = prev_node(ed, here);
   echo(ed, ch);
   if (is_word(ed, before) && node_text(ed, before).size() < MaxWordLength) {
-    ed.EditLine.assign(node_text(ed, before));
-    ed.EditLine.push_back(static_cast<unsigned char>(ch));
-    ed.CurrentNode = before;
-    commit_edit_line(ed);
+    std::string text(node_text(ed, before));
+    text += static_cast<char>(ch);
+    set_word_text(ed, before, text);
   } else {
     ed.CurrentNode = before;
-    insert_word(ed, std::string(1, static_cast<char>(ch)));
+    insert_word_at_cursor(ed, std::string(1, static_cast<char>(ch)));
   }
   ed.CurrentNode = here;
   ed.WordOffset = 0;

@@ -65,8 +65,8 @@ bool store_inside_word(Editor& ed, int position, int start_col, Key k) {
   if (splits_word(k)) {
     apply_separator_key(ed, k);
     ed.EditLine.assign(edited);
-    edit_line_op(ed, position, DropFront);
-    insert_node(ed, Word);
+    drop_front(ed, position);
+    insert_edit_line(ed);
     ed.WordOffset = 0;
   }
   return true;
@@ -82,12 +82,12 @@ bool store_after_word(Editor& ed, int position, int start_col, Key k) {
   if (position > 0) {
     std::string_view before = node_text(ed, ed.CurrentNode);
     if (is_word(ed, ed.CurrentNode) && before.size() + ed.EditLine.length() <= MaxWordLength) {
-      ed.WorkLine.assign(before);
-      ed.WorkLine.append(ed.EditLine.view());
-      ed.EditLine = ed.WorkLine;
+      std::string joined(before);
+      joined.append(ed.EditLine.view());
+      ed.EditLine.assign(joined);
       commit_edit_line(ed);
     } else {
-      insert_node(ed, Word);
+      insert_edit_line(ed);
     }
   }
   apply_separator_key(ed, k);
@@ -108,7 +108,7 @@ bool store_at_word_start(Editor& ed, int position, int start_col, Key k) {
     ed.CurrentNode = prev_node(ed, n);
     if (position > 0) {
       ed.EditLine.truncate(static_cast<std::size_t>(position));
-      insert_node(ed, Word);
+      insert_edit_line(ed);
     }
     apply_separator_key(ed, k);
     step_forward_unless_at_end(ed);
@@ -121,7 +121,7 @@ bool store_at_word_start(Editor& ed, int position, int start_col, Key k) {
     commit_edit_line(ed);
   } else {
     ed.CurrentNode = prev_node(ed, n);
-    insert_node(ed, Word);
+    insert_edit_line(ed);
   }
   return true;
 }

@@ -30,6 +30,13 @@ int take_back_character(Editor& ed, int count) {
   return count;
 }
 
+std::string take_typed_word(Editor& ed, int count) {
+  ed.EditLine.truncate(static_cast<std::size_t>(count));
+  std::string typed = ed.EditLine.str();
+  ed.EditLine.clear();
+  return typed;
+}
+
 void refuse_long_word(Editor& ed, Tone tone, int colour) {
   sound(ed.platform, tone);
   set_colour(ed.layout.screen_window, colour);

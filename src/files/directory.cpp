@@ -129,10 +129,7 @@ bool load_selected(Editor& ed, DirectoryView& view, DirectoryTable& table,
                    std::string_view prefix) {
   std::string_view name = table.full_name(view.selected());
   if (prefix.size() + name.size() > NameBuffer::Capacity) return false;
-  ed.WorkLine.assign(prefix);
-  ed.WorkLine.append(name);
-  set_document_name(ed, ed.WorkLine.view());
-  ed.WorkLine.clear();
+  set_document_name(ed, std::string(prefix) + std::string(name));
   table.release();
   set_colour(ed.layout.text_window, ed.layout.text_colour);
   open_window(ed.screen, ed.layout.text_window);

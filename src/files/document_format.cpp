@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "store/chain.hpp"
+#include "store/chain_appender.hpp"
 #include "store/fill_ahead.hpp"
 
 namespace quillora {
@@ -84,9 +85,9 @@ std::size_t plain_ascii_run(const char* bytes, std::size_t from, std::size_t lim
 // usual line end.
 class FileLoader {
  public:
-  FileLoader(Editor& ed, TextReader& file, FileReading reading)
+  FileLoader(Editor& ed, TextReader& file, NodeRef after, FileReading reading)
       : ed_(ed),
-        chain_(ed),
+        chain_(ed, after),
         file_(file),
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
         plain_(reading.form == DocumentForm::Plain),
@@ -99,6 +100,8 @@ class FileLoader {
     carried_.reserve(cut_length_ + 1);
   }
   ReadEnd run();
+  // The last element added, or the node they go after while there is none.
+  NodeRef last() const { return chain_.last(); }
 
  private:
   static constexpr int EndOfFile = -1;
@@ -432,7 +435,13 @@ FileReading file_reading(const Editor& ed, DocumentForm form) {
 }
 
 ReadEnd insert_file_elements(Editor& ed, TextReader& file, FileReading reading) {
-  return FileLoader(ed, file, reading).run();
+  // On the end mark the elements go in before it, and the cursor stays.
+  bool at_end = is_end_mark(ed, ed.CurrentNode);
+  if (at_end) ed.WordOffset = 0;
+  FileLoader loader(ed, file, at_end ? prev_node(ed, ed.EndMark) : ed.CurrentNode, reading);
+  ReadEnd end = loader.run();
+  if (!at_end) ed.CurrentNode = loader.last();
+  return end;
 }
 
 namespace {

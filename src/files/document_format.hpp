@@ -23,13 +23,13 @@ struct FileReading {
 // --line-ends writes them all alike.
 FileReading file_reading(const Editor& ed, DocumentForm form);
 
-// Inserts the file's elements one after another with insert_node, from
-// CurrentNode on; stops at the end of the file, a read failure, or when
-// memory runs out (OutOfMemory set by the store). A word longer than a line
-// is cut into Words with a WordCut between them. The file must hold no
-// 0x00 byte: no text of the document can hold one. A file in the plain
-// form holds no breaks but its line ends and page breaks, and every byte
-// of it is kept (see FileLoader).
+// Inserts the file's elements one after another where the cursor stands,
+// the cursor following them as store/cursor_changes puts one in; stops at
+// the end of the file, a read failure, or when memory runs out (the user
+// has been told). A word longer than a line is cut into Words with a
+// WordCut between them. The file must hold no 0x00 byte: no text of the
+// document can hold one. A file in the plain form holds no breaks but its
+// line ends and page breaks, and every byte of it is kept (see FileLoader).
 ReadEnd insert_file_elements(Editor& ed, TextReader& file, FileReading reading = {});
 
 enum class WriteFailure { None, LineText, LineEnd };

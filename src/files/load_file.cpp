@@ -105,7 +105,6 @@ bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   }
   open_prompt(ed);
   show_message(ed, "Loading...");
-  ed.OutOfMemory = false;
 
   FileFormat format = file_format(ed.format_choice, *file.survey);
   // A document that held nothing is now the file's that it is named after,

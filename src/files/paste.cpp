@@ -22,7 +22,6 @@ void paste_text(Editor& ed, std::string text) {
   // ends as the document's.
   Encoding encoding = survey->cp437_in_utf8() ? Encoding::Utf8 : Encoding::Cp437;
   ed.LoadingFlag = true;
-  ed.OutOfMemory = false;
   insert_exactly_at_cursor(ed, pasted, encoding, {ed.document_format.form, false});
   ed.LoadingFlag = false;
   show_free_memory(ed);

@@ -121,7 +121,6 @@ bool write_file(Editor& ed) {
   WriteFailure failure =
       file.is_open() ? write_document(ed, file.writer()) : WriteFailure::LineText;
   if (failure == WriteFailure::None && !file.commit()) failure = WriteFailure::LineText;
-  ed.EditLine.clear();
   if (!file.kept_copy().empty()) {
     // What the file holds now is the program's own writing, not another's.
     remember_saved(ed, document, before);

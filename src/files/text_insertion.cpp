@@ -11,10 +11,12 @@ namespace quillora {
 namespace {
 
 // Where the file goes: after `node`; with start_after the cursor ends on
-// the first loaded element rather than on the anchor.
+// the first loaded element rather than on the anchor. Without room for the
+// blank that keeps the file apart from a word, `room` is false.
 struct Anchor {
   NodeRef node;
   bool start_after;
+  bool room = true;
 };
 
 // The cursor was on the break that ends the previous line: it goes to
@@ -38,8 +40,8 @@ Anchor choose_insertion_point(Editor& ed) {
     ed.CursorCol += static_cast<int>(node_text(ed, current).size()) - ed.WordOffset;
     current = next_node(ed, current);
     ed.WordOffset = 0;
-    if (!is_separator(ed, current)) insert_node(ed, Blank);
-    return {current, false};
+    bool room = is_separator(ed, current) || insert_separator_at_cursor(ed, Blank);
+    return {current, false, room};
   }
   bool start_after = false;
   NodeRef before = prev_node(ed, current);
@@ -54,24 +56,25 @@ Anchor choose_insertion_point(Editor& ed) {
     current = before;
     start_after = true;
   }
+  bool room = true;
   if (is_word(ed, current)) {
     ed.WordOffset = 0;
-    insert_node(ed, Blank);
+    room = insert_separator_at_cursor(ed, Blank);
   }
-  return {current, start_after};
+  return {current, start_after, room};
 }
 
 // A file that ended inside a word stays apart from what follows: from a
 // word after it, and in a marked document from text typed after it. A
-// plain document's last line stays as its file had it.
-void finish_load(Editor& ed, Anchor anchor) {
-  ed.EditLine.clear();
+// plain document's last line stays as its file had it. `room`: no change
+// ran out of memory on the way.
+void finish_load(Editor& ed, Anchor anchor, bool room) {
   NodeRef last = ed.CurrentNode;
-  if (!is_end_mark(ed, last) && !ed.OutOfMemory) {
+  if (!is_end_mark(ed, last) && room) {
     NodeRef after = next_node(ed, last);
     bool marked = ed.document_format.form == DocumentForm::Marked;
     bool apart = is_word(ed, after) || (is_end_mark(ed, after) && marked);
-    if (apart && is_word(ed, last)) insert_node(ed, Blank);
+    if (apart && is_word(ed, last)) insert_separator_at_cursor(ed, Blank);
   }
   ed.CurrentNode = anchor.node;
   if (anchor.start_after && !is_end_mark(ed, anchor.node)) {
@@ -96,10 +99,8 @@ bool cut_word_at_cursor(Editor& ed) {
   std::string text(node_text(ed, word));
   auto at = static_cast<std::size_t>(ed.WordOffset);
   if (!reserve_room(ed, {at + 1, NodeBytes, text.size() - at + 1})) return false;
-  replace_text(ed, word, std::string_view(text).substr(0, at));
-  ed.EditLine.assign(std::string_view(text).substr(at));
-  insert_node(ed, Word);
-  ed.CurrentNode = word;
+  set_word_text(ed, word, std::string_view(text).substr(0, at));
+  insert_word(ed, word, std::string_view(text).substr(at));
   return true;
 }
 
@@ -114,7 +115,7 @@ ReadEnd insert_at_cursor(Editor& ed, TextReader& file, Encoding encoding, FileRe
   Anchor anchor = choose_insertion_point(ed);
   ReadEnd end = insert_file_elements(ed, file, reading);
   report_read_failure(ed, end);
-  finish_load(ed, anchor);
+  finish_load(ed, anchor, anchor.room && end != ReadEnd::OutOfMemory);
   return end;
 }
 
@@ -131,7 +132,6 @@ ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding
   ed.CurrentNode = before;
   ReadEnd end = insert_file_elements(ed, file, reading);
   report_read_failure(ed, end);
-  ed.EditLine.clear();
   NodeRef last = ed.CurrentNode;  // `before` when nothing went in
   NodeRef cursor = next_node(ed, before);
   int offset = 0;

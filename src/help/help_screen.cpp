@@ -16,13 +16,13 @@ void beep(Editor& ed) {
   sound(ed.platform, RefusalTone);
 }
 
-// The next line of the help file in EditLine, its last character (the LF)
+// The next line of the help file in `line`, its last character (the LF)
 // removed; false at the end of the file or when a read fails.
-bool read_line(Editor& ed, TextReader& file) {
+bool read_line(TextReader& file, LineBuffer& line) {
   char buffer[HelpLineBytes];
   std::size_t length = 0;
   if (file.read_piece(buffer, HelpLineBytes - 1, length) != ReadResult::Piece) return false;
-  ed.EditLine.assign(std::string_view(buffer, length - 1));
+  line.assign(std::string_view(buffer, length - 1));
   return true;
 }
 
@@ -31,10 +31,11 @@ bool read_line(Editor& ed, TextReader& file) {
 // next line that begins with "{", one per row as far as the screen goes.
 void show_page(Editor& ed, TextReader& file, int first_row, int column) {
   Window& w = ed.layout.screen_window;
-  for (int row = first_row; row <= HelpLastRow && read_line(ed, file); ++row) {
+  LineBuffer read;
+  for (int row = first_row; row <= HelpLastRow && read_line(file, read); ++row) {
     bool title = row == first_row;
-    if (!title && ed.EditLine.at(0) == HelpPageMark) break;
-    std::string line = ed.EditLine.str();
+    if (!title && read.at(0) == HelpPageMark) break;
+    std::string line = read.str();
     if (title && !line.empty()) line[0] = ' ';
     set_colour(w, title ? ed.layout.highlight_colour : ed.layout.text_colour);
     write_at(ed.screen, w, row, column, line);
@@ -134,7 +135,6 @@ void show_help(Editor& ed) {
   clear_screen(ed);
   redisplay(ed);
   redraw_menu(ed);
-  ed.EditLine.clear();
   file.close();
 }
 

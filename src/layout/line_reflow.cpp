@@ -146,8 +146,7 @@ bool LineReflow::blanks_back(NodeRef soft, NodeRef before, NodeRef after) {
     return false;
   }
   change_separator(ed_, soft, Blank);
-  ed_.CurrentNode = soft;
-  for (std::uint32_t i = 1; i < blanks; ++i) insert_node(ed_, Blank);
+  for (NodeRef at = soft; --blanks > 0;) at = insert_separator(ed_, at, Blank);
   ed_.CurrentNode = soft;
   return true;
 }
@@ -157,7 +156,7 @@ bool LineReflow::blanks_back(NodeRef soft, NodeRef before, NodeRef after) {
 LineReflow::Step LineReflow::join_word_cut() {
   NodeRef after = next_node(ed_, ed_.CurrentNode);
   bool was_anchor = ed_.CurrentNode == anchor_;
-  delete_node(ed_);
+  remove_element(ed_, ed_.CurrentNode);
   ed_.CurrentNode = after;
   if (was_anchor) {
     anchor_ = after;
@@ -173,7 +172,6 @@ LineReflow::Step LineReflow::join_hyphen_break() {
   NodeRef hyphen = ed_.CurrentNode;
   NodeRef first = prev_node(ed_, hyphen);
   NodeRef second = next_node(ed_, hyphen);
-  ed_.EditLine.clear();
   int first_length = text_length(ed_, first);
   std::string text = std::string(node_text(ed_, first)) + std::string(node_text(ed_, second));
   // Too long for one Word, the parts stay side by side, which is still the
@@ -181,7 +179,7 @@ LineReflow::Step LineReflow::join_hyphen_break() {
   bool join = is_word(ed_, first) && is_word(ed_, second) && text.size() <= MaxWordLength;
   // The joined text is stored before the break or a part goes: without
   // room for it the chain stays as it is, and the line ends at the break.
-  if (join && !replace_text(ed_, first, text)) return Step::End;
+  if (join && !set_word_text(ed_, first, text)) return Step::End;
   delete_element(hyphen);
   ed_.CurrentNode = second;
   if (anchor_ == hyphen) {
@@ -279,7 +277,7 @@ bool LineReflow::break_line() {
     ed_.CurrentNode = after;
     --drops;
     blanks = 1;
-  } else if (!insert_node(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
+  } else if (!insert_separator_at_cursor(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
     return false;
   }
   NodeRef soft = ed_.CurrentNode;
@@ -287,9 +285,9 @@ bool LineReflow::break_line() {
     after = next_node(ed_, ed_.CurrentNode);
     if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
     blanks += is_blank(ed_, after) ? 1 : break_blanks(ed_, after);
-    ed_.CurrentNode = after;
+    // The break stays the cursor's element.
     bool was_anchor = after == anchor_;
-    delete_node(ed_);
+    remove_element(ed_, after);
     if (was_anchor) {
       anchor_ = ed_.CurrentNode;
       offset_ = 0;
@@ -319,7 +317,7 @@ bool LineReflow::cut_at_margin() {
   if (fits == 0) {
     // Nothing of it fits: the cut goes before it.
     ed_.CurrentNode = prev_node(ed_, piece);
-    if (!insert_node(ed_, WordCut)) {
+    if (!insert_separator_at_cursor(ed_, WordCut)) {
       ed_.CurrentNode = piece;
       return false;
     }
@@ -331,12 +329,10 @@ bool LineReflow::cut_at_margin() {
   // The cut, the rest, and the first part, which is stored before the
   // piece's text is given back.
   if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) return false;
-  insert_node(ed_, WordCut);
-  ed_.EditLine.assign(rest);
-  insert_node(ed_, Word);
-  NodeRef rest_node = ed_.CurrentNode;
+  NodeRef cut = insert_separator(ed_, piece, WordCut);
+  NodeRef rest_node = insert_word(ed_, cut, rest);
   split_watches(ed_, piece, static_cast<int>(fits), rest_node);
-  replace_text(ed_, piece, first);
+  set_word_text(ed_, piece, first);
   ed_.CurrentNode = piece;
   if (anchor_ == piece && mode_ == ReflowMode::Quiet && offset_ >= static_cast<int>(fits)) {
     // Quietly the anchor keeps its character, which the cut moves on to the
@@ -376,21 +372,18 @@ void LineReflow::split_word(int split) {
   std::size_t at = std::min(static_cast<std::size_t>(std::max(split, 0)), text.size());
   std::string first = text.substr(0, at);
   std::string rest = text.substr(at);
-  ed_.EditLine.clear();
   if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
     ed_.CurrentNode = next_node(ed_, word);
     return;
   }
-  insert_node(ed_, HyphenBreak);
-  ed_.EditLine.assign(rest);
-  insert_node(ed_, Word);
-  NodeRef last = ed_.CurrentNode;
+  NodeRef hyphen = insert_separator(ed_, word, HyphenBreak);
+  NodeRef last = insert_word(ed_, hyphen, rest);
   split_watches(ed_, word, static_cast<int>(first.size()), last);
   // A word that starts at the right margin moves to the next line whole.
   if (first.empty()) {
-    remove_node(ed_, word, last);
+    remove_element(ed_, word);
   } else {
-    replace_text(ed_, word, first);
+    set_word_text(ed_, word, first);
   }
   ed_.CurrentNode = last;
   split_ = true;
@@ -471,13 +464,11 @@ bool LineReflow::wrap_before(NodeRef word) {
 bool LineReflow::move_word_down(NodeRef word) {
   if (word == anchor_ && mode_ == ReflowMode::Shown) return false;
   if (wrap_before(word)) return true;
-  ed_.CurrentNode = prev_node(ed_, word);
-  if (is_head(ed_, ed_.CurrentNode) || is_line_break(ed_, ed_.CurrentNode) ||
-      !insert_node(ed_, SoftBreak)) {
-    ed_.CurrentNode = word;
-    return false;
-  }
-  set_break_blanks(ed_, ed_.CurrentNode, 0);
+  NodeRef before = prev_node(ed_, word);
+  if (is_head(ed_, before) || is_line_break(ed_, before)) return false;
+  NodeRef soft = insert_separator(ed_, before, SoftBreak);
+  if (soft == NoNode) return false;
+  set_break_blanks(ed_, soft, 0);
   line_ends_before(word, col_ - text_length(ed_, word));
   return true;
 }

@@ -78,7 +78,7 @@ class LineReflow {
   // Element n goes; the caller says where the re-flow goes on.
   void delete_element(NodeRef n) {
     ed_.CurrentNode = n;
-    delete_node(ed_);
+    remove_at_cursor(ed_);
   }
   // The row image is made only for a line that is drawn or printed.
   void add_to_image(std::string_view text) {

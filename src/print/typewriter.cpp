@@ -38,8 +38,7 @@ void send(Editor& ed, PrintState& print, std::string_view bytes) {
 }
 
 void special_codes(Editor& ed, PrintState& print) {
-  LineBuffer& entry = ed.EditLine;
-  entry.clear();
+  LineBuffer entry;
   Window& w = ed.layout.menu_window;
   set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
@@ -62,13 +61,13 @@ void special_codes(Editor& ed, PrintState& print) {
   }
 }
 
-void show_line(Editor& ed, std::size_t i) {
+void show_line(Editor& ed, const LineBuffer& line, std::size_t i) {
   set_colour(ed.layout.menu_window, ed.layout.text_colour);
-  write_at(ed.screen, ed.layout.menu_window, 1, LineColumn, ed.EditLine.view());
+  write_at(ed.screen, ed.layout.menu_window, 1, LineColumn, line.view());
   place_cursor(ed.screen, ed.layout.menu_window, 1, LineColumn + static_cast<int>(i));
 }
 
-void start_line(Editor& ed) {
+void start_line(Editor& ed, LineBuffer& line) {
   Window& w = ed.layout.menu_window;
   set_colour(w, ed.layout.text_colour);
   open_window(ed.screen, w);
@@ -76,15 +75,14 @@ void start_line(Editor& ed) {
   set_colour(w, ed.layout.highlight_colour);
   write_at(ed.screen, w, 1, 2, "Type: ");
   sync_cursor(ed.screen, w);
-  ed.EditLine.clear();
+  line.clear();
   // The indicator as it stands: toggling flips the mode back.
   ed.InsertMode = !ed.InsertMode;
   toggle_insert_mode(ed);
 }
 
 // A typed character at i; false when the line has no room for it.
-bool type_character(Editor& ed, std::size_t i, unsigned char c) {
-  LineBuffer& line = ed.EditLine;
+bool type_character(Editor& ed, LineBuffer& line, std::size_t i, unsigned char c) {
   if (i >= MaxLine) return false;
   if (ed.InsertMode) {
     if (line.length() >= MaxLine) return false;
@@ -97,8 +95,8 @@ bool type_character(Editor& ed, std::size_t i, unsigned char c) {
 
 // One line after another until Esc.
 void typed_lines(Editor& ed, PrintState& print) {
-  LineBuffer& line = ed.EditLine;
-  start_line(ed);
+  LineBuffer line;
+  start_line(ed, line);
   std::size_t i = 0;
   for (;;) {
     set_colour(ed.layout.menu_window, ed.layout.highlight_colour);
@@ -113,7 +111,7 @@ void typed_lines(Editor& ed, PrintState& print) {
       ++i;
     } else if (k == scan::Del && i < line.length()) {
       line.erase(i);
-      show_line(ed, i);
+      show_line(ed, line, i);
     } else if (k == key::Enter || k == key::Esc) {
       if (!line.empty()) {
         printer_put_string(ed, print, line.view());
@@ -121,14 +119,14 @@ void typed_lines(Editor& ed, PrintState& print) {
         print.printer.send_now();
       }
       if (k == key::Esc) return;
-      start_line(ed);
+      start_line(ed, line);
       i = 0;
     } else if (k == key::Backspace && i > 0) {
       line.erase(--i);
-      show_line(ed, i);
+      show_line(ed, line, i);
     } else if (k.char_code() >= 32 && k.char_code() <= 125 &&
-               type_character(ed, i, static_cast<unsigned char>(k.char_code()))) {
-      show_line(ed, ++i);
+               type_character(ed, line, i, static_cast<unsigned char>(k.char_code()))) {
+      show_line(ed, line, ++i);
     }
   }
 }
@@ -170,7 +168,6 @@ void typewriter_command(Editor& ed, PrintState& print) {
       typed_lines(ed, print);
     }
   }
-  ed.EditLine.clear();
   ed.WorkLine.clear();
   print.printer.end_job();
   redraw_menu(ed);

@@ -84,8 +84,11 @@ bool room_for(Editor& ed, const std::vector<NewElement>& elements) {
 void insert_after(Editor& ed, NodeRef where, const std::vector<NewElement>& elements) {
   ed.CurrentNode = where;
   for (const NewElement& e : elements) {
-    ed.EditLine.assign(e.text);
-    insert_node(ed, e.kind);
+    if (e.kind == Word) {
+      insert_word_at_cursor(ed, e.text);
+    } else {
+      insert_separator_at_cursor(ed, e.kind);
+    }
   }
 }
 
@@ -96,7 +99,7 @@ void remove_covered(Editor& ed, const Covered& c) {
     if (n == c.last) break;
   }
   NodeRef before = prev_node(ed, c.first);
-  for (NodeRef n : nodes) remove_node(ed, n, before);
+  for (NodeRef n : nodes) remove_and_go_to(ed, n, before);
 }
 
 // The commonest replacement, done without the general one's copies: the
@@ -120,7 +123,7 @@ std::optional<Replaced> replace_inside_word(Editor& ed, TextPlace start, std::si
   joined.append(text.substr(0, offset));
   joined.append(replacement);
   joined.append(text.substr(offset + length));
-  if (!replace_text(ed, start.node, joined.view())) return Replaced::Refused;
+  if (!set_word_text(ed, start.node, joined.view())) return Replaced::Refused;
   ed.CurrentNode = start.node;
   ed.WordOffset = start.offset;
   after = settle(ed, TextPlace{start.node, static_cast<int>(offset + replacement.size())});

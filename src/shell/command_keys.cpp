@@ -34,14 +34,12 @@ bool on_end_mark(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
 
 // Enter or Tab at the end of the document: the pending word is stored first.
 void store_pending(Editor& ed, int count) {
-  if (count <= 0) return;
-  ed.EditLine.truncate(static_cast<std::size_t>(count));
-  insert_node(ed, Word);
+  if (count > 0) insert_word_at_cursor(ed, take_typed_word(ed, count));
 }
 
 void enter_at_end(Editor& ed, int count) {
   store_pending(ed, count);
-  insert_node(ed, HardReturn);
+  insert_separator_at_cursor(ed, HardReturn);
   new_screen_line(ed);
   show_status(ed, true);
 }

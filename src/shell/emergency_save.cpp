@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "editing/typing.hpp"
 #include "files/document_format.hpp"
 #include "platform/disk.hpp"
 #include "shell/rescue_files.hpp"
@@ -53,12 +54,9 @@ std::vector<std::string> rescue_places(const Editor& ed) {
 // of their own.
 std::string store_typed_word(Editor& ed) {
   if (ed.PendingCount <= 0 || !is_end_mark(ed, ed.CurrentNode)) return {};
-  ed.EditLine.truncate(static_cast<std::size_t>(ed.PendingCount));
-  std::string typed = ed.EditLine.str();
-  ed.OutOfMemory = false;
-  insert_node(ed, Word);
+  std::string typed = take_typed_word(ed, ed.PendingCount);
   ed.PendingCount = 0;
-  return ed.OutOfMemory ? typed : std::string();
+  return insert_word_at_cursor(ed, typed) ? std::string() : typed;
 }
 
 // The document written whole to a new file of the series that begins with

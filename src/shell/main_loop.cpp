@@ -1,9 +1,11 @@
 #include "shell/main_loop.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "display/menu_area.hpp"
 #include "editing/entering.hpp"
+#include "editing/typing.hpp"
 #include "files/load_file.hpp"
 #include "files/paste.hpp"
 #include "shell/command_keys.hpp"
@@ -28,13 +30,10 @@ void open_text_window(Editor& ed) {
 // A typed blank (or an over-long word) ends the pending word.
 void store_word_before_blank(Editor& ed) {
   int limit = word_limit(ed);
-  if (ed.PendingCount > 0) {
-    ed.EditLine.truncate(static_cast<std::size_t>(ed.PendingCount));
-    insert_node(ed, Word);
-  }
+  if (ed.PendingCount > 0) insert_word_at_cursor(ed, take_typed_word(ed, ed.PendingCount));
   if (ed.PendingCount > limit) ed.CursorCol += 1;
   if (ed.LastKey == key::Space && ed.CursorCol > ed.WrapColumn) {
-    insert_node(ed, SoftBreak);
+    insert_separator_at_cursor(ed, SoftBreak);
     new_screen_line(ed);
   } else {
     enter_blank(ed);
@@ -49,12 +48,12 @@ bool at_end(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
 }  // namespace
 
 void store_pending_word(Editor& ed) {
-  ed.EditLine.truncate(static_cast<std::size_t>(ed.PendingCount));
-  ed.OutOfMemory = false;
-  insert_node(ed, Word);
+  std::string typed = take_typed_word(ed, ed.PendingCount);
   // Refused for want of memory (the user has been told), the typed letters
   // are gone: the cursor goes back to where they began.
-  if (ed.OutOfMemory) ed.CursorCol = std::max(ed.LeftMargin, ed.CursorCol - ed.PendingCount);
+  if (!typed.empty() && !insert_word_at_cursor(ed, typed)) {
+    ed.CursorCol = std::max(ed.LeftMargin, ed.CursorCol - ed.PendingCount);
+  }
   ed.WordOffset = 0;
   ed.PendingCount = 0;
 }
@@ -68,7 +67,6 @@ void begin_main_loop(Editor& ed, std::string_view command_tail) {
   std::string_view name = command_tail;
   if (!name.empty() && name.front() == ' ') name.remove_prefix(1);
   set_given_name(ed, name);
-  ed.EditLine.clear();
 
   place_cursor(ed.screen, ed.layout.screen_window, 25, 0);
   open_text_window(ed);

@@ -35,12 +35,11 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
   ed.document_format = file_format(ed.format_choice, *survey);
   file.read_as(ed.document_format.encoding);
   ed.LoadingFlag = true;
-  ed.OutOfMemory = false;
   ed.CurrentNode = ed.HeadNode;
   ReadEnd end = insert_file_elements(ed, file, file_reading(ed, ed.document_format.form));
   ed.LoadingFlag = false;
   if (end == ReadEnd::ReadFailed) why = "error reading " + path;
-  if (end == ReadEnd::OutOfMemory || ed.OutOfMemory) {
+  if (end == ReadEnd::OutOfMemory) {
     why = path + " does not fit in memory (--memory)";
   }
   return why.empty();

@@ -43,10 +43,11 @@ void choose_colours(Editor& ed) {
     ed.layout.border_colour = 3;
     ed.platform.set_video_mode(ColourMode);
     if (auto line = ed.disk.read_first_line("COLOR.FIL", 99)) {
-      ed.EditLine.assign(*line);
-      ed.layout.text_colour = colour_digit(ed.EditLine, 0);
-      ed.layout.border_colour = border_digit(ed.EditLine, 2);
-      ed.layout.highlight_colour = colour_digit(ed.EditLine, 4);
+      LineBuffer colours;
+      colours.assign(*line);
+      ed.layout.text_colour = colour_digit(colours, 0);
+      ed.layout.border_colour = border_digit(colours, 2);
+      ed.layout.highlight_colour = colour_digit(colours, 4);
     }
     ed.platform.set_border(ed.layout.border_colour);
   } else {

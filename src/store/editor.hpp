@@ -21,7 +21,7 @@ namespace quillora {
 using NodeRef = PoolRef;
 inline constexpr NodeRef NoNode = NoBlock;
 
-// Element kinds as insert_node takes them.
+// Element kinds, as insert_separator takes them.
 enum NodeKind : int {
   PageBreak = 1,
   SoftBreak = 2,
@@ -101,9 +101,6 @@ struct Editor {
   bool InsertMode = true;  // false: replace mode
   Key LastKey;
   Key PreviousKey;
-  // A change to the chain failed for want of memory (cleared when a load
-  // starts, which watches it).
-  bool OutOfMemory = false;
   // A file is being loaded: the free memory is shown once at the end.
   bool LoadingFlag = false;
   // Characters typed at the end of the document and not yet stored (main loop).
@@ -118,7 +115,12 @@ struct Editor {
   HostPath given_file;
   NameBuffer DirectoryPattern;
 
+  // The word the insert editor is editing (editing/edit_line), its own
+  // buffer; nothing else writes it.
   LineBuffer EditLine;
+  // A second work line: a printed row as the re-flow lays it out for the
+  // spooler, the whole word at the hyphen prompt, the block name the
+  // file-name prompt takes.
   LineBuffer WorkLine;
 };
 

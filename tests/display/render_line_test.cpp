@@ -163,19 +163,15 @@ TEST(RenderLine, WordPastTheRightMarginStartsTheHyphenPrompt) {
 }
 
 TEST(RenderLine, LongestWordNeverOverrunsTheRowImage) {
-  // An out-of-memory message shown earlier changes nothing.
-  for (bool earlier_message : {false, true}) {
-    Harness h;
-    h.start_editing();
-    h.load_chain("x [_] " + std::string(135, 'w'));
-    h.ed.OutOfMemory = earlier_message;
-    render_line(h.ed);
-    // No line could hold the word: it is cut at column 74, with no hyphen
-    // asked for; 63 characters stay on the line.
-    EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [cut] " + std::string(72, 'w'));
-    EXPECT_EQ(h.text_row(0), "         x " + std::string(63, 'w'));
-    EXPECT_TRUE(h.platform.sounds().empty());
-  }
+  Harness h;
+  h.start_editing();
+  h.load_chain("x [_] " + std::string(135, 'w'));
+  render_line(h.ed);
+  // No line could hold the word: it is cut at column 74, with no hyphen
+  // asked for; 63 characters stay on the line.
+  EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [cut] " + std::string(72, 'w'));
+  EXPECT_EQ(h.text_row(0), "         x " + std::string(63, 'w'));
+  EXPECT_TRUE(h.platform.sounds().empty());
 }
 
 TEST(LineEndColumn, TabBeforeTheEndMarkCountsOneColumn) {

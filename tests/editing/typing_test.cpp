@@ -322,6 +322,18 @@ TEST(BackspaceKey, RemovesTheCharacterBeforeTheCursor) {
   }
 }
 
+// Whatever column the cursor shows on the first element, Backspace finds
+// nothing before it to shorten: the head node keeps no text.
+TEST(BackspaceKey, OnTheFirstElementPastTheMarginTakesNothing) {
+  Harness h;
+  h.start_editing();
+  h.load_chain("[tab] ab");
+  h.put_cursor(0, 0, 13);
+  h.run("<BS>");
+  EXPECT_EQ(h.chain(), "[tab] ab");
+  EXPECT_EQ(check_document(h.ed), "");
+}
+
 TEST(BackspaceKey, AtALineStartMovesToTheEndOfThePreviousLine) {
   Harness h;
   h.start_editing();

@@ -209,19 +209,25 @@ std::string through_the_format(const std::string& bytes) {
   return dir.read("OUT.TXT").value_or("(not written)");
 }
 
+// Whether the last load_and_save told the user that memory ran out.
+bool ran_out_of_memory = false;
+
 // Loaded as a user does it (the window drawn, prompts answered with Esc)
 // and written over itself as a save writes it.
+
 std::string load_and_save(const std::string& bytes, std::size_t pool, Harness** kept = nullptr) {
   TempDir dir;
   dir.write("in.txt", bytes);
   static std::unique_ptr<Harness> h;
   h = std::make_unique<Harness>(pool);
+  test::OutOfMemorySeen seen(h->ed);
   h->start_editing();
   h->ed.DocumentName.assign("IN.TXT");
   std::string escapes;
   for (int i = 0; i < 400; ++i) escapes += "<Esc>";
   h->keys(escapes);
   load_file(h->ed, LoadMode::StartUp);
+  ran_out_of_memory = seen.count() > 0;
   if (kept) *kept = h.get();
   if (has_nul(bytes)) return dir.read("in.txt").value_or("(gone)");
   FileReplacement out = h->disk.open_replacement(h->disk.resolve("IN.TXT"));
@@ -274,7 +280,7 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
   if (const char* pool = std::getenv("FILE_FUZZ_POOL")) small = std::strtoul(pool, nullptr, 10);
   std::string part = load_and_save(bytes, small, &h);
   std::string pool_note = " (FILE_FUZZ_POOL=" + std::to_string(small) + ")";
-  if (holds_every_file_whole(h->ed) && !h->ed.OutOfMemory && text_bytes(part) != text) {
+  if (holds_every_file_whole(h->ed) && !ran_out_of_memory && text_bytes(part) != text) {
     std::string what = "a load that lost text was not marked incomplete" + pool_note;
     return report(what.c_str(), bytes, seed, n), false;
   }

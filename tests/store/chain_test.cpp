@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/edit_line.hpp"
 #include "support/harness.hpp"
 
 namespace quillora {
@@ -24,7 +25,8 @@ TEST(Chain, StartsAsHeadAndEndMark) {
 TEST(Chain, EmptyWordInsertsNothing) {
   Harness h;
   auto before = h.ed.pool.free_bytes();
-  insert_node(h.ed, Word);
+  EXPECT_EQ(insert_word(h.ed, h.ed.HeadNode, ""), NoNode);
+  EXPECT_FALSE(insert_word_at_cursor(h.ed, ""));
   EXPECT_EQ(h.chain(), "");
   EXPECT_EQ(h.ed.pool.free_bytes(), before);
 }
@@ -32,43 +34,35 @@ TEST(Chain, EmptyWordInsertsNothing) {
 TEST(Chain, WordCostsNodeAndTextBytes) {
   Harness h;
   auto before = h.ed.pool.free_bytes();
-  h.ed.EditLine.assign("hello");
-  insert_node(h.ed, Word);
+  insert_word(h.ed, h.ed.HeadNode, "hello");
   EXPECT_EQ(h.ed.pool.free_bytes(), before - 12 - 6);
-  EXPECT_TRUE(h.ed.EditLine.empty());
 }
 
 TEST(Chain, LongWordIsCutTo135) {
   Harness h;
-  h.ed.EditLine.assign(std::string(200, 'x'));
-  insert_node(h.ed, Word);
+  insert_word(h.ed, h.ed.HeadNode, std::string(200, 'x'));
   EXPECT_EQ(h.chain(), std::string(135, 'x'));
 }
 
 TEST(Chain, PiecesTypedAtTheEndJoinIntoOneWord) {
   Harness h;
-  h.ed.EditLine.assign("ab");
-  insert_node(h.ed, Word);
-  h.ed.EditLine.assign("cd");
-  insert_node(h.ed, Word);
+  insert_word_at_cursor(h.ed, "ab");
+  insert_word_at_cursor(h.ed, "cd");
   EXPECT_EQ(h.chain(), "abcd");
   EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
 }
 
 TEST(Chain, JoinThatWouldPassTheLongestWordKeepsTwoWords) {
   Harness h;
-  h.ed.EditLine.assign(std::string(130, 'a'));
-  insert_node(h.ed, Word);
-  h.ed.EditLine.assign("bcdefgh");
-  insert_node(h.ed, Word);
+  insert_word_at_cursor(h.ed, std::string(130, 'a'));
+  insert_word_at_cursor(h.ed, "bcdefgh");
   EXPECT_EQ(h.chain(), std::string(130, 'a') + " bcdefgh");
 }
 
 TEST(Chain, SeparatorAtTheEndLeavesCursorOnEndMark) {
   Harness h;
-  h.ed.EditLine.assign("word");
-  insert_node(h.ed, Word);
-  insert_node(h.ed, Blank);
+  insert_word_at_cursor(h.ed, "word");
+  insert_separator_at_cursor(h.ed, Blank);
   EXPECT_EQ(h.chain(), "word [_]");
   EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
   EXPECT_EQ(h.ed.WordOffset, 0);
@@ -77,7 +71,7 @@ TEST(Chain, SeparatorAtTheEndLeavesCursorOnEndMark) {
 TEST(Chain, InsertInTheMiddleMakesTheNewNodeCurrent) {
   Harness h;
   h.load_chain("one [_] two");
-  insert_node(h.ed, TabMark);  // after "one"
+  insert_separator_at_cursor(h.ed, TabMark);  // after "one"
   EXPECT_EQ(h.chain(), "one [tab] [_] two");
   EXPECT_EQ(h.current(), "[tab]");
 }
@@ -85,7 +79,7 @@ TEST(Chain, InsertInTheMiddleMakesTheNewNodeCurrent) {
 TEST(Chain, DeletingTheOnlyElementLeavesHeadAndEndLinked) {
   Harness h;
   h.load_chain("alone");
-  delete_node(h.ed);
+  remove_at_cursor(h.ed);
   EXPECT_EQ(h.chain(), "");
   EXPECT_EQ(h.ed.CurrentNode, h.ed.HeadNode);
   EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
@@ -95,29 +89,23 @@ TEST(Chain, DeletingTheOnlyElementLeavesHeadAndEndLinked) {
 TEST(Chain, DeletingTheFirstElementMovesToWhatFollows) {
   Harness h;
   h.load_chain("one [_] two");
-  delete_node(h.ed);
+  remove_at_cursor(h.ed);
   EXPECT_EQ(h.current(), "[_]");
-  // With a replacement waiting in EditLine the cursor stays in front.
-  h.ed.EditLine.assign("x");
-  delete_node(h.ed);
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.HeadNode);
 }
 
 TEST(Chain, DeletingInTheMiddleMovesBack) {
   Harness h;
   h.load_chain("one [_] two");
   h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
-  delete_node(h.ed);
+  remove_at_cursor(h.ed);
   EXPECT_EQ(h.chain(), "one two");
   EXPECT_EQ(h.current(), "one");
 }
 
 TEST(Chain, DeleteNeverRemovesHeadOrEnd) {
   Harness h;
-  h.ed.CurrentNode = h.ed.EndMark;
-  delete_node(h.ed);
-  h.ed.CurrentNode = h.ed.HeadNode;
-  delete_node(h.ed);
+  remove_element(h.ed, h.ed.EndMark);
+  remove_element(h.ed, h.ed.HeadNode);
   EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
 }
 
@@ -137,13 +125,13 @@ TEST(Chain, CommitOnTheEndMarkStoresNothing) {
   EXPECT_EQ(h.chain(), "");
 }
 
-TEST(Chain, FreeNodeTextGivesBackLengthPlusOne) {
+TEST(Chain, NewTextGivesBackTheOldOnesLengthPlusOne) {
   Harness h;
   h.load_chain("abcd");
   auto before = h.ed.pool.free_bytes();
-  free_node_text(h.ed);
-  EXPECT_EQ(h.ed.pool.free_bytes(), before + 5);
-  EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "");
+  set_word_text(h.ed, h.ed.CurrentNode, "x");
+  EXPECT_EQ(h.ed.pool.free_bytes(), before + 5 - 2);
+  EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "x");
 }
 
 TEST(Chain, LineInPageCountsBreaksAndRestartsAtPageEnds) {
@@ -174,12 +162,12 @@ TEST(Chain, LineInPageOnTheEndMarkCountsTheBreaksBeforeIt) {
 TEST(Chain, OutOfMemoryIsReportedAndNothingIsInserted) {
   Harness h(26 + 12 + 2);  // room for exactly one one-character word
   h.start_editing();
-  h.ed.EditLine.assign("a");
-  insert_node(h.ed, Word);
-  EXPECT_FALSE(h.ed.OutOfMemory);
+  test::OutOfMemorySeen seen(h.ed);
+  EXPECT_TRUE(insert_word_at_cursor(h.ed, "a"));
+  EXPECT_EQ(seen.count(), 0);
   h.keys("x");
-  insert_node(h.ed, Blank);
-  EXPECT_TRUE(h.ed.OutOfMemory);
+  EXPECT_FALSE(insert_separator_at_cursor(h.ed, Blank));
+  EXPECT_EQ(seen.count(), 1);
   EXPECT_EQ(h.chain(), "a");
   EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
 }
@@ -188,8 +176,7 @@ TEST(Chain, OutOfMemoryForTheTextLeavesNoTextlessNode) {
   Harness h(26 + 12 + 1);  // a node, but no text of two bytes
   h.start_editing();
   h.keys("x");
-  insert_node(h.ed, Blank);
-  EXPECT_TRUE(h.ed.OutOfMemory);
+  EXPECT_FALSE(insert_separator_at_cursor(h.ed, Blank));
   EXPECT_EQ(h.chain(), "");
   EXPECT_EQ(h.ed.pool.free_bytes(), 13u);
 }

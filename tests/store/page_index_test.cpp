@@ -63,12 +63,9 @@ TEST(PageIndex, CountsLinesAsAWalkFromTheHead) {
 
     // The chain changes: the counts follow.
     h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.HeadNode));
-    insert_node(h.ed, HardReturn);
+    insert_separator_at_cursor(h.ed, HardReturn);
     expect_every_line_as_walked(h, lines_per_page, "after a return was added");
-    for (int i = 0; i < 5; ++i) {
-      h.ed.CurrentNode = next_node(h.ed, h.ed.HeadNode);
-      delete_node(h.ed);
-    }
+    for (int i = 0; i < 5; ++i) remove_element(h.ed, next_node(h.ed, h.ed.HeadNode));
     expect_every_line_as_walked(h, lines_per_page, "after the first elements went");
   }
 }
@@ -113,7 +110,7 @@ class RandomEdits {
       case 3:
       case 4:
         ed_.CurrentNode = at;
-        delete_node(ed_);
+        remove_at_cursor(ed_);
         break;
       default: insert_one(at); break;
     }
@@ -135,7 +132,7 @@ class RandomEdits {
         break;
       case 1:
         ed_.CurrentNode = at;
-        delete_node(ed_);
+        remove_at_cursor(ed_);
         break;
       default: insert_one(at); break;
     }
@@ -167,18 +164,23 @@ class RandomEdits {
     return kind;
   }
 
+  // At the cursor, as typing puts elements in.
+  void insert(int kind, std::string_view word) {
+    if (kind == Word) {
+      insert_word_at_cursor(ed_, word);
+    } else {
+      insert_separator_at_cursor(ed_, kind);
+    }
+  }
+
   void insert_one(NodeRef at) {
     ed_.CurrentNode = at;
-    ed_.EditLine.assign("w");
-    insert_node(ed_, random_kind());
+    insert(random_kind(), "w");
   }
 
   void insert_run(NodeRef at, std::size_t count) {
     ed_.CurrentNode = at;
-    for (std::size_t i = 0; i < count; ++i) {
-      ed_.EditLine.assign(i % 2 ? "x" : "y");
-      insert_node(ed_, random_kind());
-    }
+    for (std::size_t i = 0; i < count; ++i) insert(random_kind(), i % 2 ? "x" : "y");
   }
 
   // As a block is deleted: each element in turn from the first on.
@@ -186,7 +188,7 @@ class RandomEdits {
     if (is_head(ed_, n)) n = next_node(ed_, n);
     for (std::size_t i = 0; i < count && !is_end_mark(ed_, n); ++i) {
       NodeRef next = next_node(ed_, n);
-      remove_node(ed_, n, next);
+      remove_and_go_to(ed_, n, next);
       n = next;
     }
   }
@@ -195,7 +197,7 @@ class RandomEdits {
   void change_kind(NodeRef n) {
     if (is_head(ed_, n) || is_end_mark(ed_, n)) return;
     const char* texts[] = {"\x0C", "\x0D", "\xF9", "z"};
-    replace_text(ed_, n, is_word(ed_, n) ? texts[pick(3)] : texts[3]);
+    set_word_text(ed_, n, is_word(ed_, n) ? texts[pick(3)] : texts[3]);
   }
 
   Harness& h_;

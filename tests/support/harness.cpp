@@ -68,27 +68,16 @@ std::vector<std::string> picture_elements(std::string_view picture) {
 }
 
 void Harness::load_chain(std::string_view picture) {
-  ed.CurrentNode = ed.EndMark;
-  while (next_node(ed, ed.HeadNode) != ed.EndMark) {
-    ed.CurrentNode = next_node(ed, ed.HeadNode);
-    delete_node(ed);
-  }
-  ed.CurrentNode = ed.EndMark;
+  while (next_node(ed, ed.HeadNode) != ed.EndMark) remove_element(ed, next_node(ed, ed.HeadNode));
+  NodeRef last = ed.HeadNode;
   for (const std::string& e : picture_elements(picture)) {
     int kind = Word;
     for (const Tag& t : Tags) {
       if (e == t.text) kind = t.kind;
     }
-    if (kind == Word) {
-      // Adjacent words in a picture stay separate elements.
-      NodeRef before = prev_node(ed, ed.EndMark);
-      ed.CurrentNode = before;
-      ed.EditLine.assign(e);
-      insert_node(ed, Word);
-      ed.CurrentNode = ed.EndMark;
-    } else {
-      insert_node(ed, kind);
-    }
+    // Adjacent words in a picture stay separate elements.
+    NodeRef added = kind == Word ? insert_word(ed, last, e) : insert_separator(ed, last, kind);
+    if (added != NoNode) last = added;
   }
   go_to_top(ed);
 }
@@ -158,6 +147,19 @@ PoolTaken::PoolTaken(Editor& ed, std::size_t leave) : ed_(ed) {
 
 PoolTaken::~PoolTaken() {
   for (auto [block, size] : taken_) ed_.pool.release(block, size);
+}
+
+OutOfMemorySeen::OutOfMemorySeen(Editor& ed) : ed_(ed), shown_(ed.reports) { ed.reports = this; }
+
+OutOfMemorySeen::~OutOfMemorySeen() { ed_.reports = shown_; }
+
+void OutOfMemorySeen::free_memory_changed(Editor& ed) {
+  if (shown_ != nullptr) shown_->free_memory_changed(ed);
+}
+
+void OutOfMemorySeen::out_of_memory(Editor& ed, const char* message) {
+  ++count_;
+  if (shown_ != nullptr) shown_->out_of_memory(ed, message);
 }
 
 std::string Harness::current() const { return tag_of(ed, ed.CurrentNode); }

@@ -12,6 +12,7 @@
 #include "platform/headless_platform.hpp"
 #include "shell/session.hpp"
 #include "store/editor.hpp"
+#include "store/store_reports.hpp"
 
 namespace quillora::test {
 
@@ -73,6 +74,25 @@ class PoolTaken {
  private:
   Editor& ed_;
   std::vector<std::pair<PoolRef, std::size_t>> taken_;
+};
+
+// The store's reports go on to where they went (the menu area), and those
+// that said memory ran out are counted, for as long as the object lives.
+class OutOfMemorySeen : public StoreReports {
+ public:
+  explicit OutOfMemorySeen(Editor& ed);
+  ~OutOfMemorySeen() override;
+  OutOfMemorySeen(const OutOfMemorySeen&) = delete;
+  OutOfMemorySeen& operator=(const OutOfMemorySeen&) = delete;
+
+  void free_memory_changed(Editor& ed) override;
+  void out_of_memory(Editor& ed, const char* message) override;
+  int count() const { return count_; }
+
+ private:
+  Editor& ed_;
+  StoreReports* shown_;
+  int count_ = 0;
 };
 
 // Split a chain picture into its elements.
