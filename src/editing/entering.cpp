@@ -24,8 +24,9 @@ void blank_ends_line(Editor& ed) {
     insert_separator_at_cursor(ed, Blank);
     ed.CurrentNode = next_node(ed, ed.CurrentNode);
     if (is_hard_return(ed, ed.CurrentNode) && prev_node(ed, ed.CurrentNode) != NoNode) {
+      // The blank is stored before the break, which stands for none.
       step_back(ed);
-      insert_separator_at_cursor(ed, SoftBreak);
+      insert_soft_break_at_cursor(ed, 0);
       ed.CurrentNode = next_node(ed, ed.CurrentNode);
     } else {
       step_forward_unless_at_end(ed);
@@ -58,10 +59,11 @@ void enter_tab(Editor& ed) {
     // Past the wrap column (only typing at the document's end gets there)
     // the tab starts the next line. The chain takes the wrap as a blank
     // there would, so the word before and the next word typed stay two
-    // words, and the tab is kept at the new line's start.
+    // words, and the tab is kept at the new line's start: the break stands
+    // for no blank of the text.
     if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, 2})) return;
     open_row_below(ed);
-    insert_separator_at_cursor(ed, SoftBreak);
+    insert_soft_break_at_cursor(ed, 0);
     new_screen_line(ed);
   }
   insert_separator_at_cursor(ed, TabMark);

@@ -97,10 +97,11 @@ void delete_to_line_end(Editor& ed) {
     ed.CurrentNode = ed.EndMark;
   }
   ed.WordOffset = 0;
-  // Without its first part the hyphenated word's break is a plain soft break.
+  // Without its first part the hyphenated word's break is a plain soft
+  // break, which stands for no blank, as the hyphen break did.
   if (is_hyphen_break(ed, ed.CurrentNode)) {
     remove_at_cursor(ed);
-    insert_separator_at_cursor(ed, SoftBreak);
+    insert_soft_break_at_cursor(ed, 0);
   }
   render_line(ed);
   redisplay(ed);

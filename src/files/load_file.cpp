@@ -110,7 +110,9 @@ bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   // A document that held nothing is now the file's that it is named after,
   // and is saved the way that file is written.
   if (holds_nothing(ed) && !file.block_file) ed.document_format = format;
-  ReadEnd end = insert_at_cursor(ed, file.reader, format.encoding, file_reading(ed, format.form));
+  // The block file keeps its own format, whatever --form says.
+  DocumentForm form = file.block_file ? DocumentForm::Marked : format.form;
+  ReadEnd end = insert_at_cursor(ed, file.reader, format.encoding, file_reading(ed, form));
   // Saving over this file must not lose what was not read, nor what
   // another program writes to it meanwhile.
   if (file.stamp) {

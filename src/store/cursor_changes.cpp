@@ -44,6 +44,13 @@ bool insert_separator_at_cursor(Editor& ed, int kind) {
   return insert_separator(ed, prev_node(ed, ed.EndMark), kind) != NoNode;
 }
 
+bool insert_soft_break_at_cursor(Editor& ed, std::uint32_t blanks) {
+  NodeRef after = is_end_mark(ed, ed.CurrentNode) ? prev_node(ed, ed.EndMark) : ed.CurrentNode;
+  if (!insert_separator_at_cursor(ed, SoftBreak)) return false;
+  set_break_blanks(ed, next_node(ed, after), blanks);
+  return true;
+}
+
 void remove_at_cursor(Editor& ed) {
   NodeRef n = ed.CurrentNode;
   if (n == NoNode || is_end_mark(ed, n) || is_head(ed, n)) return;

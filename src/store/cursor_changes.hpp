@@ -2,6 +2,7 @@
 // them, as typing and the commands make most of them.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "store/chain_changes.hpp"
@@ -17,6 +18,9 @@ namespace quillora {
 // told).
 bool insert_word_at_cursor(Editor& ed, std::string_view text);
 bool insert_separator_at_cursor(Editor& ed, int kind);
+// A SoftBreak that stands for `blanks` blanks in a plain document's file
+// (a soft break made for a typed blank stands for it: one).
+bool insert_soft_break_at_cursor(Editor& ed, std::uint32_t blanks);
 // CurrentNode goes (the head and the end mark stay). The cursor goes to the
 // element before it, or to the end mark when that holds no text and the end
 // mark followed; for the document's first element, to the one after it, or

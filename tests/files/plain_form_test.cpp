@@ -131,8 +131,11 @@ TEST(PlainForm, TypedTextIsSavedAsItWasTyped) {
   e.h.run(repeated("w", 50) + " hyphenatedwords<Esc><Enter>");
   EXPECT_EQ(e.h.platform.sounds().size(), 1u);
   EXPECT_EQ(e.h.row(2), "         " + repeated("w", 50) + " hyphenatedword-");
+  // A tab typed past the wrap column starts the next line, and is a tab.
+  e.h.run(repeated("v", 50) + " abcdefghij<Tab>tabbed<Enter>");
   e.h.run("<A-s><Enter>");
-  EXPECT_EQ(e.saved(), words + "\n" + repeated("w", 50) + " hyphenatedwords\n");
+  EXPECT_EQ(e.saved(), words + "\n" + repeated("w", 50) + " hyphenatedwords\n" + repeated("v", 50) +
+                           " abcdefghij\ttabbed\n");
 }
 
 // --form marked keeps the marks a plain file lacks; --form plain reads a
@@ -148,6 +151,12 @@ TEST(PlainForm, TheFormCanBeChosen) {
   plain.load(pc);
   plain.save_over();
   EXPECT_EQ(plain.saved(), pc);
+  // The block file keeps its own format: Enter alone loads it as it is,
+  // here inside the first line.
+  plain.dir.write("!BLOCK.TXT", "one two\r\r\n\tthree\r\n");
+  plain.h.run("<A-l><Enter>");
+  plain.save_over();
+  EXPECT_EQ(plain.saved(), repeated("a", 50) + " one two\r\n\tthree\r\nbbbbbbb caf\x82 Next\r\n");
 }
 
 }  // namespace
