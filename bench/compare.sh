@@ -5,6 +5,8 @@
 # other, then the median seconds of each and the ratios.
 # Usage: bench/compare.sh [path/to/quillora] [RUNS] [SIZES_MB...]
 #   (defaults: build/quillora, 5 runs, 10 and 100 MB)
+# FORM=marked or FORM=plain runs quillora with --form FORM (by default the
+# document, plain ASCII, is read in the plain form).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 quillora=${1:-build/quillora}
@@ -18,6 +20,8 @@ command -v vim >/dev/null || { have_vim=false; echo "vim is not installed: its c
 
 enter_scratch_dir
 printf '<A-s><Enter>y' >save.keys
+form_option=()
+[ -n "${FORM:-}" ] && form_option=(--form "$FORM")
 
 # Lines of 45 to 55 characters ended by CR LF: short enough that nothing
 # is re-flowed when shown, so the saved file is the file loaded.
@@ -55,12 +59,12 @@ printf '%8s %10s %10s %10s %12s %12s\n' size quillora vim cat quillora/vim quill
 for mb in "${sizes[@]}"; do
   make_document "$mb" >doc.txt
   cp doc.txt q.txt
-  "$quillora" --headless --keys save.keys q.txt >/dev/null
+  "$quillora" "${form_option[@]}" --headless --keys save.keys q.txt >/dev/null
   cmp -s doc.txt q.txt || { echo "quillora changed the ${mb} MB document on saving" >&2; exit 1; }
   : >q.times; : >v.times; : >c.times
   for ((i = 0; i < runs; i++)); do
     cp doc.txt q.txt
-    seconds "$quillora" --headless --keys save.keys q.txt >>q.times
+    seconds "$quillora" "${form_option[@]}" --headless --keys save.keys q.txt >>q.times
     if $have_vim; then
       cp doc.txt v.txt
       seconds run_vim >>v.times
