@@ -8,40 +8,18 @@
 #include "files/load_file.hpp"
 #include "files/save_file.hpp"
 #include "shell/emergency_save.hpp"
-#include "support/harness.hpp"
-#include "support/temp_dir.hpp"
+#include "support/file_editing.hpp"
 
 namespace quillora {
 namespace {
 
-using test::Harness;
-using test::TempDir;
 using Reading = FormatChoice::Reading;
 
 const FormatChoice Utf8Locale{Reading::Auto, std::nullopt, true};
 const FormatChoice OtherLocale{Reading::Auto, std::nullopt, false};
 const FormatChoice Cp437InUtf8Locale{Reading::Cp437, std::nullopt, true};
 
-// An editor that reads and writes files as the program does with `choice`.
-struct Editing {
-  explicit Editing(const FormatChoice& choice) {
-    h.ed.format_choice = choice;
-    h.ed.document_format = new_document_format(choice);
-    h.start_editing();
-  }
-  void load(const std::string& name) {
-    h.ed.DocumentName.assign(name);
-    load_file(h.ed, LoadMode::StartUp);
-  }
-  // `typed`, then Alt-S over the document's own name, replacing the file
-  // that is there.
-  void save_over(std::string typed = "") {
-    h.run(typed + (dir.exists(h.ed.DocumentName.str()) ? "<A-s><Enter>y" : "<A-s><Enter>"));
-  }
-
-  TempDir dir;
-  Harness h;
-};
+using Editing = test::FileEditing;
 
 // Bytes 0x01-0xFF that are no line end, page break or end-of-file byte,
 // in lines: no UTF-8 at all.

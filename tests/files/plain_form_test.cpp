@@ -5,34 +5,24 @@
 
 #include <string>
 
-#include "files/load_file.hpp"
-#include "support/harness.hpp"
-#include "support/temp_dir.hpp"
+#include "support/file_editing.hpp"
 
 namespace quillora {
 namespace {
 
-using test::Harness;
-using test::TempDir;
 using Reading = FormatChoice::Reading;
 
 const FormatChoice Utf8Locale{Reading::Auto, std::nullopt, true};
 const FormatChoice CLocale{Reading::Auto, std::nullopt, false};
 
-struct Editing {
-  explicit Editing(const FormatChoice& choice) {
-    h.ed.format_choice = choice;
-    h.ed.document_format = new_document_format(choice);
-    h.start_editing();
-  }
-  // Loads the file as start-up does: a question would end the keys (none
-  // are queued) and fail the test.
+// Loads `bytes` as a file at start-up: a question would end the keys (none
+// are queued) and fail the test.
+struct Editing : test::FileEditing {
+  using FileEditing::FileEditing;
   void load(const std::string& bytes) {
     dir.write("in.txt", bytes);
-    h.ed.DocumentName.assign("in.txt");
-    load_file(h.ed, LoadMode::StartUp);
+    FileEditing::load("in.txt");
   }
-  void save_over(std::string typed = "") { h.run(typed + "<A-s><Enter>y"); }
   std::string saved() const { return dir.read("in.txt").value_or("(no file)"); }
   bool asked_for_hyphen() const {
     for (int r = 0; r < 3; ++r) {
@@ -40,9 +30,6 @@ struct Editing {
     }
     return false;
   }
-
-  TempDir dir;
-  Harness h;
 };
 
 std::string repeated(const std::string& text, int times) {
