@@ -51,9 +51,9 @@ void DirectoryView::open(int drive) {
                 now.year % 100, now.hour, now.minute, now.second);
   write_reversed(0, 0, text);
   write_reversed(0, 30, "Directory " + ed_.DirectoryPattern.str());
-  write_reversed(1, 0, "Free memory: " + std::to_string(ed_.pool.free_bytes()));
+  write_reversed(1, 0, "Free memory: " + std::to_string(ed_.doc.pool.free_bytes()));
   // How the document is saved: the encoding and line ends of its file.
-  write_reversed(1, 30, "Document: " + format_name(ed_.document_format));
+  write_reversed(1, 30, "Document: " + format_name(ed_.doc.format));
   draw_free_disk_space(drive);
   write_reversed(2, 0, Header);
 }

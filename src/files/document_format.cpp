@@ -86,7 +86,7 @@ class FileLoader {
         cut_length_(static_cast<std::size_t>(ed.WrapColumn - ed.LeftMargin + 1)),
         old_soft_breaks_(file.encoding() == Encoding::Cp437),
         read_from_(file.position()),
-        fill_ahead_(ed.pool, file.length() - std::min(file.length(), read_from_)) {
+        fill_ahead_(ed.doc.pool, file.length() - std::min(file.length(), read_from_)) {
     carried_.reserve(cut_length_ + 1);
   }
   ReadEnd run();
@@ -375,11 +375,11 @@ bool needs_blank_after(unsigned char last) {
 
 ReadEnd insert_file_elements(Editor& ed, TextReader& file) {
   // On the end mark the elements go in before it, and the cursor stays.
-  bool at_end = is_end_mark(ed, ed.CurrentNode);
-  if (at_end) ed.WordOffset = 0;
-  FileLoader loader(ed, file, at_end ? prev_node(ed, ed.EndMark) : ed.CurrentNode);
+  bool at_end = is_end_mark(ed, ed.cursor.node);
+  if (at_end) ed.cursor.offset = 0;
+  FileLoader loader(ed, file, at_end ? prev_node(ed, ed.doc.end_mark) : ed.cursor.node);
   ReadEnd end = loader.run();
-  if (!at_end) ed.CurrentNode = loader.last();
+  if (!at_end) ed.cursor.node = loader.last();
   return end;
 }
 
@@ -403,7 +403,7 @@ NodeRef copy_printable_elements(const ChainWalk& chain, NodeRef n, TextWriter::R
 // through the file.
 WriteFailure write_document(const Editor& ed, TextWriter& file) {
   const ChainWalk chain(ed);
-  NodeRef n = ed.HeadNode;
+  NodeRef n = ed.doc.head;
   for (;;) {
     bool at_end = false;
     bool hard_return = false;

@@ -26,7 +26,7 @@ const FormatChoice Cp437InUtf8Locale{Reading::Cp437, std::nullopt, true};
 struct Editing {
   explicit Editing(const FormatChoice& choice) {
     h.ed.format_choice = choice;
-    h.ed.document_format = new_document_format(choice);
+    h.ed.doc.format = new_document_format(choice);
     h.start_editing();
   }
   void load(const std::string& name) {
@@ -101,7 +101,7 @@ TEST(FileEncoding, BreakMarkersInUtf8) {
   TextReader reader;
   e.h.disk.open_reader(e.h.disk.resolve("in.txt"), reader);
   reader.read_as(Encoding::Utf8);
-  e.h.ed.CurrentNode = e.h.ed.HeadNode;
+  e.h.ed.cursor.node = e.h.ed.doc.head;
   insert_file_elements(e.h.ed, reader);
   EXPECT_EQ(e.h.chain(), "soft [soft] hyphen [hyph] ated [_] \xC4 [_] \xF9 [_] [ret]");
 
