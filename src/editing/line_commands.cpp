@@ -50,7 +50,7 @@ bool split_word_for_new_page(Editor& ed) {
   return true;
 }
 
-// Put CurrentNode on the element after which the page break goes. Returns
+// Put cursor.node on the element after which the page break goes. Returns
 // whether the cursor was at the start of its line (the break goes after
 // the line before).
 bool find_page_end(Editor& ed) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int TextRows = LastTextRow + 1;
 
-// Draw the cursor's line on CursorRow, or for a lone page-break line the
+// Draw the cursor's line on cursor.row, or for a lone page-break line the
 // separator row, after which the next line is line 1.
 void draw_line_or_separator(Editor& ed) {
   if (is_page_break(ed, ed.cursor.node)) {

@@ -14,7 +14,7 @@ namespace {
 
 bool splits_word(Key k) { return k == key::Space || k == key::Tab || k == key::Enter; }
 
-// The separator typed goes after CurrentNode; the cursor ends on it
+// The separator typed goes after cursor.node; the cursor ends on it
 // (a blank) or on the break it made.
 void apply_separator_key(Editor& ed, Key k) {
   if (k == key::Space) {

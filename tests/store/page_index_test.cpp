@@ -14,7 +14,7 @@ namespace {
 
 using test::Harness;
 
-// The line of CurrentNode within its page, walking from the head of the
+// The line of cursor.node within its page, walking from the head of the
 // document: a page ends at a page break or after LinesPerPage lines.
 int line_by_walk(const Editor& ed, int lines_per_page) {
   NodeRef target = ed.cursor.node;
