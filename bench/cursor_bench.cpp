@@ -49,7 +49,7 @@ struct LargeDocument {
   }
 
   void add(int kind, const std::string& word = {}) {
-    ed.CurrentNode = ed.EndMark;
+    ed.cursor.node = ed.doc.end_mark;
     if (kind == Word) {
       insert_word_at_cursor(ed, word);
     } else {
@@ -70,16 +70,16 @@ struct Spot {
   int offset, row, col, line, page;
 
   static Spot of(const Editor& ed) {
-    return {ed.CurrentNode, ed.WordOffset, ed.CursorRow,
-            ed.CursorCol,   ed.LineNumber, ed.PageNumber};
+    return {ed.cursor.node, ed.cursor.offset, ed.cursor.row,
+            ed.cursor.col,   ed.cursor.line, ed.cursor.page};
   }
   void restore(Editor& ed) const {
-    ed.CurrentNode = node;
-    ed.WordOffset = offset;
-    ed.CursorRow = row;
-    ed.CursorCol = col;
-    ed.LineNumber = line;
-    ed.PageNumber = page;
+    ed.cursor.node = node;
+    ed.cursor.offset = offset;
+    ed.cursor.row = row;
+    ed.cursor.col = col;
+    ed.cursor.line = line;
+    ed.cursor.page = page;
   }
 };
 
@@ -123,10 +123,10 @@ void UpAcrossAPageEnd(benchmark::State& state) {
 // A return added at the top of the document and taken away again: every
 // line after it moved twice.
 void edit_at_the_top(Editor& ed) {
-  NodeRef first = next_node(ed, ed.HeadNode);
-  ed.CurrentNode = first;
+  NodeRef first = next_node(ed, ed.doc.head);
+  ed.cursor.node = first;
   insert_separator_at_cursor(ed, HardReturn);
-  remove_and_go_to(ed, ed.CurrentNode, first);
+  remove_and_go_to(ed, ed.cursor.node, first);
 }
 
 void UpAcrossAPageEndAfterAnEdit(benchmark::State& state) {

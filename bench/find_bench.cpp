@@ -59,7 +59,7 @@ struct TextDocument {
   }
 
   void add(int kind, const std::string& word) {
-    ed.CurrentNode = ed.EndMark;
+    ed.cursor.node = ed.doc.end_mark;
     if (kind == Word) {
       insert_word_at_cursor(ed, word);
     } else {

@@ -27,7 +27,7 @@ void draw_block_menu(Editor& ed) {
   write_at(s, w, 1, 20, "Copy", Rest::Keep);
   write_at(s, w, 1, 29, "Delete", Rest::Keep);
   write_at(s, w, 1, 40, "Move", Rest::Keep);
-  place_cursor(s, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  place_cursor(s, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
 }
 
 // An extended key counts by its scan code, in the range of typed
@@ -58,7 +58,7 @@ void home_then(Editor& ed, const BlockAnchor& anchor) {
 }
 
 bool still_in_anchor_element(Editor& ed, const BlockAnchor& anchor) {
-  if (ed.CurrentNode != anchor.node) return false;
+  if (ed.cursor.node != anchor.node) return false;
   sound(ed.platform, RefusalTone);
   return true;
 }
@@ -69,10 +69,10 @@ Next delete_then(Editor& ed, const BlockAnchor& anchor, bool is_move) {
     draw_block_menu(ed);
     return Next::ReadKey;
   }
-  ed.CursorCol = anchor.col;
-  ed.PageNumber = anchor.page;
-  ed.LineNumber = anchor.line;
-  ed.CursorRow = anchor.row;
+  ed.cursor.col = anchor.col;
+  ed.cursor.page = anchor.page;
+  ed.cursor.line = anchor.line;
+  ed.cursor.row = anchor.row;
   return Next::End;
 }
 
@@ -82,7 +82,7 @@ Next copy_block(Editor& ed, const BlockAnchor& anchor) {
 }
 
 Next delete_block(Editor& ed, const BlockAnchor& anchor) {
-  if (ed.CurrentNode == anchor.node && ed.WordOffset == anchor.offset) return Next::ReadKey;
+  if (ed.cursor.node == anchor.node && ed.cursor.offset == anchor.offset) return Next::ReadKey;
   return delete_then(ed, anchor, false);
 }
 

@@ -45,8 +45,8 @@ struct Removal {
 };
 
 Removal plan_removal(const Editor& ed, NodeRef anchor, int anchor_offset) {
-  NodeRef end = ed.CurrentNode;
-  int end_offset = ed.WordOffset;
+  NodeRef end = ed.cursor.node;
+  int end_offset = ed.cursor.offset;
   std::string_view end_text = node_text(ed, end);
   Removal r;
   r.first = anchor;
@@ -72,25 +72,25 @@ Removal plan_removal(const Editor& ed, NodeRef anchor, int anchor_offset) {
 // there is no memory for them. The cursor ends on the word holding the
 // back part, at its start.
 bool insert_kept_words(Editor& ed, const Removal& r, NodeRef& cursor, int& offset) {
-  ed.CurrentNode = prev_node(ed, r.first);
+  ed.cursor.node = prev_node(ed, r.first);
   bool joined = r.front.size() + r.back.size() <= MaxWordLength;
   if (joined) {
     std::string word = r.front + r.back;
     if (word.empty()) return true;
     if (!insert_word_at_cursor(ed, word)) return false;
     if (!r.back.empty()) {
-      cursor = ed.CurrentNode;
+      cursor = ed.cursor.node;
       offset = static_cast<int>(r.front.size());
     }
     return true;
   }
   if (!insert_word_at_cursor(ed, r.front)) return false;
-  NodeRef front = ed.CurrentNode;
+  NodeRef front = ed.cursor.node;
   if (!insert_word_at_cursor(ed, r.back)) {
     remove_and_go_to(ed, front, prev_node(ed, front));
     return false;
   }
-  cursor = ed.CurrentNode;
+  cursor = ed.cursor.node;
   offset = 0;
   return true;
 }
@@ -112,17 +112,17 @@ bool block_delete(Editor& ed, NodeRef anchor, int anchor_offset, bool is_move) {
   write(ed.screen, ed.layout.menu_window, "Please wait");
   sync_cursor(ed.screen, ed.layout.menu_window);
 
-  NodeRef end = ed.CurrentNode;
+  NodeRef end = ed.cursor.node;
   Removal r = plan_removal(ed, anchor, anchor_offset);
   NodeRef cursor = r.after;
   int offset = 0;
   if (!insert_kept_words(ed, r, cursor, offset)) {
-    ed.CurrentNode = end;
+    ed.cursor.node = end;
     return false;
   }
   remove_elements(ed, r.first, r.last);
-  ed.CurrentNode = cursor;
-  ed.WordOffset = offset;
+  ed.cursor.node = cursor;
+  ed.cursor.offset = offset;
   return true;
 }
 

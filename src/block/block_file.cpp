@@ -31,7 +31,7 @@ std::string_view blank_keeping_text(const Editor& ed, NodeRef before) {
 }  // namespace
 
 bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_offset) {
-  NodeRef end = ed.CurrentNode;
+  NodeRef end = ed.cursor.node;
   NodeRef n = anchor;
   // Whether the line being written holds anything yet.
   bool line_started = false;
@@ -50,9 +50,9 @@ bool write_block(const Editor& ed, TextWriter& file, NodeRef anchor, int anchor_
     line_started = !is_line_break(ed, n);
     if (!line_started && !file.write("\n")) return false;
   }
-  if (n == end && ed.WordOffset > 0) {
+  if (n == end && ed.cursor.offset > 0) {
     std::string_view text = node_text(ed, end);
-    if (!file.write(text.substr(0, std::min<std::size_t>(ed.WordOffset, text.size())))) {
+    if (!file.write(text.substr(0, std::min<std::size_t>(ed.cursor.offset, text.size())))) {
       return false;
     }
     line_started = true;
@@ -71,7 +71,7 @@ BlockSave block_save(Editor& ed, NodeRef anchor, int anchor_offset) {
   TextWriter file = ed.disk.open_writer(ed.disk.resolve(name));
   // A block file ends its lines with CR LF whatever the document does; its
   // characters are the document's.
-  file.set_format({ed.document_format.encoding, LineEnds::CrLf});
+  file.set_format({ed.doc.format.encoding, LineEnds::CrLf});
   open_prompt(ed);
   if (anchor_offset > 0) {
     write(ed.screen, ed.layout.menu_window, "Please wait");

@@ -32,16 +32,16 @@ void paint(Editor& ed, int row, int from, int to, bool marked) {
 }
 
 bool anchor_on_cursor_line(Editor& ed, const BlockAnchor& anchor) {
-  NodeRef from = ed.CurrentNode;
-  int offset = ed.WordOffset;
+  NodeRef from = ed.cursor.node;
+  int offset = ed.cursor.offset;
   go_to_line_start(ed);
   bool found = false;
-  for (NodeRef n = ed.CurrentNode; n != NoNode && !found; n = next_node(ed, n)) {
+  for (NodeRef n = ed.cursor.node; n != NoNode && !found; n = next_node(ed, n)) {
     found = n == anchor.node;
     if (is_line_break(ed, n) || is_end_mark(ed, n)) break;
   }
-  ed.CurrentNode = from;
-  ed.WordOffset = offset;
+  ed.cursor.node = from;
+  ed.cursor.offset = offset;
   return found;
 }
 
@@ -54,13 +54,13 @@ int block_start_column(Editor& ed, const BlockAnchor& anchor) {
 // cursor, and nothing after.
 void paint_cursor_row(Editor& ed, const BlockAnchor& anchor) {
   int start = block_start_column(ed, anchor);
-  paint(ed, ed.CursorRow, 0, start, false);
-  paint(ed, ed.CursorRow, start, ed.CursorCol, true);
-  paint(ed, ed.CursorRow, std::max(start, ed.CursorCol), RowCells, false);
+  paint(ed, ed.cursor.row, 0, start, false);
+  paint(ed, ed.cursor.row, start, ed.cursor.col, true);
+  paint(ed, ed.cursor.row, std::max(start, ed.cursor.col), RowCells, false);
 }
 
 void mark_rest_of_line(Editor& ed) {
-  paint(ed, ed.CursorRow, ed.CursorCol, line_end_column(ed), true);
+  paint(ed, ed.cursor.row, ed.cursor.col, line_end_column(ed), true);
 }
 
 // Down a line, marking the rest of the old one; false on the last line.
@@ -75,14 +75,14 @@ bool step_down(Editor& ed, const BlockAnchor& anchor) {
 // Back to the line's start; false when the walk stopped at the anchor.
 bool back_to_line_start(Editor& ed, const BlockAnchor& anchor) {
   bool stopped = false;
-  while (ed.CursorCol > ed.LeftMargin) {
+  while (ed.cursor.col > ed.LeftMargin) {
     if (cursor_at_anchor(ed, anchor)) {
       stopped = true;
       break;
     }
-    int col = ed.CursorCol;
+    int col = ed.cursor.col;
     cursor_left(ed);
-    if (ed.CursorCol == col) break;
+    if (ed.cursor.col == col) break;
   }
   paint_cursor_row(ed, anchor);
   if (stopped) ed.platform.bell();
@@ -94,15 +94,15 @@ bool back_to_line_start(Editor& ed, const BlockAnchor& anchor) {
 // cursor can't go on up.
 bool up_from_line_start(Editor& ed, const BlockAnchor& anchor) {
   if (at_document_top(ed)) return false;
-  int row = ed.CursorRow, line = ed.LineNumber, page = ed.PageNumber;
+  int row = ed.cursor.row, line = ed.cursor.line, page = ed.cursor.page;
   cursor_up(ed);
-  if (ed.CursorRow == row && ed.LineNumber == line && ed.PageNumber == page) return false;
-  bool before_anchor = anchor_on_cursor_line(ed, anchor) && ed.CursorCol < anchor.col;
+  if (ed.cursor.row == row && ed.cursor.line == line && ed.cursor.page == page) return false;
+  bool before_anchor = anchor_on_cursor_line(ed, anchor) && ed.cursor.col < anchor.col;
   if (before_anchor) {
-    ed.CurrentNode = anchor.node;
-    ed.WordOffset = anchor.offset;
-    ed.CursorCol = anchor.col;
-    place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+    ed.cursor.node = anchor.node;
+    ed.cursor.offset = anchor.offset;
+    ed.cursor.col = anchor.col;
+    place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
     show_status(ed, false);
     ed.platform.bell();
   }
@@ -113,12 +113,12 @@ bool up_from_line_start(Editor& ed, const BlockAnchor& anchor) {
 }  // namespace
 
 BlockAnchor anchor_at_cursor(const Editor& ed) {
-  return BlockAnchor{ed.CurrentNode, ed.WordOffset, ed.CursorCol,
-                     ed.CursorRow,   ed.LineNumber, ed.PageNumber};
+  return BlockAnchor{ed.cursor.node, ed.cursor.offset, ed.cursor.col,
+                     ed.cursor.row,   ed.cursor.line, ed.cursor.page};
 }
 
 bool cursor_at_anchor(const Editor& ed, const BlockAnchor& anchor) {
-  return ed.CurrentNode == anchor.node && ed.WordOffset <= anchor.offset;
+  return ed.cursor.node == anchor.node && ed.cursor.offset <= anchor.offset;
 }
 
 void show_marked_line(Editor& ed, const BlockAnchor& anchor) {
@@ -132,12 +132,12 @@ void mark_right(Editor& ed, const BlockAnchor& anchor) {
 }
 
 void mark_to_line_end(Editor& ed, const BlockAnchor& anchor) {
-  NodeRef n = ed.CurrentNode;
+  NodeRef n = ed.cursor.node;
   while (!is_line_break(ed, n) && !is_end_mark(ed, n)) {
-    int offset = ed.WordOffset;
+    int offset = ed.cursor.offset;
     cursor_right(ed, false);
-    if (ed.CurrentNode == n && ed.WordOffset == offset) break;
-    n = ed.CurrentNode;
+    if (ed.cursor.node == n && ed.cursor.offset == offset) break;
+    n = ed.cursor.node;
   }
   paint_cursor_row(ed, anchor);
 }
@@ -150,8 +150,8 @@ void mark_down(Editor& ed, const BlockAnchor& anchor) {
 // already: line by line, so that the marks scroll with the text.
 void mark_to_screen_bottom(Editor& ed, const BlockAnchor& anchor) {
   if (is_last_line(ed)) return;
-  bool at_bottom = ed.CursorRow >= LastTextRow;
-  for (int steps = 0; at_bottom ? steps < TextRows : ed.CursorRow < LastTextRow; ++steps) {
+  bool at_bottom = ed.cursor.row >= LastTextRow;
+  for (int steps = 0; at_bottom ? steps < TextRows : ed.cursor.row < LastTextRow; ++steps) {
     if (!step_down(ed, anchor)) break;
   }
   line_start(ed);
@@ -187,9 +187,9 @@ void unmark_to_screen_top(Editor& ed, const BlockAnchor& anchor) {
     return;
   }
   if (!back_to_line_start(ed, anchor)) return;
-  if (ed.LineNumber == 1 && ed.PageNumber == 1) return;
-  bool at_top = ed.CursorRow == 0;
-  for (int steps = 0; at_top ? steps < TextRows : ed.CursorRow > 0; ++steps) {
+  if (ed.cursor.line == 1 && ed.cursor.page == 1) return;
+  bool at_top = ed.cursor.row == 0;
+  for (int steps = 0; at_top ? steps < TextRows : ed.cursor.row > 0; ++steps) {
     if (!up_from_line_start(ed, anchor)) break;
   }
 }

@@ -10,7 +10,7 @@ namespace quillora {
 namespace {
 
 void show_hyphen(Editor& ed, int col) {
-  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, col, "-", Rest::Keep);
+  write_at(ed.screen, ed.layout.text_window, ed.cursor.row, col, "-", Rest::Keep);
   window_cursor_left(ed.screen, ed.layout.text_window);
 }
 
@@ -19,8 +19,8 @@ void move_hyphen_left(Editor& ed) {
   delete_cell(ed.screen, w);
   window_cursor_left(ed.screen, w);
   insert_cell(ed.screen, w);
-  show_hyphen(ed, ed.CursorCol - 1);
-  ed.CursorCol -= 1;
+  show_hyphen(ed, ed.cursor.col - 1);
+  ed.cursor.col -= 1;
 }
 
 void move_hyphen_right(Editor& ed) {
@@ -28,8 +28,8 @@ void move_hyphen_right(Editor& ed) {
   delete_cell(ed.screen, w);
   window_cursor_right(ed.screen, w);
   insert_cell(ed.screen, w);
-  show_hyphen(ed, ed.CursorCol + 1);
-  ed.CursorCol += 1;
+  show_hyphen(ed, ed.cursor.col + 1);
+  ed.cursor.col += 1;
 }
 
 }  // namespace
@@ -45,34 +45,34 @@ int hyphen_prompt(Editor& ed, int length) {
   write(ed.screen, ed.layout.menu_window, "Position hyphen and then press ESC");
   set_colour(ed.layout.menu_window, ed.layout.text_colour);
 
-  int split = length - (ed.CursorCol - ed.RightMargin);
+  int split = length - (ed.cursor.col - ed.RightMargin);
   split = std::clamp(split, 0, std::max(length - 1, 0));
-  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.RightMargin);
-  ed.CursorCol = ed.RightMargin;
+  place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.RightMargin);
+  ed.cursor.col = ed.RightMargin;
   insert_cell(ed.screen, ed.layout.text_window);
-  show_hyphen(ed, ed.CursorCol);
+  show_hyphen(ed, ed.cursor.col);
 
   for (;;) {
     show_status(ed, false);
     std::optional<Key> k = key_unless_ending([&ed] { return read_key(ed); });
     if (!k || k == key::Esc) break;
-    if (*k == scan::Left && ed.CursorCol > ed.WrapColumn && split > 1) {
+    if (*k == scan::Left && ed.cursor.col > ed.WrapColumn && split > 1) {
       --split;
       move_hyphen_left(ed);
-    } else if (*k == scan::Right && ed.CursorCol < ed.RightMargin &&
+    } else if (*k == scan::Right && ed.cursor.col < ed.RightMargin &&
                split < length - 1) {
       ++split;
       move_hyphen_right(ed);
     }
   }
   window_cursor_right(ed.screen, ed.layout.text_window);
-  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol + 1, "  ");
+  write_at(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col + 1, "  ");
   return split;
 }
 
 int ask_hyphen_position(Editor& ed, const HyphenRequest& request, std::string_view row) {
-  ed.CursorCol = request.end_col;
-  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, 0, row);
+  ed.cursor.col = request.end_col;
+  write_at(ed.screen, ed.layout.text_window, ed.cursor.row, 0, row);
   return hyphen_prompt(ed, static_cast<int>(request.word.size()));
 }
 

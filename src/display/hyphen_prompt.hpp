@@ -10,7 +10,7 @@
 namespace quillora {
 
 // Shows the hyphen at the right margin over a word of `length` characters
-// ending at CursorCol, and lets the user move it. Returns the split index:
+// ending at cursor.col, and lets the user move it. Returns the split index:
 // how many characters go before the hyphen.
 int hyphen_prompt(Editor& ed, int length);
 // The hyphen question of a re-flow: `row` (the line as far as the right

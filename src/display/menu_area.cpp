@@ -11,8 +11,8 @@ namespace quillora {
 namespace {
 
 std::string status_fields(const Editor& ed, const char* gap) {
-  return "Page " + std::to_string(ed.PageNumber) + gap + "Line " + std::to_string(ed.LineNumber) +
-         gap + "Col " + std::to_string(ed.CursorCol + 1);
+  return "Page " + std::to_string(ed.cursor.page) + gap + "Line " + std::to_string(ed.cursor.line) +
+         gap + "Col " + std::to_string(ed.cursor.col + 1);
 }
 
 // The status fields as they fit in the row.
@@ -103,11 +103,11 @@ void show_status(Editor& ed, bool check) {
   write_at(ed.screen, ed.layout.menu_window, StatusRow, col, text);
   set_colour(ed.layout.menu_window, ed.layout.text_colour);
   ed.screen.cursor.visible = true;
-  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
 }
 
 void show_free_memory(Editor& ed) {
-  std::string text = std::to_string(ed.pool.free_bytes()) + " free ";
+  std::string text = std::to_string(ed.doc.pool.free_bytes()) + " free ";
   write_at(ed.screen, ed.layout.menu_window, StatusRow, FreeMemoryCol, text, Rest::Keep);
 }
 
@@ -129,7 +129,7 @@ void show_notice(Editor& ed, std::string_view text) {
   write_at(ed.screen, w, NoticeRow, 0, "");
   write_at(ed.screen, w, NoticeRow, NoticeColumn, text);
   set_colour(w, ed.layout.text_colour);
-  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
 }
 
 }  // namespace quillora

@@ -10,7 +10,7 @@ namespace quillora {
 namespace {
 
 void draw_row(Editor& ed, const LineReflow& flow) {
-  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, 0, flow.row());
+  write_at(ed.screen, ed.layout.text_window, ed.cursor.row, 0, flow.row());
 }
 
 // After a hyphen question the status line shows the cursor's place again;
@@ -29,7 +29,7 @@ void draw_reflowed(Editor& ed, const LineReflow& flow, ReflowEnd end) {
       break;
     default: draw_row(ed, flow); break;
   }
-  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
 }
 
 void ask_in_window(Editor& ed, LineReflow& flow) {

@@ -5,15 +5,15 @@
 namespace quillora {
 
 bool at_document_top(const Editor& ed) {
-  return ed.LineNumber == 1 && ed.PageNumber == 1;
+  return ed.cursor.line == 1 && ed.cursor.page == 1;
 }
 
 bool on_first_element(const Editor& ed) {
-  return is_head(ed, prev_node(ed, ed.CurrentNode));
+  return is_head(ed, prev_node(ed, ed.cursor.node));
 }
 
 bool follows_page_break(const Editor& ed) {
-  return is_page_break(ed, prev_node(ed, ed.CurrentNode));
+  return is_page_break(ed, prev_node(ed, ed.cursor.node));
 }
 
 bool page_break_after_text(const Editor& ed, NodeRef n) {

@@ -17,7 +17,7 @@ void take_word_without(Editor& ed, int position);
 // The characters before `position` go.
 void drop_front(Editor& ed, int position);
 
-// CurrentNode (a Word) takes the text in EditLine, which is then cleared,
+// cursor.node (a Word) takes the text in EditLine, which is then cleared,
 // or goes when EditLine is empty. When memory runs out the word keeps its
 // text (the user has been told) and EditLine its own.
 void commit_edit_line(Editor& ed);

@@ -12,33 +12,33 @@ namespace quillora {
 namespace {
 
 void step_back(Editor& ed) {
-  NodeRef before = prev_node(ed, ed.CurrentNode);
-  if (before != NoNode) ed.CurrentNode = before;
+  NodeRef before = prev_node(ed, ed.cursor.node);
+  if (before != NoNode) ed.cursor.node = before;
 }
 
 // Past the wrap column a blank ends the line.
 void blank_ends_line(Editor& ed) {
-  NodeRef n = ed.CurrentNode;
+  NodeRef n = ed.cursor.node;
   if (is_soft_break(ed, n) || is_hard_return(ed, n)) {
     step_back(ed);
     insert_separator_at_cursor(ed, Blank);
-    ed.CurrentNode = next_node(ed, ed.CurrentNode);
-    if (is_hard_return(ed, ed.CurrentNode) && prev_node(ed, ed.CurrentNode) != NoNode) {
+    ed.cursor.node = next_node(ed, ed.cursor.node);
+    if (is_hard_return(ed, ed.cursor.node) && prev_node(ed, ed.cursor.node) != NoNode) {
       // The blank is stored before the break, which stands for none.
       step_back(ed);
       insert_soft_break_at_cursor(ed, 0);
-      ed.CurrentNode = next_node(ed, ed.CurrentNode);
+      ed.cursor.node = next_node(ed, ed.cursor.node);
     } else {
       step_forward_unless_at_end(ed);
     }
     open_row_below(ed);
   } else {
-    write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, " ");
+    write_at(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col, " ");
     open_row_below(ed);
     insert_separator_at_cursor(ed, SoftBreak);
     step_forward_unless_at_end(ed);
   }
-  new_screen_line(ed);
+  ed.cursor.to_next_row();
   page_check(ed);
   keep_cursor_in_window(ed);
 }
@@ -46,7 +46,7 @@ void blank_ends_line(Editor& ed) {
 }  // namespace
 
 void enter_blank(Editor& ed) {
-  if (ed.CursorCol > ed.WrapColumn) {
+  if (ed.cursor.col > ed.WrapColumn) {
     blank_ends_line(ed);
     return;
   }
@@ -55,7 +55,7 @@ void enter_blank(Editor& ed) {
 }
 
 void enter_tab(Editor& ed) {
-  if (ed.CursorCol > ed.WrapColumn) {
+  if (ed.cursor.col > ed.WrapColumn) {
     // Past the wrap column (only typing at the document's end gets there)
     // the tab starts the next line. The chain takes the wrap as a blank
     // there would, so the word before and the next word typed stay two
@@ -64,7 +64,7 @@ void enter_tab(Editor& ed) {
     if (!reserve_room(ed, {NodeBytes, 2, NodeBytes, 2})) return;
     open_row_below(ed);
     insert_soft_break_at_cursor(ed, 0);
-    new_screen_line(ed);
+    ed.cursor.to_next_row();
   }
   insert_separator_at_cursor(ed, TabMark);
   show_status(ed, false);
@@ -74,7 +74,7 @@ void enter_return(Editor& ed) {
   open_row_below(ed);
   insert_separator_at_cursor(ed, HardReturn);
   render_line(ed);
-  new_screen_line(ed);
+  ed.cursor.to_next_row();
   show_status(ed, true);
 }
 

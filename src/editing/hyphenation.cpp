@@ -12,7 +12,7 @@
 namespace quillora {
 
 int hyphenate_typed_word(Editor& ed, int length) {
-  if (ed.CursorCol <= ed.RightMargin) return length;
+  if (ed.cursor.col <= ed.RightMargin) return length;
   int split = hyphen_prompt(ed, length);
   // While a word is typed inside the document the cursor may stand before
   // its end, so the rest runs to the end of the text, not only to the cursor.
@@ -27,7 +27,7 @@ int hyphenate_typed_word(Editor& ed, int length) {
     return length;
   }
   insert_edit_line(ed);
-  new_screen_line(ed);
+  ed.cursor.to_next_row();
   page_check(ed);
   keep_cursor_in_window(ed);
   insert_separator_at_cursor(ed, HyphenBreak);
@@ -35,8 +35,8 @@ int hyphenate_typed_word(Editor& ed, int length) {
   // The cursor stands where it stood in the word: after the typed part.
   int typed_rest = length - split;
   ed.EditLine.assign(rest);
-  ed.CursorCol = ed.LeftMargin + typed_rest;
-  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.LeftMargin, ed.EditLine.view());
+  ed.cursor.col = ed.LeftMargin + typed_rest;
+  write_at(ed.screen, ed.layout.text_window, ed.cursor.row, ed.LeftMargin, ed.EditLine.view());
   redraw_menu(ed);
   ed.LastKey = Key::character(1);
   return typed_rest;

@@ -40,15 +40,14 @@ bool store(Editor& ed, const EditSession& s) {
 // The cursor after a break at the right margin stands after the typed part
 // of the word: inside the rest of it, or on what follows.
 void place_after_break(Editor& ed) {
-  int offset = ed.CursorCol - ed.LeftMargin;
-  NodeRef n = ed.CurrentNode;
+  int offset = ed.cursor.col - ed.LeftMargin;
+  NodeRef n = ed.cursor.node;
   if (!is_word(ed, n)) {
-    ed.WordOffset = 0;
+    ed.cursor.offset = 0;
   } else if (offset < static_cast<int>(node_text(ed, n).size())) {
-    ed.WordOffset = offset;
+    ed.cursor.offset = offset;
   } else {
-    ed.CurrentNode = next_node(ed, n);
-    ed.WordOffset = 0;
+    ed.cursor.to_element(next_node(ed, n));
   }
 }
 
@@ -59,8 +58,8 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
     finish_editing(ed);
     return;
   }
-  if (s.after_word) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
-  ed.EditLine.assign(node_text(ed, ed.CurrentNode));
+  if (s.after_word) ed.cursor.node = prev_node(ed, ed.cursor.node);
+  ed.EditLine.assign(node_text(ed, ed.cursor.node));
   int word_length = static_cast<int>(ed.EditLine.length());
   // The word leaves the chain until its parts are stored: without room for
   // them it stays whole where it is, and the cursor goes to the line start.
@@ -68,25 +67,25 @@ void break_at_right_margin(Editor& ed, EditSession& s) {
   if (!reserve_room(ed, {NodeBytes, room, NodeBytes, 2, NodeBytes, room})) {
     ed.EditLine.clear();
     go_to_line_start(ed);
-    ed.WordOffset = 0;
-    ed.CursorCol = ed.LeftMargin;
+    ed.cursor.offset = 0;
+    ed.cursor.col = ed.LeftMargin;
     finish_editing(ed);
     return;
   }
   // The parts go where the word was, also after the break that starts its
   // line: put before that break they would join the line above.
-  NodeRef before = prev_node(ed, ed.CurrentNode);
-  remove_element(ed, ed.CurrentNode);
-  ed.CurrentNode = before;
+  NodeRef before = prev_node(ed, ed.cursor.node);
+  remove_element(ed, ed.cursor.node);
+  ed.cursor.node = before;
   open_row_below(ed);
   s.at_start = true;
   s.position = hyphenate_typed_word(ed, s.after_word ? word_length : s.position);
-  s.start_col = ed.CursorCol - s.position;
-  ed.CurrentNode = next_node(ed, ed.CurrentNode);
-  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  s.start_col = ed.cursor.col - s.position;
+  ed.cursor.node = next_node(ed, ed.cursor.node);
+  place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
   ed.LastKey = Key();
   s.key = Key();
-  if (is_end_mark(ed, ed.CurrentNode)) {
+  if (is_end_mark(ed, ed.cursor.node)) {
     insert_edit_line(ed);
   } else {
     store(ed, s);
@@ -113,9 +112,9 @@ Outcome type_character(Editor& ed, EditSession& s) {
   char text[2] = {static_cast<char>(s.key.char_code()), 0};
   write(ed.screen, w, text, Rest::Keep);
   ed.screen.cursor.visible = true;
-  ed.CursorCol += 1;
-  ed.WordOffset += 1;
-  if (ed.CursorCol <= ed.RightMargin) {
+  ed.cursor.col += 1;
+  ed.cursor.offset += 1;
+  if (ed.cursor.col <= ed.RightMargin) {
     show_status(ed, false);
     return Outcome::Continue;
   }
@@ -131,7 +130,7 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     window_cursor_left(ed.screen, ed.layout.text_window);
     ed.screen.cursor.visible = false;
     delete_cell(ed.screen, ed.layout.text_window);
-    ed.CursorCol -= 1;
+    ed.cursor.col -= 1;
     show_status(ed, false);
     return Outcome::Continue;
   }
@@ -143,20 +142,20 @@ Outcome handle_key(Editor& ed, EditSession& s) {
     // that followed, where an offset into the word means nothing. Letters
     // typed before a break became a word of their own: the cursor stands
     // after it, on the break, which is what Del takes.
-    NodeRef n = ed.CurrentNode;
+    NodeRef n = ed.cursor.node;
     if (is_word(ed, n) && s.position >= text_length(ed, n)) {
-      ed.CurrentNode = next_node(ed, n);
+      ed.cursor.node = next_node(ed, n);
       s.position = 0;
     }
-    ed.WordOffset = is_word(ed, ed.CurrentNode) ? s.position : 0;
+    ed.cursor.offset = is_word(ed, ed.cursor.node) ? s.position : 0;
     delete_key(ed, s.position);
     return Outcome::Return;
   }
   if (k == key::Space) {
-    write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol, " ", Rest::Keep);
-    ed.CursorCol += 1;
+    write_at(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col, " ", Rest::Keep);
+    ed.cursor.col += 1;
   } else if (k == key::Tab) {
-    if (ed.CursorCol > LastTabColumn) return Outcome::Continue;
+    if (ed.cursor.col > LastTabColumn) return Outcome::Continue;
     tab_move(ed, 1);
   } else if (k == key::Enter) {
     // ends the editing below
@@ -172,14 +171,14 @@ Outcome handle_key(Editor& ed, EditSession& s) {
 }
 
 EditEnd end_editing(Editor& ed, EditSession& s) {
-  ed.WordOffset = s.position;
+  ed.cursor.offset = s.position;
   Key k = s.key;
   bool separator_key = k == key::Space || k == key::Tab || k == key::Enter;
   bool stored = !ed.EditLine.empty() || separator_key;
   if (stored) store(ed, s);
   // A word replaced from inside: the command runs before the line is drawn.
   if (k.is_extended() && stored && !s.at_start) return EditEnd{k.scan(), true};
-  if (k == key::Space && ed.CursorCol > ed.WrapColumn && is_line_break(ed, ed.CurrentNode)) {
+  if (k == key::Space && ed.cursor.col > ed.WrapColumn && is_line_break(ed, ed.cursor.node)) {
     open_row_below(ed);
   }
   finish_editing(ed);
@@ -196,16 +195,16 @@ void finish_editing(Editor& ed) {
 
 EditEnd insert_editor(Editor& ed, int started_by_character) {
   ed.EditLine.clear();
-  NodeRef n = ed.CurrentNode;
+  NodeRef n = ed.cursor.node;
   NodeRef before = prev_node(ed, n);
   bool before_has_text = before != NoNode && !is_head(ed, before);
   EditSession s;
   s.after_word = (is_blank(ed, n) || is_tab(ed, n) || is_end_mark(ed, n) || is_line_break(ed, n)) &&
                  before_has_text;
-  s.at_start = (is_line_break(ed, n) && before != NoNode) || ed.WordOffset == 0;
-  if (ed.WordOffset > 0) ed.EditLine.assign(node_text(ed, n));
-  s.position = ed.WordOffset;
-  s.start_col = ed.CursorCol - ed.WordOffset;
+  s.at_start = (is_line_break(ed, n) && before != NoNode) || ed.cursor.offset == 0;
+  if (ed.cursor.offset > 0) ed.EditLine.assign(node_text(ed, n));
+  s.position = ed.cursor.offset;
+  s.start_col = ed.cursor.col - ed.cursor.offset;
   s.key = started_by_character != 0 ? ed.LastKey : Key(scan::Del);
 
   for (;;) {

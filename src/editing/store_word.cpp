@@ -14,13 +14,13 @@ namespace {
 
 bool splits_word(Key k) { return k == key::Space || k == key::Tab || k == key::Enter; }
 
-// The separator typed goes after CurrentNode; the cursor ends on it
+// The separator typed goes after cursor.node; the cursor ends on it
 // (a blank) or on the break it made.
 void apply_separator_key(Editor& ed, Key k) {
   if (k == key::Space) {
     enter_blank(ed);
-    NodeRef before = prev_node(ed, ed.CurrentNode);
-    if (before != NoNode) ed.CurrentNode = before;
+    NodeRef before = prev_node(ed, ed.cursor.node);
+    if (before != NoNode) ed.cursor.node = before;
   } else if (k == key::Enter) {
     enter_return(ed);
   } else if (k == key::Tab) {
@@ -40,8 +40,8 @@ bool room_to_store(Editor& ed, std::size_t first, std::size_t second) {
 // column is the one the editing started from, not one counted back.
 bool drop_typed(Editor& ed, int start_col) {
   ed.EditLine.clear();
-  ed.WordOffset = 0;
-  ed.CursorCol = std::max(ed.LeftMargin, start_col);
+  ed.cursor.offset = 0;
+  ed.cursor.col = std::max(ed.LeftMargin, start_col);
   return false;
 }
 
@@ -67,7 +67,7 @@ bool store_inside_word(Editor& ed, int position, int start_col, Key k) {
     ed.EditLine.assign(edited);
     drop_front(ed, position);
     insert_edit_line(ed);
-    ed.WordOffset = 0;
+    ed.cursor.offset = 0;
   }
   return true;
 }
@@ -76,12 +76,12 @@ bool store_inside_word(Editor& ed, int position, int start_col, Key k) {
 // word.
 bool store_after_word(Editor& ed, int position, int start_col, Key k) {
   std::size_t typed = ed.EditLine.length();
-  std::size_t before_length = node_text(ed, prev_node(ed, ed.CurrentNode)).size();
+  std::size_t before_length = node_text(ed, prev_node(ed, ed.cursor.node)).size();
   if (!room_to_store(ed, typed + before_length, typed)) return drop_typed(ed, start_col);
-  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  ed.cursor.node = prev_node(ed, ed.cursor.node);
   if (position > 0) {
-    std::string_view before = node_text(ed, ed.CurrentNode);
-    if (is_word(ed, ed.CurrentNode) && before.size() + ed.EditLine.length() <= MaxWordLength) {
+    std::string_view before = node_text(ed, ed.cursor.node);
+    if (is_word(ed, ed.cursor.node) && before.size() + ed.EditLine.length() <= MaxWordLength) {
       std::string joined(before);
       joined.append(ed.EditLine.view());
       ed.EditLine.assign(joined);
@@ -92,7 +92,7 @@ bool store_after_word(Editor& ed, int position, int start_col, Key k) {
   }
   apply_separator_key(ed, k);
   step_forward_unless_at_end(ed);
-  ed.WordOffset = 0;
+  ed.cursor.offset = 0;
   return true;
 }
 
@@ -100,19 +100,19 @@ bool store_after_word(Editor& ed, int position, int start_col, Key k) {
 // it: what was typed goes in front, or joins the word when no separator
 // was typed.
 bool store_at_word_start(Editor& ed, int position, int start_col, Key k) {
-  NodeRef n = ed.CurrentNode;
+  NodeRef n = ed.cursor.node;
   if (!room_to_store(ed, ed.EditLine.length() + node_text(ed, n).size(), 0)) {
     return drop_typed(ed, start_col);
   }
   if (splits_word(k)) {
-    ed.CurrentNode = prev_node(ed, n);
+    ed.cursor.node = prev_node(ed, n);
     if (position > 0) {
       ed.EditLine.truncate(static_cast<std::size_t>(position));
       insert_edit_line(ed);
     }
     apply_separator_key(ed, k);
     step_forward_unless_at_end(ed);
-    ed.WordOffset = 0;
+    ed.cursor.offset = 0;
     return true;
   }
   std::string_view word = node_text(ed, n);
@@ -120,7 +120,7 @@ bool store_at_word_start(Editor& ed, int position, int start_col, Key k) {
     ed.EditLine.append(word);
     commit_edit_line(ed);
   } else {
-    ed.CurrentNode = prev_node(ed, n);
+    ed.cursor.node = prev_node(ed, n);
     insert_edit_line(ed);
   }
   return true;

@@ -6,18 +6,18 @@
 namespace quillora {
 
 int append_typed_character(Editor& ed, int count, int ch) {
-  ed.CursorCol += 1;
+  ed.cursor.col += 1;
   ed.EditLine.put(static_cast<std::size_t>(count), static_cast<unsigned char>(ch));
   count += 1;
   char text[2] = {static_cast<char>(ch), 0};
-  write_at(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol - 1, text, Rest::Keep);
+  write_at(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col - 1, text, Rest::Keep);
   show_status(ed, false);
   return count;
 }
 
 int take_back_character(Editor& ed, int count) {
   Window& w = ed.layout.text_window;
-  place_cursor(ed.screen, w, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, w, ed.cursor.row, ed.cursor.col);
   count -= 1;
   // The pending word is exactly what is left: nothing of the taken-back
   // character stays in EditLine for the routines that look at it.
@@ -25,7 +25,7 @@ int take_back_character(Editor& ed, int count) {
   window_cursor_left(ed.screen, w);
   ed.screen.cursor.visible = false;
   delete_cell(ed.screen, w);
-  ed.CursorCol -= 1;
+  ed.cursor.col -= 1;
   show_status(ed, false);
   return count;
 }

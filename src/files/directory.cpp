@@ -60,7 +60,7 @@ void report_no_memory(Editor& ed, DirectoryTable& table) {
   read_key(ed);
   table.release();
   redisplay(ed);
-  place_cursor(ed.screen, ed.layout.text_window, ed.CursorRow, ed.CursorCol);
+  place_cursor(ed.screen, ed.layout.text_window, ed.cursor.row, ed.cursor.col);
   redraw_menu(ed);
 }
 

@@ -31,9 +31,9 @@ std::string_view text_at(const std::uint8_t* p) {
 }  // namespace
 
 bool DirectoryTable::add(const FoundFile& file) {
-  PoolRef block = ed_.pool.allocate(FullNameAt + file.full_name.size() + 1);
+  PoolRef block = ed_.doc.pool.allocate(FullNameAt + file.full_name.size() + 1);
   if (block == NoBlock) return false;
-  std::uint8_t* record = ed_.pool.data(block);
+  std::uint8_t* record = ed_.doc.pool.data(block);
   put(record, AttributeAt, file.attribute);
   put(record, TimeAt, file.time);
   put(record, DateAt, file.date);
@@ -58,31 +58,31 @@ void DirectoryTable::sort_by_name() {
 bool DirectoryTable::make_date_texts() {
   for (int i = 0; i < count_; ++i) {
     if (dates_[i] != NoBlock) continue;
-    const std::uint8_t* record = ed_.pool.data(entries_[i]);
+    const std::uint8_t* record = ed_.doc.pool.data(entries_[i]);
     auto date = get<std::uint16_t>(record, DateAt);
     auto time = get<std::uint16_t>(record, TimeAt);
     char text[24];
     std::snprintf(text, sizeof text, "%02d/%02d/%02d %02d:%02d", (date >> 5) & 0x0F, date & 0x1F,
                   80 + (date >> 9), time >> 11, (time >> 5) & 0x3F);
-    dates_[i] = ed_.pool.store_text(text);
+    dates_[i] = ed_.doc.pool.store_text(text);
     if (dates_[i] == NoBlock) return false;
   }
   return true;
 }
 
 void DirectoryTable::mark_deleted(int i) {
-  put(ed_.pool.data(entries_[i]), SizeAt, std::uint64_t{0});
+  put(ed_.doc.pool.data(entries_[i]), SizeAt, std::uint64_t{0});
   // Blanks over the whole text, so that no digit of the date stays.
   if (dates_[i] != NoBlock) {
-    std::uint8_t* text = ed_.pool.data(dates_[i]);
+    std::uint8_t* text = ed_.doc.pool.data(dates_[i]);
     std::memset(text, ' ', std::strlen(reinterpret_cast<const char*>(text)));
   }
 }
 
 void DirectoryTable::release() {
   for (int i = 0; i < count_; ++i) {
-    if (dates_[i] != NoBlock) ed_.pool.release(dates_[i], date_text(i).size() + 1);
-    ed_.pool.release(entries_[i], record_bytes(i));
+    if (dates_[i] != NoBlock) ed_.doc.pool.release(dates_[i], date_text(i).size() + 1);
+    ed_.doc.pool.release(entries_[i], record_bytes(i));
     entries_[i] = dates_[i] = NoBlock;
   }
   count_ = 0;
@@ -93,19 +93,19 @@ std::size_t DirectoryTable::record_bytes(int i) const {
 }
 
 std::string_view DirectoryTable::name(int i) const {
-  return text_at(ed_.pool.data(entries_[i]) + NameAt);
+  return text_at(ed_.doc.pool.data(entries_[i]) + NameAt);
 }
 
 std::string_view DirectoryTable::full_name(int i) const {
-  return text_at(ed_.pool.data(entries_[i]) + FullNameAt);
+  return text_at(ed_.doc.pool.data(entries_[i]) + FullNameAt);
 }
 
 std::uint64_t DirectoryTable::file_size(int i) const {
-  return get<std::uint64_t>(ed_.pool.data(entries_[i]), SizeAt);
+  return get<std::uint64_t>(ed_.doc.pool.data(entries_[i]), SizeAt);
 }
 
 std::string_view DirectoryTable::date_text(int i) const {
-  return dates_[i] == NoBlock ? std::string_view() : text_at(ed_.pool.data(dates_[i]));
+  return dates_[i] == NoBlock ? std::string_view() : text_at(ed_.doc.pool.data(dates_[i]));
 }
 
 }  // namespace quillora

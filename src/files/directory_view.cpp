@@ -51,11 +51,11 @@ void DirectoryView::open(int drive) {
                 now.year % 100, now.hour, now.minute, now.second);
   write_reversed(0, 0, text);
   write_reversed(0, 30, "Directory " + ed_.DirectoryPattern.str());
-  write_reversed(1, 0, "Free memory: " + std::to_string(ed_.pool.free_bytes()));
+  write_reversed(1, 0, "Free memory: " + std::to_string(ed_.doc.pool.free_bytes()));
   // How the document is saved: the encoding, line ends and form of its
   // file. The longest ("CP437, CR LF, marked") ends two columns before the
   // free disk space; the free memory ends by column 22.
-  write_reversed(1, 24, "Format: " + format_name(ed_.document_format));
+  write_reversed(1, 24, "Format: " + format_name(ed_.doc.format));
   draw_free_disk_space(drive);
   write_reversed(2, 0, Header);
 }

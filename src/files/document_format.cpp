@@ -93,10 +93,10 @@ class FileLoader {
         plain_(reading.form == DocumentForm::Plain),
         old_soft_breaks_(file.encoding() == Encoding::Cp437 && !plain_),
         usual_end_(!reading.keep_line_ends ? LineEndMark::Usual
-                   : ed.document_format.line_ends == LineEnds::Lf ? LineEndMark::Lf
+                   : ed.doc.format.line_ends == LineEnds::Lf ? LineEndMark::Lf
                                                                   : LineEndMark::CrLf),
         read_from_(file.position()),
-        fill_ahead_(ed.pool, file.length() - std::min(file.length(), read_from_)) {
+        fill_ahead_(ed.doc.pool, file.length() - std::min(file.length(), read_from_)) {
     carried_.reserve(cut_length_ + 1);
   }
   ReadEnd run();
@@ -436,11 +436,11 @@ FileReading file_reading(const Editor& ed, DocumentForm form) {
 
 ReadEnd insert_file_elements(Editor& ed, TextReader& file, FileReading reading) {
   // On the end mark the elements go in before it, and the cursor stays.
-  bool at_end = is_end_mark(ed, ed.CurrentNode);
-  if (at_end) ed.WordOffset = 0;
-  FileLoader loader(ed, file, at_end ? prev_node(ed, ed.EndMark) : ed.CurrentNode, reading);
+  bool at_end = is_end_mark(ed, ed.cursor.node);
+  if (at_end) ed.cursor.offset = 0;
+  FileLoader loader(ed, file, at_end ? prev_node(ed, ed.doc.end_mark) : ed.cursor.node, reading);
   ReadEnd end = loader.run();
-  if (!at_end) ed.CurrentNode = loader.last();
+  if (!at_end) ed.cursor.node = loader.last();
   return end;
 }
 
@@ -462,7 +462,7 @@ NodeRef copy_printable_elements(const ChainWalk& chain, NodeRef n, TextWriter::R
 // through the file.
 WriteFailure write_marked_document(const Editor& ed, TextWriter& file) {
   const ChainWalk chain(ed);
-  NodeRef n = ed.HeadNode;
+  NodeRef n = ed.doc.head;
   for (;;) {
     bool at_end = false;
     bool hard_return = false;
@@ -525,7 +525,7 @@ void write_soft_break(const Editor& ed, NodeRef n, TextWriter& file) {
 // cut inside a long word as nothing. The last line ends as its file's did.
 WriteFailure write_plain_document(const Editor& ed, TextWriter& file) {
   const ChainWalk chain(ed);
-  NodeRef n = ed.HeadNode;
+  NodeRef n = ed.doc.head;
   bool line_open = false;  // text written since the last line end
   for (;;) {
     TextWriter::Room room = file.room();
@@ -554,7 +554,7 @@ WriteFailure write_plain_document(const Editor& ed, TextWriter& file) {
     }
   }
   if (!file.good()) return WriteFailure::LineText;
-  if (line_open && ed.document_format.last_line_end && !file.write_line_end()) {
+  if (line_open && ed.doc.format.last_line_end && !file.write_line_end()) {
     return WriteFailure::LineEnd;
   }
   return WriteFailure::None;
@@ -563,7 +563,7 @@ WriteFailure write_plain_document(const Editor& ed, TextWriter& file) {
 }  // namespace
 
 WriteFailure write_document(const Editor& ed, TextWriter& file) {
-  if (ed.document_format.form == DocumentForm::Plain) return write_plain_document(ed, file);
+  if (ed.doc.format.form == DocumentForm::Plain) return write_plain_document(ed, file);
   return write_marked_document(ed, file);
 }
 

@@ -109,7 +109,7 @@ bool load_file(Editor& ed, LoadMode mode, const HostPath& from) {
   FileFormat format = file_format(ed.format_choice, *file.survey);
   // A document that held nothing is now the file's that it is named after,
   // and is saved the way that file is written.
-  if (holds_nothing(ed) && !file.block_file) ed.document_format = format;
+  if (holds_nothing(ed) && !file.block_file) ed.doc.format = format;
   // The block file keeps its own format, whatever --form says.
   DocumentForm form = file.block_file ? DocumentForm::Marked : format.form;
   ReadEnd end = insert_at_cursor(ed, file.reader, format.encoding, file_reading(ed, form));

@@ -22,7 +22,7 @@ void paste_text(Editor& ed, std::string text) {
   // ends as the document's.
   Encoding encoding = survey->cp437_in_utf8() ? Encoding::Utf8 : Encoding::Cp437;
   ed.LoadingFlag = true;
-  insert_exactly_at_cursor(ed, pasted, encoding, {ed.document_format.form, false});
+  insert_exactly_at_cursor(ed, pasted, encoding, {ed.doc.format.form, false});
   ed.LoadingFlag = false;
   show_free_memory(ed);
   redisplay(ed);

@@ -115,7 +115,7 @@ bool write_file(Editor& ed) {
   HostPath document = document_file(ed);
   std::optional<FileStamp> before = ed.disk.stamp(document);
   FileReplacement file = ed.disk.open_replacement(document);
-  file.writer().set_format(ed.document_format);
+  file.writer().set_format(ed.doc.format);
   open_prompt(ed);
   show_message(ed, "Saving...");
   WriteFailure failure =
@@ -133,7 +133,7 @@ bool write_file(Editor& ed) {
     return false;
   }
   remember_saved(ed, document, before);
-  ed.Changed = false;
+  ed.doc.changed = false;
   return true;
 }
 

@@ -22,24 +22,24 @@ struct Anchor {
 // The cursor was on the break that ends the previous line: it goes to
 // that line's end, and in front of a page break that starts its page.
 void back_to_previous_line_end(Editor& ed) {
-  ed.CursorRow -= 1;
-  ed.LineNumber -= 1;
-  ed.CursorCol = line_end_column(ed);
-  if (ed.PageNumber > 1 && (ed.LineNumber < 1 || is_page_break(ed, ed.CurrentNode))) {
-    ed.PageNumber -= 1;
-    if (is_page_break(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
-    ed.LineNumber = line_in_page(ed);
-    if (is_page_break(ed, ed.CurrentNode)) ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  ed.cursor.row -= 1;
+  ed.cursor.line -= 1;
+  ed.cursor.col = line_end_column(ed);
+  if (ed.cursor.page > 1 && (ed.cursor.line < 1 || is_page_break(ed, ed.cursor.node))) {
+    ed.cursor.page -= 1;
+    if (is_page_break(ed, ed.cursor.node)) ed.cursor.node = prev_node(ed, ed.cursor.node);
+    ed.cursor.line = line_in_page(ed);
+    if (is_page_break(ed, ed.cursor.node)) ed.cursor.node = prev_node(ed, ed.cursor.node);
   }
 }
 
 // Loaded text never runs into a word of the document.
 Anchor choose_insertion_point(Editor& ed) {
-  NodeRef& current = ed.CurrentNode;
+  NodeRef& current = ed.cursor.node;
   if (is_word(ed, current)) {
-    ed.CursorCol += static_cast<int>(node_text(ed, current).size()) - ed.WordOffset;
+    ed.cursor.col += static_cast<int>(node_text(ed, current).size()) - ed.cursor.offset;
     current = next_node(ed, current);
-    ed.WordOffset = 0;
+    ed.cursor.offset = 0;
     bool room = is_separator(ed, current) || insert_separator_at_cursor(ed, Blank);
     return {current, false, room};
   }
@@ -58,7 +58,7 @@ Anchor choose_insertion_point(Editor& ed) {
   }
   bool room = true;
   if (is_word(ed, current)) {
-    ed.WordOffset = 0;
+    ed.cursor.offset = 0;
     room = insert_separator_at_cursor(ed, Blank);
   }
   return {current, start_after, room};
@@ -69,18 +69,18 @@ Anchor choose_insertion_point(Editor& ed) {
 // plain document's last line stays as its file had it. `room`: no change
 // ran out of memory on the way.
 void finish_load(Editor& ed, Anchor anchor, bool room) {
-  NodeRef last = ed.CurrentNode;
+  NodeRef last = ed.cursor.node;
   if (!is_end_mark(ed, last) && room) {
     NodeRef after = next_node(ed, last);
-    bool marked = ed.document_format.form == DocumentForm::Marked;
+    bool marked = ed.doc.format.form == DocumentForm::Marked;
     bool apart = is_word(ed, after) || (is_end_mark(ed, after) && marked);
     if (apart && is_word(ed, last)) insert_separator_at_cursor(ed, Blank);
   }
-  ed.CurrentNode = anchor.node;
+  ed.cursor.node = anchor.node;
   if (anchor.start_after && !is_end_mark(ed, anchor.node)) {
-    ed.CurrentNode = next_node(ed, ed.CurrentNode);
+    ed.cursor.node = next_node(ed, ed.cursor.node);
   }
-  if (is_head(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  if (is_head(ed, ed.cursor.node)) ed.cursor.node = next_node(ed, ed.cursor.node);
 }
 
 // The read failed part way: what was read stays.
@@ -95,9 +95,9 @@ void report_read_failure(Editor& ed, ReadEnd end) {
 // cursor stays on the first. False when memory runs out (the user has been
 // told): the word stays whole.
 bool cut_word_at_cursor(Editor& ed) {
-  NodeRef word = ed.CurrentNode;
+  NodeRef word = ed.cursor.node;
   std::string text(node_text(ed, word));
-  auto at = static_cast<std::size_t>(ed.WordOffset);
+  auto at = static_cast<std::size_t>(ed.cursor.offset);
   if (!reserve_room(ed, {at + 1, NodeBytes, text.size() - at + 1})) return false;
   set_word_text(ed, word, std::string_view(text).substr(0, at));
   insert_word(ed, word, std::string_view(text).substr(at));
@@ -107,7 +107,7 @@ bool cut_word_at_cursor(Editor& ed) {
 }  // namespace
 
 bool holds_nothing(const Editor& ed) {
-  return is_end_mark(ed, next_node(ed, ed.HeadNode));
+  return is_end_mark(ed, next_node(ed, ed.doc.head));
 }
 
 ReadEnd insert_at_cursor(Editor& ed, TextReader& file, Encoding encoding, FileReading reading) {
@@ -123,16 +123,16 @@ ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding
                                  FileReading reading) {
   file.read_as(encoding);
   // On the head node the cursor stands before the first element.
-  if (is_head(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
-  bool inside_word = is_word(ed, ed.CurrentNode) && ed.WordOffset > 0;
+  if (is_head(ed, ed.cursor.node)) ed.cursor.node = next_node(ed, ed.cursor.node);
+  bool inside_word = is_word(ed, ed.cursor.node) && ed.cursor.offset > 0;
   if (inside_word && !cut_word_at_cursor(ed)) return ReadEnd::OutOfMemory;
   // The text goes in between `before` and `after`.
-  NodeRef before = inside_word ? ed.CurrentNode : prev_node(ed, ed.CurrentNode);
+  NodeRef before = inside_word ? ed.cursor.node : prev_node(ed, ed.cursor.node);
   NodeRef after = next_node(ed, before);
-  ed.CurrentNode = before;
+  ed.cursor.node = before;
   ReadEnd end = insert_file_elements(ed, file, reading);
   report_read_failure(ed, end);
-  NodeRef last = ed.CurrentNode;  // `before` when nothing went in
+  NodeRef last = ed.cursor.node;  // `before` when nothing went in
   NodeRef cursor = next_node(ed, before);
   int offset = 0;
   // When memory ran out (the user has been told once) the words at the
@@ -142,8 +142,8 @@ ReadEnd insert_exactly_at_cursor(Editor& ed, TextReader& file, Encoding encoding
     join_words(ed, last, after);
     if (last != before) join_words(ed, before, next_node(ed, before));
   }
-  ed.CurrentNode = cursor;
-  ed.WordOffset = offset;
+  ed.cursor.node = cursor;
+  ed.cursor.offset = offset;
   return end;
 }
 

@@ -27,8 +27,8 @@ int word_width(const char* text) {
 LineReflow::LineReflow(Editor& ed, ReflowMode mode)
     : ed_(ed),
       mode_(mode),
-      plain_(ed.document_format.form == DocumentForm::Plain),
-      changed_before_(ed.Changed) {}
+      plain_(ed.doc.format.form == DocumentForm::Plain),
+      changed_before_(ed.doc.changed) {}
 
 ReflowEnd LineReflow::run() {
   Step step = word_ != NoNode ? after_answer() : start();
@@ -36,7 +36,7 @@ ReflowEnd LineReflow::run() {
     step = step == Step::Scan ? scan() : check_width();
   }
   // A plain document's breaks are no text: its file is what it was.
-  if (plain_) ed_.Changed = changed_before_;
+  if (plain_) ed_.doc.changed = changed_before_;
   if (step == Step::Ask) return ReflowEnd::NeedsHyphen;
   if (step == Step::End) finish();
   return end_;
@@ -47,8 +47,8 @@ LineReflow::Step LineReflow::start() {
   if (mode_ != ReflowMode::Quiet) {
     image_.append(std::string(static_cast<std::size_t>(ed_.LeftMargin), ' '));
   }
-  anchor_ = ed_.CurrentNode;
-  offset_ = ed_.WordOffset;
+  anchor_ = ed_.cursor.node;
+  offset_ = ed_.cursor.offset;
   go_to_line_start(ed_);
   return Step::Scan;
 }
@@ -58,13 +58,13 @@ LineReflow::Step LineReflow::scan() {
   // Most elements are Words of two or more letters and blanks, known at one
   // look at their text: they are added here, in one loop, for as long as
   // the line stays short of its wrap column.
-  NodeRef n = ed_.CurrentNode;
+  NodeRef n = ed_.cursor.node;
   const char* text = node_chars(ed_, n);
   for (;;) {
     int width;
     if (text[0] != 0 && text[1] != 0) {
       width = word_width(text);
-    } else if (text[0] == ' ' && text[1] == 0 && !ed_.node_marks.has(n, NodeMark::LiteralText)) {
+    } else if (text[0] == ' ' && text[1] == 0 && !ed_.doc.node_marks.has(n, NodeMark::LiteralText)) {
       width = 1;
     } else {
       break;
@@ -72,13 +72,13 @@ LineReflow::Step LineReflow::scan() {
     col_ += width;
     add_to_image(std::string_view(text, static_cast<std::size_t>(width)));
     if (col_ >= ed_.WrapColumn || col_ > ed_.RightMargin) {
-      ed_.CurrentNode = n;
+      ed_.cursor.node = n;
       return Step::Check;
     }
     n = next_node(ed_, n);
     text = node_chars(ed_, n);
   }
-  ed_.CurrentNode = n;
+  ed_.cursor.node = n;
   int kind = element_kind(ed_, n);
   if (kind == NoKind || kind == HardReturn || kind == PageBreak) return Step::End;
   bool soft = kind == SoftBreak || kind == WordCut, hyphen = kind == HyphenBreak;
@@ -95,7 +95,7 @@ LineReflow::Step LineReflow::scan() {
 // break took the place of). Where a blank is needed the break becomes it
 // in place, which takes no memory: the words never touch.
 LineReflow::Step LineReflow::join_soft_break() {
-  NodeRef soft = ed_.CurrentNode;
+  NodeRef soft = ed_.cursor.node;
   NodeRef before = prev_node(ed_, soft);
   NodeRef after = next_node(ed_, soft);
   bool was_anchor = soft == anchor_;
@@ -115,13 +115,13 @@ LineReflow::Step LineReflow::join_soft_break() {
     joined = blanks_back(soft, before, after);
   } else if (needs_no_blank(before) || needs_no_blank(after)) {
     delete_element(soft);
-    ed_.CurrentNode = after;
+    ed_.cursor.node = after;
   } else {
     change_separator(ed_, soft, Blank);
-    ed_.CurrentNode = soft;
+    ed_.cursor.node = soft;
   }
   if (was_anchor) {
-    anchor_ = ed_.CurrentNode;
+    anchor_ = ed_.cursor.node;
     offset_ = 0;
   }
   return joined ? add_current() : Step::End;
@@ -136,28 +136,28 @@ bool LineReflow::blanks_back(NodeRef soft, NodeRef before, NodeRef after) {
   if (blanks == 0 && is_word(ed_, before) && is_word(ed_, after)) blanks = 1;
   if (blanks == 0) {
     delete_element(soft);
-    ed_.CurrentNode = after;
+    ed_.cursor.node = after;
     return true;
   }
   std::vector<std::size_t> room(2 * (blanks - 1));
   for (std::size_t i = 0; i < room.size(); i += 2) room[i] = NodeBytes, room[i + 1] = 2;
   if (!reserve_room(ed_, room)) {
-    ed_.CurrentNode = soft;
+    ed_.cursor.node = soft;
     return false;
   }
   change_separator(ed_, soft, Blank);
   for (NodeRef at = soft; --blanks > 0;) at = insert_separator(ed_, at, Blank);
-  ed_.CurrentNode = soft;
+  ed_.cursor.node = soft;
   return true;
 }
 
 // The line became short: a cut inside a word goes, and the word's pieces
 // meet again without a blank.
 LineReflow::Step LineReflow::join_word_cut() {
-  NodeRef after = next_node(ed_, ed_.CurrentNode);
-  bool was_anchor = ed_.CurrentNode == anchor_;
-  remove_element(ed_, ed_.CurrentNode);
-  ed_.CurrentNode = after;
+  NodeRef after = next_node(ed_, ed_.cursor.node);
+  bool was_anchor = ed_.cursor.node == anchor_;
+  remove_element(ed_, ed_.cursor.node);
+  ed_.cursor.node = after;
   if (was_anchor) {
     anchor_ = after;
     offset_ = 0;
@@ -169,7 +169,7 @@ LineReflow::Step LineReflow::join_word_cut() {
 // "-" disappears. Only two Words are joined, so no Word ever holds a
 // separator; a part next to anything else stays as it is.
 LineReflow::Step LineReflow::join_hyphen_break() {
-  NodeRef hyphen = ed_.CurrentNode;
+  NodeRef hyphen = ed_.cursor.node;
   NodeRef first = prev_node(ed_, hyphen);
   NodeRef second = next_node(ed_, hyphen);
   int first_length = text_length(ed_, first);
@@ -181,7 +181,7 @@ LineReflow::Step LineReflow::join_hyphen_break() {
   // room for it the chain stays as it is, and the line ends at the break.
   if (join && !set_word_text(ed_, first, text)) return Step::End;
   delete_element(hyphen);
-  ed_.CurrentNode = second;
+  ed_.cursor.node = second;
   if (anchor_ == hyphen) {
     anchor_ = second;
     offset_ = 0;
@@ -191,7 +191,7 @@ LineReflow::Step LineReflow::join_hyphen_break() {
   image_.truncate(static_cast<std::size_t>(col_));
   move_watches(ed_, second, first, first_length);
   delete_element(second);
-  ed_.CurrentNode = first;
+  ed_.cursor.node = first;
   if (anchor_ == second) {
     anchor_ = first;
     offset_ += first_length;
@@ -201,7 +201,7 @@ LineReflow::Step LineReflow::join_hyphen_break() {
 
 // Add the current element to the row: a line break ends the line.
 LineReflow::Step LineReflow::add_current(int kind, const char* text) {
-  NodeRef e = ed_.CurrentNode;
+  NodeRef e = ed_.cursor.node;
   if (kind == Unknown) kind = element_kind(ed_, e);
   bool line_break = kind == HardReturn || kind == PageBreak || kind == SoftBreak ||
                     kind == WordCut || kind == HyphenBreak;
@@ -225,17 +225,17 @@ LineReflow::Step LineReflow::check_width() {
   // nothing: a word that needs a hyphen leaves its line too long.
   // A plain document is asked nothing either: the word goes to the next
   // line whole (printing still asks, as the printed page is no text).
-  if (col_ > ed_.RightMargin && is_word(ed_, ed_.CurrentNode) && !runs_long_) {
-    if (is_long_word_piece(ed_.CurrentNode) && cut_at_margin()) return Step::End;
+  if (col_ > ed_.RightMargin && is_word(ed_, ed_.cursor.node) && !runs_long_) {
+    if (is_long_word_piece(ed_.cursor.node) && cut_at_margin()) return Step::End;
     if (plain_ && mode_ != ReflowMode::Printed) {
-      if (move_word_down(ed_.CurrentNode)) return Step::End;
+      if (move_word_down(ed_.cursor.node)) return Step::End;
       runs_long_ = true;
     } else if (mode_ != ReflowMode::Quiet) {
       return ask_for_hyphen();
     }
   }
   if (col_ < ed_.WrapColumn || runs_long_) {
-    ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);
+    ed_.cursor.node = next_node(ed_, ed_.cursor.node);
     return Step::Scan;
   }
   return decide_line_end();
@@ -243,22 +243,22 @@ LineReflow::Step LineReflow::check_width() {
 
 // The line has reached the wrap column: it ends at the next word boundary.
 LineReflow::Step LineReflow::decide_line_end() {
-  NodeRef e = ed_.CurrentNode;
+  NodeRef e = ed_.cursor.node;
   NodeRef n = next_node(ed_, e);
   if (is_line_break(ed_, e)) return Step::End;
   if (is_line_break(ed_, n) || is_end_mark(ed_, n)) {
-    if (!is_end_mark(ed_, n)) ed_.CurrentNode = n;
+    if (!is_end_mark(ed_, n)) ed_.cursor.node = n;
     return Step::End;
   }
   if (is_gap(ed_, e) && !(is_gap(ed_, n) && is_gap(ed_, next_node(ed_, n)))) {
-    ed_.CurrentNode = n;
+    ed_.cursor.node = n;
     return Step::Scan;
   }
   if (break_line()) return Step::End;
   // Without room for the break the line runs on, unchanged, to the break it
   // has: shown or printed, it runs past the right margin.
   runs_long_ = true;
-  ed_.CurrentNode = n;
+  ed_.cursor.node = n;
   return Step::Scan;
 }
 
@@ -269,27 +269,27 @@ LineReflow::Step LineReflow::decide_line_end() {
 // the break is a cut, which stays no text. False when there is no room for
 // the break: nothing changes.
 bool LineReflow::break_line() {
-  NodeRef after = next_node(ed_, ed_.CurrentNode);
+  NodeRef after = next_node(ed_, ed_.cursor.node);
   int drops = 2;
   std::uint32_t blanks = 0;
   if (is_blank(ed_, after)) {
     change_separator(ed_, after, SoftBreak);
-    ed_.CurrentNode = after;
+    ed_.cursor.node = after;
     --drops;
     blanks = 1;
   } else if (!insert_separator_at_cursor(ed_, is_word(ed_, after) ? WordCut : SoftBreak)) {
     return false;
   }
-  NodeRef soft = ed_.CurrentNode;
+  NodeRef soft = ed_.cursor.node;
   for (; drops > 0; --drops) {
-    after = next_node(ed_, ed_.CurrentNode);
+    after = next_node(ed_, ed_.cursor.node);
     if (!is_blank(ed_, after) && !is_soft_break(ed_, after)) break;
     blanks += is_blank(ed_, after) ? 1 : break_blanks(ed_, after);
     // The break stays the cursor's element.
     bool was_anchor = after == anchor_;
     remove_element(ed_, after);
     if (was_anchor) {
-      anchor_ = ed_.CurrentNode;
+      anchor_ = ed_.cursor.node;
       offset_ = 0;
     }
   }
@@ -310,15 +310,15 @@ bool LineReflow::is_long_word_piece(NodeRef e) const {
 // the cut takes is reserved first, so running out of memory leaves the
 // piece whole (and a hyphen is asked for). False then.
 bool LineReflow::cut_at_margin() {
-  NodeRef piece = ed_.CurrentNode;
+  NodeRef piece = ed_.cursor.node;
   std::string text(node_text(ed_, piece));
   int start = col_ - static_cast<int>(text.size());
   std::size_t fits = static_cast<std::size_t>(std::max(ed_.RightMargin - start, 0));
   if (fits == 0) {
     // Nothing of it fits: the cut goes before it.
-    ed_.CurrentNode = prev_node(ed_, piece);
+    ed_.cursor.node = prev_node(ed_, piece);
     if (!insert_separator_at_cursor(ed_, WordCut)) {
-      ed_.CurrentNode = piece;
+      ed_.cursor.node = piece;
       return false;
     }
     image_.truncate(static_cast<std::size_t>(start));
@@ -333,7 +333,7 @@ bool LineReflow::cut_at_margin() {
   NodeRef rest_node = insert_word(ed_, cut, rest);
   split_watches(ed_, piece, static_cast<int>(fits), rest_node);
   set_word_text(ed_, piece, first);
-  ed_.CurrentNode = piece;
+  ed_.cursor.node = piece;
   if (anchor_ == piece && mode_ == ReflowMode::Quiet && offset_ >= static_cast<int>(fits)) {
     // Quietly the anchor keeps its character, which the cut moves on to the
     // next line: its caller counts the lines.
@@ -341,18 +341,18 @@ bool LineReflow::cut_at_margin() {
     offset_ -= static_cast<int>(fits);
   } else if (anchor_ == piece) {
     offset_ = std::min(offset_, static_cast<int>(fits) - 1);
-    ed_.CursorCol = std::min(ed_.CursorCol, ed_.RightMargin - 1);
+    ed_.cursor.col = std::min(ed_.cursor.col, ed_.RightMargin - 1);
   }
   image_.truncate(static_cast<std::size_t>(ed_.RightMargin));
-  ed_.CurrentNode = next_node(ed_, ed_.CurrentNode);  // the cut ends the line
+  ed_.cursor.node = next_node(ed_, ed_.cursor.node);  // the cut ends the line
   return true;
 }
 
 // A word that can't fit between the margins: the caller asks the user
 // where its hyphen goes, showing the row as far as the right margin.
 LineReflow::Step LineReflow::ask_for_hyphen() {
-  remembered_col_ = ed_.CursorCol;
-  word_ = ed_.CurrentNode;
+  remembered_col_ = ed_.cursor.col;
+  word_ = ed_.cursor.node;
   request_ = {node_text(ed_, word_), col_};
   word_was_anchor_ = word_ == anchor_;
   split_ = false;
@@ -373,7 +373,7 @@ void LineReflow::split_word(int split) {
   std::string first = text.substr(0, at);
   std::string rest = text.substr(at);
   if (!reserve_room(ed_, {NodeBytes, 2, NodeBytes, rest.size() + 1, first.size() + 1})) {
-    ed_.CurrentNode = next_node(ed_, word);
+    ed_.cursor.node = next_node(ed_, word);
     return;
   }
   NodeRef hyphen = insert_separator(ed_, word, HyphenBreak);
@@ -385,7 +385,7 @@ void LineReflow::split_word(int split) {
   } else {
     set_word_text(ed_, word, first);
   }
-  ed_.CurrentNode = last;
+  ed_.cursor.node = last;
   split_ = true;
 }
 
@@ -402,15 +402,15 @@ LineReflow::Step LineReflow::after_answer() {
 LineReflow::Step LineReflow::go_on_after(NodeRef word) {
   // A printed line is the line as the split left it, ending at the new
   // hyphen break (the node before the word's last part).
-  if (mode_ == ReflowMode::Printed && split_) return scan_again(prev_node(ed_, ed_.CurrentNode));
+  if (mode_ == ReflowMode::Printed && split_) return scan_again(prev_node(ed_, ed_.cursor.node));
   if (word_was_anchor_ && split_) {
-    ed_.WordOffset = 0;
-    ed_.CurrentNode = prev_node(ed_, ed_.CurrentNode);  // the new hyphen break
+    ed_.cursor.offset = 0;
+    ed_.cursor.node = prev_node(ed_, ed_.cursor.node);  // the new hyphen break
     return stop(ReflowEnd::CursorOnSplit);
   }
   // The cursor goes back to where it was; without the memory to split
   // it, the word stays whole.
-  ed_.CursorCol = remembered_col_;
+  ed_.cursor.col = remembered_col_;
   if (!split_ && wrap_before(word)) {
     end_ = ReflowEnd::WordMovedDown;
     return Step::End;
@@ -420,11 +420,11 @@ LineReflow::Step LineReflow::go_on_after(NodeRef word) {
     runs_long_ = true;
     image_.truncate(static_cast<std::size_t>(col_ - text_length(ed_, word)));
     add_to_image(node_text(ed_, word));
-    ed_.CurrentNode = word;
+    ed_.cursor.node = word;
     return Step::Check;
   }
-  ed_.CurrentNode = anchor_;
-  ed_.WordOffset = offset_;
+  ed_.cursor.node = anchor_;
+  ed_.cursor.offset = offset_;
   return stop(split_ ? ReflowEnd::WordSplit : ReflowEnd::WordKeptWhole);
 }
 
@@ -435,7 +435,7 @@ LineReflow::Step LineReflow::stop(ReflowEnd end) {
 
 // The line that ends at `line_end` is scanned again from its start.
 LineReflow::Step LineReflow::scan_again(NodeRef line_end) {
-  ed_.CurrentNode = line_end;
+  ed_.cursor.node = line_end;
   go_to_line_start(ed_);
   col_ = ed_.LeftMargin;
   image_.truncate(static_cast<std::size_t>(ed_.LeftMargin));
@@ -476,22 +476,22 @@ bool LineReflow::move_word_down(NodeRef word) {
 // The line now ends at the break before `word`, at column `end_col`.
 void LineReflow::line_ends_before(NodeRef word, int end_col) {
   image_.truncate(static_cast<std::size_t>(end_col));
-  ed_.CurrentNode = prev_node(ed_, word);
+  ed_.cursor.node = prev_node(ed_, word);
   // Shown, the cursor stays on this line, at its end; quietly the anchor
   // keeps its character, on the next line, for its caller counts the lines.
   if (anchor_ == word && mode_ != ReflowMode::Quiet) {
-    anchor_ = ed_.CurrentNode;
+    anchor_ = ed_.cursor.node;
     offset_ = 0;
-    ed_.CursorCol = end_col;
+    ed_.cursor.col = end_col;
   }
 }
 
 void LineReflow::finish() {
-  if (mode_ != ReflowMode::Quiet && is_hyphen_break(ed_, ed_.CurrentNode)) image_.append("-");
+  if (mode_ != ReflowMode::Quiet && is_hyphen_break(ed_, ed_.cursor.node)) image_.append("-");
   // A printed line leaves the cursor on its break, where the next begins.
   if (mode_ == ReflowMode::Printed) return;
-  ed_.CurrentNode = anchor_;
-  ed_.WordOffset = offset_;
+  ed_.cursor.node = anchor_;
+  ed_.cursor.offset = offset_;
 }
 
 void reflow_quietly(Editor& ed) { LineReflow(ed, ReflowMode::Quiet).run(); }

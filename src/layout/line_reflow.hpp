@@ -77,7 +77,7 @@ class LineReflow {
   bool cut_at_margin();
   // Element n goes; the caller says where the re-flow goes on.
   void delete_element(NodeRef n) {
-    ed_.CurrentNode = n;
+    ed_.cursor.node = n;
     remove_at_cursor(ed_);
   }
   // The row image is made only for a line that is drawn or printed.

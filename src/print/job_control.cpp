@@ -20,7 +20,7 @@ void cancel_print_job(Editor& ed, PrintState& print) {
   job.active = false;
   printer_form_feed(ed, print);
   job.spool.remove();
-  if (job.line_buffer != NoBlock) ed.pool.release(job.line_buffer, PrintLineBufferBytes);
+  if (job.line_buffer != NoBlock) ed.doc.pool.release(job.line_buffer, PrintLineBufferBytes);
   job.line_buffer = NoBlock;
   print.printer.end_job();
 }
@@ -33,7 +33,7 @@ void suspend_print_job_for_reset(PrintState& print) {
 }
 
 void resume_print_job_after_reset(Editor& ed, PrintState& print) {
-  print.job.line_buffer = ed.pool.allocate(PrintLineBufferBytes);
+  print.job.line_buffer = ed.doc.pool.allocate(PrintLineBufferBytes);
   // A pool too small for the buffer and a document can't go on printing.
   if (print.job.line_buffer == NoBlock) cancel_print_job(ed, print);
 }

@@ -73,7 +73,7 @@ bool start_print_job(Editor& ed, PrintState& print) {
     job.spool.remove();
     return false;
   }
-  job.line_buffer = ed.pool.allocate(PrintLineBufferBytes);
+  job.line_buffer = ed.doc.pool.allocate(PrintLineBufferBytes);
   if (job.line_buffer == NoBlock) {
     ed.platform.bell();
     print_message(ed, "Not enough memory to print file", false);
@@ -156,7 +156,7 @@ void print_step(Editor& ed, PrintState& print) {
   if (!print.job.active && !start_print_job(ed, print)) return;
   if (!printer_ready(ed, print)) return;
 
-  char* buffer = reinterpret_cast<char*>(ed.pool.data(print.job.line_buffer));
+  char* buffer = reinterpret_cast<char*>(ed.doc.pool.data(print.job.line_buffer));
   std::size_t length = 0;
   ReadResult read = print.job.spool.read_piece(buffer, ReadLimit, length);
   if (read == ReadResult::End) {

@@ -52,7 +52,7 @@ void change_options(Editor& ed, PrintState& print) {
 }  // namespace
 
 void print_command(Editor& ed, PrintState& print) {
-  int saved_offset = ed.WordOffset;
+  int saved_offset = ed.cursor.offset;
   draw_action_menu(ed);
   for (bool done = false; !done;) {
     Key k = read_key(ed);
@@ -82,7 +82,7 @@ void print_command(Editor& ed, PrintState& print) {
         break;
     }
   }
-  ed.WordOffset = saved_offset;
+  ed.cursor.offset = saved_offset;
   redraw_menu(ed);
 }
 

@@ -13,7 +13,7 @@ namespace {
 void ask_while_printing(Editor& ed, LineReflow& flow) {
   set_colour(ed.layout.text_window, ed.layout.text_colour);
   open_window(ed.screen, ed.layout.text_window);
-  ed.CursorRow = 12;
+  ed.cursor.row = 12;
   flow.split_word(ask_hyphen_position(ed, flow.hyphen_request(), flow.row()));
   open_prompt(ed);
   write(ed.screen, ed.layout.menu_window, "Please wait...");

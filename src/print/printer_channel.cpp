@@ -12,7 +12,7 @@ namespace {
 // Printed text is in the document's encoding; the printer's control codes
 // are ASCII and go as they are.
 void put_text(const Editor& ed, PrinterPort& printer, std::string_view text) {
-  if (ed.document_format.encoding == Encoding::Cp437) {
+  if (ed.doc.format.encoding == Encoding::Cp437) {
     printer.put(text);
     return;
   }

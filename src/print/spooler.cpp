@@ -28,17 +28,17 @@ bool create_spool_file(Editor& ed, SpoolFile& spool) {
 // that the next element is where the page's text begins. The cursor
 // standing on a page break is on the page that follows it already.
 void go_to_page_start(Editor& ed) {
-  int n = ed.LineNumber;
+  int n = ed.cursor.line;
   for (;;) {
-    NodeRef before = prev_node(ed, ed.CurrentNode);
-    if (is_head(ed, ed.CurrentNode) || is_page_break(ed, ed.CurrentNode)) return;
+    NodeRef before = prev_node(ed, ed.cursor.node);
+    if (is_head(ed, ed.cursor.node) || is_page_break(ed, ed.cursor.node)) return;
     if (before == NoNode || is_head(ed, before) || n <= 1) break;
     if (!go_to_previous_line(ed)) break;
-    if (is_page_break(ed, prev_node(ed, ed.CurrentNode))) break;
+    if (is_page_break(ed, prev_node(ed, ed.cursor.node))) break;
     n -= 1;
   }
   go_to_line_start(ed);
-  ed.CurrentNode = prev_node(ed, ed.CurrentNode);
+  ed.cursor.node = prev_node(ed, ed.cursor.node);
 }
 
 // One line of the document formatted into WorkLine. Lines inside a
@@ -46,7 +46,7 @@ void go_to_page_start(Editor& ed) {
 // text) are justified when asked.
 void format_line(Editor& ed, const PrintOptions& options) {
   lay_out_printed_line(ed);
-  NodeRef end = ed.CurrentNode;
+  NodeRef end = ed.cursor.node;
   bool paragraph_end = is_hard_return(ed, end) || is_page_break(ed, end) || is_end_mark(ed, end);
   if (options.right_justify == 1 && !paragraph_end) {
     justify_line(ed.WorkLine, ed.LeftMargin, ed.RightMargin);
@@ -61,10 +61,10 @@ bool write_records(Editor& ed, PrintState& print) {
   const char page_break[] = {static_cast<char>(PageBreakChar), 0};
   int c = 1;
   for (;;) {
-    NodeRef n = ed.CurrentNode;
+    NodeRef n = ed.cursor.node;
     if (is_end_mark(ed, n) || is_end_mark(ed, next_node(ed, n))) return true;
-    ed.CurrentNode = next_node(ed, n);
-    bool at_page_break = is_page_break(ed, ed.CurrentNode);
+    ed.cursor.node = next_node(ed, n);
+    bool at_page_break = is_page_break(ed, ed.cursor.node);
     if (page_only && (at_page_break || c > page_lines)) return true;
     if (at_page_break) {
       if (!spool.write_record(page_break)) return false;
@@ -75,7 +75,7 @@ bool write_records(Editor& ed, PrintState& print) {
     if (!spool.write_record(ed.WorkLine.view())) return false;
     c += 1;
     // Text before a page break on its line ends the printed page too.
-    if (is_page_break(ed, ed.CurrentNode)) {
+    if (is_page_break(ed, ed.cursor.node)) {
       if (page_only) return true;
       if (!spool.write_record(page_break)) return false;
       c = 1;
@@ -101,22 +101,22 @@ void spool_document(Editor& ed, PrintState& print, int full_text) {
     redraw_menu(ed);
     return;
   }
-  int saved_row = ed.CursorRow;
-  NodeRef saved_node = ed.CurrentNode;
-  int saved_offset = ed.WordOffset;
+  int saved_row = ed.cursor.row;
+  NodeRef saved_node = ed.cursor.node;
+  int saved_offset = ed.cursor.offset;
   NodeWatch watch(ed, saved_node, &saved_offset);
   print.job.page_only = !full_text;
   if (!create_spool_file(ed, print.job.spool)) return;
 
   if (full_text) {
-    ed.CurrentNode = ed.HeadNode;
+    ed.cursor.node = ed.doc.head;
   } else {
     go_to_page_start(ed);
   }
   bool written = write_records(ed, print) && print.job.spool.finish_writing();
-  ed.CursorRow = saved_row;
-  ed.CurrentNode = saved_node;
-  ed.WordOffset = saved_offset;
+  ed.cursor.row = saved_row;
+  ed.cursor.node = saved_node;
+  ed.cursor.offset = saved_offset;
   ed.WorkLine.clear();
   if (!written) {
     print.job.spool.remove();
@@ -132,7 +132,7 @@ void spool_document(Editor& ed, PrintState& print, int full_text) {
     print.printer.end_job();
     return;
   }
-  print.job.page_number = full_text ? print.options.starting_page_number : ed.PageNumber;
+  print.job.page_number = full_text ? print.options.starting_page_number : ed.cursor.page;
   print_step(ed, print);
   redraw_menu(ed);
 }

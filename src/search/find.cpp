@@ -34,7 +34,7 @@ class ComparisonCopy {
   ComparisonCopy(Editor& ed, const SearchTexts& texts)
       : ed_(ed), block_(copy_to_pool(ed, folded(find_text(ed, texts)))) {}
   ~ComparisonCopy() {
-    if (block_ != NoBlock) ed_.pool.release(block_, text().size() + 1);
+    if (block_ != NoBlock) ed_.doc.pool.release(block_, text().size() + 1);
   }
   ComparisonCopy(const ComparisonCopy&) = delete;
   ComparisonCopy& operator=(const ComparisonCopy&) = delete;
@@ -42,7 +42,7 @@ class ComparisonCopy {
   // False when the pool had no room (the user has been told).
   bool made() const { return block_ != NoBlock; }
   std::string_view text() const {
-    return std::string_view(reinterpret_cast<const char*>(ed_.pool.data(block_)));
+    return std::string_view(reinterpret_cast<const char*>(ed_.doc.pool.data(block_)));
   }
 
  private:
@@ -162,8 +162,8 @@ class ReplaceRun {
   }
 
   WalkStart cursor_start(bool pass_over, std::size_t skip) {
-    TextPlace cursor = advance(ed_, TextPlace{ed_.CurrentNode, ed_.WordOffset}, skip);
-    return WalkStart{cursor, line_break_before(ed_, ed_.CurrentNode), line_place_of_cursor(ed_),
+    TextPlace cursor = advance(ed_, TextPlace{ed_.cursor.node, ed_.cursor.offset}, skip);
+    return WalkStart{cursor, line_break_before(ed_, ed_.cursor.node), line_place_of_cursor(ed_),
                      pass_over};
   }
 

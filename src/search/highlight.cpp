@@ -11,7 +11,7 @@ namespace {
 class Painter {
  public:
   Painter(Editor& ed, std::uint8_t attr)
-      : ed_(ed), attr_(attr), line_(line_place_of_cursor(ed)), col_(ed.CursorCol) {}
+      : ed_(ed), attr_(attr), line_(line_place_of_cursor(ed)), col_(ed.cursor.col) {}
 
   void cells(int width) {
     for (int i = 0; i < width; ++i)
@@ -35,8 +35,8 @@ class Painter {
 
 void highlight_match(Editor& ed, std::size_t length, bool on) {
   Painter paint(ed, on ? MatchAttribute : on_black(ed.layout.text_colour));
-  NodeRef n = ed.CurrentNode;
-  std::size_t offset = static_cast<std::size_t>(std::max(ed.WordOffset, 0));
+  NodeRef n = ed.cursor.node;
+  std::size_t offset = static_cast<std::size_t>(std::max(ed.cursor.offset, 0));
   for (std::size_t left = length; left > 0; n = next_node(ed, n), offset = 0) {
     Piece kind = piece_of(ed, n);
     if (kind == Piece::Edge) return;

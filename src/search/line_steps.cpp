@@ -8,20 +8,20 @@ namespace {
 // The line in its page of the line that `line_end` ends.
 int line_ended_by(Editor& ed, NodeRef line_end) {
   NodeRef on_line = is_page_break(ed, line_end) ? prev_node(ed, line_end) : line_end;
-  return ed.page_index.line_in_page(ed, on_line);
+  return ed.doc.page_index.line_in_page(ed, on_line);
 }
 
 }  // namespace
 
 LineOnScreen line_place_of_cursor(const Editor& ed) {
-  return LineOnScreen{ed.CursorRow, ed.LineNumber, ed.PageNumber, false};
+  return LineOnScreen{ed.cursor.row, ed.cursor.line, ed.cursor.page, false};
 }
 
 NodeRef line_break_before(const Editor& ed, NodeRef n) {
-  if (n == NoNode || is_head(ed, n)) return ed.HeadNode;
+  if (n == NoNode || is_head(ed, n)) return ed.doc.head;
   NodeRef p = prev_node(ed, n);
   while (p != NoNode && !is_head(ed, p) && !is_line_break(ed, p)) p = prev_node(ed, p);
-  return p == NoNode ? ed.HeadNode : p;
+  return p == NoNode ? ed.doc.head : p;
 }
 
 bool is_lone_page_break(const Editor& ed, NodeRef n) {

@@ -82,7 +82,7 @@ bool room_for(Editor& ed, const std::vector<NewElement>& elements) {
 }
 
 void insert_after(Editor& ed, NodeRef where, const std::vector<NewElement>& elements) {
-  ed.CurrentNode = where;
+  ed.cursor.node = where;
   for (const NewElement& e : elements) {
     if (e.kind == Word) {
       insert_word_at_cursor(ed, e.text);
@@ -124,8 +124,8 @@ std::optional<Replaced> replace_inside_word(Editor& ed, TextPlace start, std::si
   joined.append(replacement);
   joined.append(text.substr(offset + length));
   if (!set_word_text(ed, start.node, joined.view())) return Replaced::Refused;
-  ed.CurrentNode = start.node;
-  ed.WordOffset = start.offset;
+  ed.cursor.node = start.node;
+  ed.cursor.offset = start.offset;
   after = settle(ed, TextPlace{start.node, static_cast<int>(offset + replacement.size())});
   return Replaced::InWord;
 }
@@ -134,8 +134,8 @@ std::optional<Replaced> replace_inside_word(Editor& ed, TextPlace start, std::si
 
 Replaced replace_match(Editor& ed, std::size_t length, std::string_view replacement,
                        TextPlace& after) {
-  TextPlace start = settle(ed, TextPlace{ed.CurrentNode, ed.WordOffset});
-  if (start.node == ed.EndMark || length == 0) return Replaced::Refused;
+  TextPlace start = settle(ed, TextPlace{ed.cursor.node, ed.cursor.offset});
+  if (start.node == ed.doc.end_mark || length == 0) return Replaced::Refused;
   if (auto made = replace_inside_word(ed, start, length, replacement, after)) return *made;
   Covered covered = covered_by_match(ed, start, length);
   NodeRef before = prev_node(ed, covered.first);
@@ -147,8 +147,8 @@ Replaced replace_match(Editor& ed, std::size_t length, std::string_view replacem
   remove_covered(ed, covered);
   TextPlace begin = settle(ed, TextPlace{next_node(ed, before), 0});
   TextPlace cursor = advance(ed, begin, covered.prefix.size());
-  ed.CurrentNode = cursor.node;
-  ed.WordOffset = cursor.offset;
+  ed.cursor.node = cursor.node;
+  ed.cursor.offset = cursor.offset;
   after = advance(ed, begin, covered.prefix.size() + replacement.size());
   return Replaced::Rebuilt;
 }

@@ -7,7 +7,7 @@ namespace {
 
 std::string_view text_in_pool(const Editor& ed, PoolRef block) {
   if (block == NoBlock) return {};
-  return std::string_view(reinterpret_cast<const char*>(ed.pool.data(block)));
+  return std::string_view(reinterpret_cast<const char*>(ed.doc.pool.data(block)));
 }
 
 std::size_t held_bytes(const Editor& ed, PoolRef block) {
@@ -16,7 +16,7 @@ std::size_t held_bytes(const Editor& ed, PoolRef block) {
 
 void give_back(Editor& ed, PoolRef& block) {
   if (block == NoBlock) return;
-  ed.pool.release(block, held_bytes(ed, block));
+  ed.doc.pool.release(block, held_bytes(ed, block));
   block = NoBlock;
 }
 

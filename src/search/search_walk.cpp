@@ -70,8 +70,8 @@ bool ends_line(Piece kind, const unsigned char* chars) {
 // Re-flows the line that holds `node`, which the re-flow keeps track of
 // (it may be merged into another element or pushed to the next line).
 void reflow_line_holding(Editor& ed, NodeRef node, int offset) {
-  ed.CurrentNode = node;
-  ed.WordOffset = offset;
+  ed.cursor.node = node;
+  ed.cursor.offset = offset;
   reflow_quietly(ed);
 }
 
@@ -119,7 +119,7 @@ void ForwardWalk::reflow_line() {
   }
   if (!start_.line_flowed) {
     reflow_line_holding(ed_, start_.from.node, start_.from.offset);
-    start_.from = TextPlace{ed_.CurrentNode, ed_.WordOffset};
+    start_.from = TextPlace{ed_.cursor.node, ed_.cursor.offset};
   }
   start_.line_flowed = false;  // a line it is pushed on to is not
   start_.from = settle(ed_, start_.from);
@@ -160,7 +160,7 @@ std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
 // Backward, character by character from the cursor: the lines above the
 // cursor are counted as they stand.
 std::optional<Found> walk_backward(Editor& ed, std::string_view pattern, bool again) {
-  TextPlace cursor{ed.CurrentNode, ed.WordOffset};
+  TextPlace cursor{ed.cursor.node, ed.cursor.offset};
   TextPlace skip = again ? cursor : TextPlace{};
   LineOnScreen line = line_place_of_cursor(ed);
   NodeRef n = cursor.node;
@@ -198,22 +198,22 @@ void show_searching(Editor& ed, bool announce) {
 // The six values that a failed search gives back.
 struct CursorState {
   explicit CursorState(Editor& ed)
-      : node(ed.CurrentNode),
-        offset(ed.WordOffset),
-        row(ed.CursorRow),
-        col(ed.CursorCol),
-        line(ed.LineNumber),
-        page(ed.PageNumber) {}
+      : node(ed.cursor.node),
+        offset(ed.cursor.offset),
+        row(ed.cursor.row),
+        col(ed.cursor.col),
+        line(ed.cursor.line),
+        page(ed.cursor.page) {}
   void restore(Editor& ed) const {
-    ed.CurrentNode = node;
+    ed.cursor.node = node;
     // A re-flow may have merged the cursor's element away: the watch moved
     // it on, and the offset must fit its new element.
     int length = text_length(ed, node);
-    ed.WordOffset = is_word(ed, node) ? std::min(offset, std::max(length - 1, 0)) : 0;
-    ed.CursorRow = row;
-    ed.CursorCol = col;
-    ed.LineNumber = line;
-    ed.PageNumber = page;
+    ed.cursor.offset = is_word(ed, node) ? std::min(offset, std::max(length - 1, 0)) : 0;
+    ed.cursor.row = row;
+    ed.cursor.col = col;
+    ed.cursor.line = line;
+    ed.cursor.page = page;
   }
   NodeRef node;
   int offset, row, col, line, page;
@@ -224,7 +224,7 @@ struct CursorState {
 void reflow_match_line(Editor& ed, Found& found) {
   NodeRef before = line_break_before(ed, found.place.node);
   reflow_line_holding(ed, found.place.node, found.place.offset);
-  found.place = TextPlace{ed.CurrentNode, ed.WordOffset};
+  found.place = TextPlace{ed.cursor.node, ed.cursor.offset};
   for (NodeRef n = next_node(ed, before); n != found.place.node; n = next_node(ed, n)) {
     if (n == NoNode || is_end_mark(ed, n)) break;
     if (is_line_break(ed, n)) step_down(ed, found.line, n);
@@ -236,8 +236,8 @@ void reflow_match_line(Editor& ed, Found& found) {
 // is cut at the margin, a word that needs a hyphen asks for one): the
 // cursor follows its character to the part that holds it now.
 void follow_split_word(Editor& ed) {
-  NodeRef n = ed.CurrentNode;
-  int offset = ed.WordOffset;
+  NodeRef n = ed.cursor.node;
+  int offset = ed.cursor.offset;
   LineOnScreen line = line_place_of_cursor(ed);
   bool moved = false;
   for (;;) {
@@ -253,29 +253,28 @@ void follow_split_word(Editor& ed) {
     moved = true;
   }
   if (!moved) return;
-  ed.CurrentNode = n;
-  ed.WordOffset = is_word(ed, n) ? offset : 0;
-  ed.CursorCol = element_start_column(ed) + ed.WordOffset;
-  ed.CursorRow = line.row;
-  ed.LineNumber = line.line;
-  ed.PageNumber = line.page;
+  ed.cursor.node = n;
+  ed.cursor.offset = is_word(ed, n) ? offset : 0;
+  ed.cursor.col = element_start_column(ed) + ed.cursor.offset;
+  ed.cursor.row = line.row;
+  ed.cursor.line = line.line;
+  ed.cursor.page = line.page;
   show_status(ed, true);
 }
 
 // The walk knows the break before the match's line: the column is counted
 // from there, without walking back to it.
 void place_cursor_on(Editor& ed, const Found& found) {
-  ed.CurrentNode = found.place.node;
-  ed.WordOffset = 0;
+  ed.cursor.to_element(found.place.node);
   int start = found.line_before == NoNode
                   ? element_start_column(ed)
                   : column_from_line_start(ed, next_node(ed, found.line_before), found.place.node);
-  ed.CursorCol = start + found.place.offset;
-  ed.WordOffset = found.place.offset;
-  ed.CursorRow = found.line.row < 0 ? 0 : found.line.row;
-  ed.LineNumber = found.line.line;
-  ed.PageNumber = found.line.page;
-  if (ed.CursorRow < 1 && ed.LineNumber != 1 && ed.PageNumber != 1) ed.CursorRow = 1;
+  ed.cursor.col = start + found.place.offset;
+  ed.cursor.offset = found.place.offset;
+  ed.cursor.row = found.line.row < 0 ? 0 : found.line.row;
+  ed.cursor.line = found.line.line;
+  ed.cursor.page = found.line.page;
+  if (ed.cursor.row < 1 && ed.cursor.line != 1 && ed.cursor.page != 1) ed.cursor.row = 1;
 }
 
 void say_no_match(Editor& ed) {
@@ -289,7 +288,7 @@ void say_no_match(Editor& ed) {
 }
 
 WalkStart start_at_cursor(Editor& ed, bool again) {
-  return WalkStart{TextPlace{ed.CurrentNode, ed.WordOffset}, line_break_before(ed, ed.CurrentNode),
+  return WalkStart{TextPlace{ed.cursor.node, ed.cursor.offset}, line_break_before(ed, ed.cursor.node),
                    line_place_of_cursor(ed), again};
 }
 

@@ -81,7 +81,7 @@ std::string folded(std::string_view text) {
 TextPlace settle(const Editor& ed, TextPlace p) {
   for (;;) {
     Piece kind = piece_of(ed, p.node);
-    if (kind == Piece::Edge) return TextPlace{ed.EndMark, 0};
+    if (kind == Piece::Edge) return TextPlace{ed.doc.end_mark, 0};
     if (kind == Piece::Separator && p.offset == 0) return p;
     if (kind == Piece::Word && p.offset < text_length(ed, p.node)) return p;
     p = TextPlace{next_node(ed, p.node), 0};
@@ -90,7 +90,7 @@ TextPlace settle(const Editor& ed, TextPlace p) {
 
 TextPlace advance(const Editor& ed, TextPlace p, std::size_t count) {
   p = settle(ed, p);
-  while (count > 0 && p.node != ed.EndMark) {
+  while (count > 0 && p.node != ed.doc.end_mark) {
     // The rest of a word at once; a separator is one character.
     std::size_t rest = 1;
     if (piece_of(ed, p.node) == Piece::Word) {

@@ -44,7 +44,7 @@ inline Piece piece_of(const Editor& ed, NodeRef n, const unsigned char* chars) {
   if (chars[0] != 0 && chars[1] != 0) return Piece::Word;
   // The commonest separator, known without asking the store: a blank,
   // unless the byte is a word's text.
-  if (chars[0] == BlankChar && !ed.node_marks.has(n, NodeMark::LiteralText)) {
+  if (chars[0] == BlankChar && !ed.doc.node_marks.has(n, NodeMark::LiteralText)) {
     return Piece::Separator;
   }
   return piece_of_short_text(ed, n);

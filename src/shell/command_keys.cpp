@@ -30,7 +30,7 @@
 namespace quillora {
 namespace {
 
-bool on_end_mark(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
+bool on_end_mark(const Editor& ed) { return is_end_mark(ed, ed.cursor.node); }
 
 // Enter or Tab at the end of the document: the pending word is stored first.
 void store_pending(Editor& ed, int count) {
@@ -40,28 +40,28 @@ void store_pending(Editor& ed, int count) {
 void enter_at_end(Editor& ed, int count) {
   store_pending(ed, count);
   insert_separator_at_cursor(ed, HardReturn);
-  new_screen_line(ed);
+  ed.cursor.to_next_row();
   show_status(ed, true);
 }
 
 void tab_at_end(Editor& ed, int count) {
   store_pending(ed, count);
   enter_tab(ed);
-  if (ed.WrapColumn > ed.CursorCol) tab_move(ed, 1);
+  if (ed.WrapColumn > ed.cursor.col) tab_move(ed, 1);
   render_line(ed);
   show_status(ed, true);
 }
 
 bool at_document_start(const Editor& ed) {
-  return ed.PageNumber == 1 && ed.LineNumber == 1 && ed.CursorCol == ed.LeftMargin;
+  return ed.cursor.page == 1 && ed.cursor.line == 1 && ed.cursor.col == ed.LeftMargin;
 }
 
 // A file loaded into an empty, unchanged document leaves it what the file
 // holds; loaded into one with text, it makes a document no file holds.
 void load_into_document(Editor& ed) {
-  bool was_blank = !ed.Changed && next_node(ed, ed.HeadNode) == ed.EndMark;
+  bool was_blank = !ed.doc.changed && next_node(ed, ed.doc.head) == ed.doc.end_mark;
   load_file(ed, LoadMode::Prompt);
-  if (was_blank) ed.Changed = false;
+  if (was_blank) ed.doc.changed = false;
 }
 
 // Alt-Q: the quit command. A new document starts with nothing pending.
@@ -70,7 +70,7 @@ KeyResult quit_key(Session& session, int count) {
   switch (quit_command(session)) {
     case QuitAnswer::EndProgram: return {count, true};
     case QuitAnswer::NewDocument:
-      ed.WordOffset = 0;
+      ed.cursor.offset = 0;
       return {0};
     case QuitAnswer::Stay: break;
   }
@@ -93,7 +93,7 @@ KeyResult edit_word(Session& session, int count, int started_by_character) {
 
 KeyResult dispatch_extended_key(Session& session, int count, Scan scan_code) {
   Editor& ed = session.ed;
-  NodeRef n = ed.CurrentNode;
+  NodeRef n = ed.cursor.node;
   switch (scan_code) {
     case scan::Left: cursor_left(ed); break;
     case scan::Right:
@@ -150,10 +150,10 @@ KeyResult handle_character(Session& session, int count, Key ch) {
   Editor& ed = session.ed;
   bool at_end = on_end_mark(ed);
   bool insert = ed.InsertMode;
-  if (insert && ch == key::Backspace && ed.CursorCol > ed.LeftMargin && count > 0 && at_end) {
+  if (insert && ch == key::Backspace && ed.cursor.col > ed.LeftMargin && count > 0 && at_end) {
     count = take_back_character(ed, count);
   } else if (ch == key::Backspace) {
-    if (!at_document_start(ed)) backspace_key(ed, ed.WordOffset, ch.char_code());
+    if (!at_document_start(ed)) backspace_key(ed, ed.cursor.offset, ch.char_code());
   } else if (ch == key::Enter && at_end) {
     enter_at_end(ed, count);
   } else if (ch == key::Tab && at_end) {
@@ -162,11 +162,11 @@ KeyResult handle_character(Session& session, int count, Key ch) {
     return edit_word(session, count, 1);
   } else if (ch == key::Space && at_end) {
     if (insert) {
-      ed.CursorCol += 1;
+      ed.cursor.col += 1;
       show_status(ed, false);
     } else {
       overtype(ed, ch.char_code());
-      count = ed.WordOffset;
+      count = ed.cursor.offset;
       ch = Key();
     }
   } else if (ch.char_code() < ' ' && ch != key::Enter) {
@@ -179,13 +179,13 @@ KeyResult handle_character(Session& session, int count, Key ch) {
     return edit_word(session, count, 1);
   } else {
     overtype(ed, ch.char_code());
-    count = ed.WordOffset;
+    count = ed.cursor.offset;
     ch = Key();
   }
   // Only a word typed at the end of the document is hyphenated here: a
   // command run from inside a word (a load puts the cursor behind it) can
   // leave the column past the margin with no word being typed.
-  if (ed.InsertMode && ch != key::Space && at_end && ed.CursorCol > ed.RightMargin) {
+  if (ed.InsertMode && ch != key::Space && at_end && ed.cursor.col > ed.RightMargin) {
     count = hyphenate_typed_word(ed, count);
   }
   return {count};

@@ -53,7 +53,7 @@ std::vector<std::string> rescue_places(const Editor& ed) {
 // to it. When the pool can't take them they follow the document as a line
 // of their own.
 std::string store_typed_word(Editor& ed) {
-  if (ed.PendingCount <= 0 || !is_end_mark(ed, ed.CurrentNode)) return {};
+  if (ed.PendingCount <= 0 || !is_end_mark(ed, ed.cursor.node)) return {};
   std::string typed = take_typed_word(ed, ed.PendingCount);
   ed.PendingCount = 0;
   return insert_word_at_cursor(ed, typed) ? std::string() : typed;
@@ -66,7 +66,7 @@ std::optional<std::string> write_rescue(Editor& ed, const std::string& base,
   FileReplacement file = ed.disk.open_new(HostPath{base});
   if (!file.is_open()) return std::nullopt;
   TextWriter& out = file.writer();
-  out.set_format(ed.document_format);
+  out.set_format(ed.doc.format);
   if (write_document(ed, out) != WriteFailure::None) return std::nullopt;
   if (!left_over.empty() && !out.write(left_over + "\n")) return std::nullopt;
   return file.commit_new(numbered(base));
@@ -82,7 +82,7 @@ std::string listed(const std::vector<std::string>& names) {
 
 EmergencySave save_for_emergency(Editor& ed) {
   EmergencySave save;
-  if (!ed.Changed && ed.PendingCount <= 0) return save;
+  if (!ed.doc.changed && ed.PendingCount <= 0) return save;
   // Nobody is there to read a message or press a key.
   ed.reports = nullptr;
   std::string left_over = store_typed_word(ed);

@@ -31,19 +31,19 @@ void open_text_window(Editor& ed) {
 void store_word_before_blank(Editor& ed) {
   int limit = word_limit(ed);
   if (ed.PendingCount > 0) insert_word_at_cursor(ed, take_typed_word(ed, ed.PendingCount));
-  if (ed.PendingCount > limit) ed.CursorCol += 1;
-  if (ed.LastKey == key::Space && ed.CursorCol > ed.WrapColumn) {
+  if (ed.PendingCount > limit) ed.cursor.col += 1;
+  if (ed.LastKey == key::Space && ed.cursor.col > ed.WrapColumn) {
     insert_separator_at_cursor(ed, SoftBreak);
-    new_screen_line(ed);
+    ed.cursor.to_next_row();
   } else {
     enter_blank(ed);
   }
-  ed.WordOffset = 0;
+  ed.cursor.offset = 0;
   ed.PendingCount = 0;
   show_status(ed, true);
 }
 
-bool at_end(const Editor& ed) { return is_end_mark(ed, ed.CurrentNode); }
+bool at_end(const Editor& ed) { return is_end_mark(ed, ed.cursor.node); }
 
 }  // namespace
 
@@ -52,9 +52,9 @@ void store_pending_word(Editor& ed) {
   // Refused for want of memory (the user has been told), the typed letters
   // are gone: the cursor goes back to where they began.
   if (!typed.empty() && !insert_word_at_cursor(ed, typed)) {
-    ed.CursorCol = std::max(ed.LeftMargin, ed.CursorCol - ed.PendingCount);
+    ed.cursor.col = std::max(ed.LeftMargin, ed.cursor.col - ed.PendingCount);
   }
-  ed.WordOffset = 0;
+  ed.cursor.offset = 0;
   ed.PendingCount = 0;
 }
 

@@ -33,16 +33,16 @@ std::string_view last_component(std::string_view path) {
 // starts again empty; the document keeps its name, and differs from its
 // file now.
 void load_rescue(Editor& ed, const HostPath& rescue) {
-  ed.pool.reset();
+  ed.doc.pool.reset();
   new_head_node(ed);
   make_empty_document(ed);
-  ed.WordOffset = 0;
-  ed.CursorRow = 0;
-  ed.CursorCol = ed.LeftMargin;
-  ed.LineNumber = 1;
-  ed.PageNumber = 1;
+  ed.cursor.offset = 0;
+  ed.cursor.row = 0;
+  ed.cursor.col = ed.LeftMargin;
+  ed.cursor.line = 1;
+  ed.cursor.page = 1;
   clear_window(ed.screen, ed.layout.text_window);
-  ed.Changed = !load_file(ed, LoadMode::StartUp, rescue);
+  ed.doc.changed = !load_file(ed, LoadMode::StartUp, rescue);
 }
 
 // Shows the notice until a key is waiting, and gives that key; it stays
@@ -61,7 +61,7 @@ Opening open_named_file(Editor& ed) {
   if (file.valid() && ed.disk.missing(file)) return Opening::NewFile;
   ed.LastKey = Key();
   bool not_loaded = load_file(ed, LoadMode::StartUp);
-  ed.Changed = false;  // the document is what its file holds
+  ed.doc.changed = false;  // the document is what its file holds
   return not_loaded || ed.LastKey == key::Esc ? Opening::NotLoaded : Opening::Loaded;
 }
 

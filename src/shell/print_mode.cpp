@@ -32,11 +32,11 @@ bool load_document(Editor& ed, const std::string& path, std::string& why) {
     return false;
   }
   // The printed bytes are in the file's encoding.
-  ed.document_format = file_format(ed.format_choice, *survey);
-  file.read_as(ed.document_format.encoding);
+  ed.doc.format = file_format(ed.format_choice, *survey);
+  file.read_as(ed.doc.format.encoding);
   ed.LoadingFlag = true;
-  ed.CurrentNode = ed.HeadNode;
-  ReadEnd end = insert_file_elements(ed, file, file_reading(ed, ed.document_format.form));
+  ed.cursor.node = ed.doc.head;
+  ReadEnd end = insert_file_elements(ed, file, file_reading(ed, ed.doc.format.form));
   ed.LoadingFlag = false;
   if (end == ReadEnd::ReadFailed) why = "error reading " + path;
   if (end == ReadEnd::OutOfMemory) {
@@ -59,7 +59,7 @@ int print_mode(Session& session, HeadlessPlatform& platform, const Options& opti
 
   print.options = options.print;
   print.printer.set_destination(options.printer ? *options.printer : "/dev/stdout");
-  ed.CurrentNode = next_node(ed, ed.HeadNode);
+  ed.cursor.node = next_node(ed, ed.doc.head);
   spool_document(ed, print, 1);
   while (print.job.active) print_step(ed, print);
   print.printer.end_job();

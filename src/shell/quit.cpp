@@ -57,7 +57,7 @@ void start_new_document(Session& session) {
   PrintState& print = session.print;
   bool printing = print.job.active;
   if (printing) suspend_print_job_for_reset(print);
-  ed.pool.reset();
+  ed.doc.pool.reset();
   if (printing) resume_print_job_after_reset(ed, print);
   new_head_node(ed);
   set_document_name(ed, {});
@@ -65,10 +65,10 @@ void start_new_document(Session& session) {
   ed.DirectoryPattern.assign("*.*");
   make_empty_document(ed);
   redraw_menu(ed);
-  ed.CursorRow = 0;
-  ed.CursorCol = ed.LeftMargin;
-  ed.LineNumber = 1;
-  ed.PageNumber = 1;
+  ed.cursor.row = 0;
+  ed.cursor.col = ed.LeftMargin;
+  ed.cursor.line = 1;
+  ed.cursor.page = 1;
   clear_window(ed.screen, ed.layout.text_window);
   show_status(ed, true);
 }
@@ -96,7 +96,7 @@ QuitAnswer end_with_print_job(Editor& ed, PrintState& print) {
 
 QuitAnswer quit_command(Session& session) {
   Editor& ed = session.ed;
-  if (next_node(ed, ed.HeadNode) == ed.EndMark) return QuitAnswer::EndProgram;
+  if (next_node(ed, ed.doc.head) == ed.doc.end_mark) return QuitAnswer::EndProgram;
 
   open_prompt(ed);
   set_colour(ed.layout.menu_window, ed.layout.text_colour);

@@ -12,28 +12,28 @@ int text_length(const Editor& ed, NodeRef n) {
 
 unsigned char first_char(const Editor& ed, NodeRef n) {
   PoolRef text = n == NoNode ? NoBlock : text_block(ed, n);
-  return text == NoBlock ? 0 : ed.pool.data(text)[0];
+  return text == NoBlock ? 0 : ed.doc.pool.data(text)[0];
 }
 
 std::uint32_t break_blanks(const Editor& ed, NodeRef n) {
-  return is_word_cut(ed, n) ? 0 : ed.node_marks.blanks(n);
+  return is_word_cut(ed, n) ? 0 : ed.doc.node_marks.blanks(n);
 }
 
-LineEndMark line_end_mark(const Editor& ed, NodeRef n) { return ed.node_marks.line_end(n); }
+LineEndMark line_end_mark(const Editor& ed, NodeRef n) { return ed.doc.node_marks.line_end(n); }
 
 bool is_word_cut(const Editor& ed, NodeRef n) {
-  return is_soft_break(ed, n) && ed.node_marks.has(n, NodeMark::WordCut);
+  return is_soft_break(ed, n) && ed.doc.node_marks.has(n, NodeMark::WordCut);
 }
 
 int element_kind(const Editor& ed, NodeRef n) {
-  if (n == NoNode || n == ed.EndMark || n == ed.HeadNode) return NoKind;
+  if (n == NoNode || n == ed.doc.end_mark || n == ed.doc.head) return NoKind;
   PoolRef text = text_block(ed, n);
   if (text == NoBlock) return NoKind;
-  const std::uint8_t* bytes = ed.pool.data(text);
-  if (bytes[0] == 0 || bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return Word;
+  const std::uint8_t* bytes = ed.doc.pool.data(text);
+  if (bytes[0] == 0 || bytes[1] != 0 || ed.doc.node_marks.has(n, NodeMark::LiteralText)) return Word;
   switch (bytes[0]) {
     case PageBreakChar: return PageBreak;
-    case SoftBreakChar: return ed.node_marks.has(n, NodeMark::WordCut) ? WordCut : SoftBreak;
+    case SoftBreakChar: return ed.doc.node_marks.has(n, NodeMark::WordCut) ? WordCut : SoftBreak;
     case HardReturnChar: return HardReturn;
     case HyphenBreakChar: return HyphenBreak;
     case TabChar: return TabMark;
@@ -43,14 +43,14 @@ int element_kind(const Editor& ed, NodeRef n) {
 }
 
 NodeWatch::NodeWatch(Editor& ed, NodeRef& node, int* offset) : ed_(ed) {
-  ed.node_watches.push_back({&node, offset});
+  ed.doc.node_watches.push_back({&node, offset});
 }
 NodeWatch::~NodeWatch() {
-  ed_.node_watches.pop_back();
+  ed_.doc.node_watches.pop_back();
 }
 
 void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {
-  for (Editor::WatchedPlace& watched : ed.node_watches) {
+  for (Document::WatchedPlace& watched : ed.doc.node_watches) {
     if (*watched.node != from) continue;
     *watched.node = into;
     if (watched.offset != nullptr) *watched.offset += at;
@@ -58,7 +58,7 @@ void move_watches(Editor& ed, NodeRef from, NodeRef into, int at) {
 }
 
 void split_watches(Editor& ed, NodeRef from, int at, NodeRef into) {
-  for (Editor::WatchedPlace& watched : ed.node_watches) {
+  for (Document::WatchedPlace& watched : ed.doc.node_watches) {
     if (*watched.node != from || watched.offset == nullptr || *watched.offset < at) continue;
     *watched.node = into;
     *watched.offset -= at;
@@ -66,32 +66,19 @@ void split_watches(Editor& ed, NodeRef from, int at, NodeRef into) {
 }
 
 PoolRef copy_to_pool(Editor& ed, std::string_view text) {
-  PoolRef block = ed.pool.store_text(text);
+  PoolRef block = ed.doc.pool.store_text(text);
   if (block == NoBlock) report_out_of_memory(ed, "OUT OF MEMORY...press any key to continue.");
   return block;
 }
 
 void step_forward_unless_at_end(Editor& ed) {
-  if (!is_end_mark(ed, ed.CurrentNode)) ed.CurrentNode = next_node(ed, ed.CurrentNode);
+  if (!is_end_mark(ed, ed.cursor.node)) ed.cursor.node = next_node(ed, ed.cursor.node);
 }
 
 int line_in_page(Editor& ed) {
-  return ed.page_index.line_in_page(ed, ed.CurrentNode);
+  return ed.doc.page_index.line_in_page(ed, ed.cursor.node);
 }
 
-void go_to_top(Editor& ed) {
-  ed.CurrentNode = next_node(ed, ed.HeadNode);
-  ed.WordOffset = 0;
-  ed.CursorCol = ed.LeftMargin;
-  ed.LineNumber = 1;
-  ed.CursorRow = 0;
-  ed.PageNumber = 1;
-}
-
-void new_screen_line(Editor& ed) {
-  ed.CursorCol = ed.LeftMargin;
-  ed.LineNumber += 1;
-  ed.CursorRow += 1;
-}
+void go_to_top(Editor& ed) { ed.cursor.to_top(next_node(ed, ed.doc.head)); }
 
 }  // namespace quillora

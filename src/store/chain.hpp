@@ -108,7 +108,6 @@ PoolRef copy_to_pool(Editor& ed, std::string_view text);
 void step_forward_unless_at_end(Editor& ed);
 int line_in_page(Editor& ed);
 void go_to_top(Editor& ed);
-void new_screen_line(Editor& ed);
 
 // --- the inline definitions ---
 
@@ -127,10 +126,10 @@ inline void write(std::uint8_t* node, NodeField field, PoolRef value) {
   std::memcpy(node + 4 * static_cast<int>(field), &value, sizeof value);
 }
 inline PoolRef get(const Editor& ed, NodeRef n, NodeField field) {
-  return read(ed.pool.data(n), field);
+  return read(ed.doc.pool.data(n), field);
 }
 inline void set(Editor& ed, NodeRef n, NodeField field, PoolRef value) {
-  write(ed.pool.data(n), field, value);
+  write(ed.doc.pool.data(n), field, value);
 }
 }  // namespace chain_fields
 
@@ -141,7 +140,7 @@ inline void set(Editor& ed, NodeRef n, NodeField field, PoolRef value) {
 // would load them again after every one.
 class ChainWalk {
  public:
-  explicit ChainWalk(const Editor& ed) : pool_(ed.pool.data(NoBlock)), end_mark_(ed.EndMark) {}
+  explicit ChainWalk(const Editor& ed) : pool_(ed.doc.pool.data(NoBlock)), end_mark_(ed.doc.end_mark) {}
   NodeRef next(NodeRef n) const { return chain_fields::read(pool_ + n, NodeField::Next); }
   bool is_end_mark(NodeRef n) const { return n == end_mark_; }
   // The text of a node other than the head, ended by a NUL.
@@ -167,20 +166,20 @@ inline PoolRef text_block(const Editor& ed, NodeRef n) {
 inline const char* node_chars(const Editor& ed, NodeRef n) {
   PoolRef text = n == NoNode ? NoBlock : text_block(ed, n);
   if (text == NoBlock) return "";
-  return reinterpret_cast<const char*>(ed.pool.data(text));
+  return reinterpret_cast<const char*>(ed.doc.pool.data(text));
 }
 
-inline bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.EndMark; }
-inline bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.HeadNode; }
+inline bool is_end_mark(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.doc.end_mark; }
+inline bool is_head(const Editor& ed, NodeRef n) { return n != NoNode && n == ed.doc.head; }
 
 // The byte of a separator element; 0 for a Word, the head and the end
 // mark. A Word may begin with a separator's byte ("ć" in UTF-8 starts with
 // 0xC4) or even be that byte alone: its node is marked.
 inline unsigned char separator_byte(const Editor& ed, NodeRef n) {
-  if (n == NoNode || n == ed.EndMark) return 0;
+  if (n == NoNode || n == ed.doc.end_mark) return 0;
   PoolRef text = text_block(ed, n);
   if (text == NoBlock) return 0;
-  const std::uint8_t* bytes = ed.pool.data(text);
+  const std::uint8_t* bytes = ed.doc.pool.data(text);
   switch (bytes[0]) {
     case PageBreakChar:
     case SoftBreakChar:
@@ -190,17 +189,17 @@ inline unsigned char separator_byte(const Editor& ed, NodeRef n) {
     case BlankChar: break;
     default: return 0;
   }
-  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return 0;
+  if (bytes[1] != 0 || ed.doc.node_marks.has(n, NodeMark::LiteralText)) return 0;
   return bytes[0];
 }
 
 // Asked of every node a count of lines walks over: the byte is looked at
 // first, and only a break's byte is asked whether it is a break.
 inline BreakKind break_kind(const Editor& ed, NodeRef n) {
-  if (n == NoNode || n == ed.EndMark) return BreakKind::None;
+  if (n == NoNode || n == ed.doc.end_mark) return BreakKind::None;
   PoolRef text = text_block(ed, n);
   if (text == NoBlock) return BreakKind::None;
-  const std::uint8_t* bytes = ed.pool.data(text);
+  const std::uint8_t* bytes = ed.doc.pool.data(text);
   BreakKind kind = BreakKind::None;
   switch (bytes[0]) {
     case PageBreakChar: kind = BreakKind::Page; break;
@@ -209,7 +208,7 @@ inline BreakKind break_kind(const Editor& ed, NodeRef n) {
     case HyphenBreakChar: kind = BreakKind::Line; break;
     default: return BreakKind::None;
   }
-  if (bytes[1] != 0 || ed.node_marks.has(n, NodeMark::LiteralText)) return BreakKind::None;
+  if (bytes[1] != 0 || ed.doc.node_marks.has(n, NodeMark::LiteralText)) return BreakKind::None;
   return kind;
 }
 

@@ -98,14 +98,14 @@ class PlainAppender {
 // Word and separator are inline: a loaded file calls them for every element.
 inline bool ChainAppender::word(std::string_view text) {
   std::size_t length = std::min(text.size(), MaxWordLength);
-  NodeRef node = ed_.pool.allocate(NodeBytes);
-  PoolRef block = node == NoNode ? NoBlock : ed_.pool.allocate(length + 1);
+  NodeRef node = ed_.doc.pool.allocate(NodeBytes);
+  PoolRef block = node == NoNode ? NoBlock : ed_.doc.pool.allocate(length + 1);
   if (block == NoBlock) return no_room(node);
-  std::uint8_t* bytes = ed_.pool.data(block);
+  std::uint8_t* bytes = ed_.doc.pool.data(block);
   std::memcpy(bytes, text.data(), length);
   bytes[length] = 0;
   // A Word that is one separator's byte must not read as that separator.
-  if (length == 1 && is_separator_byte(bytes[0])) ed_.node_marks.set(node, NodeMark::LiteralText);
+  if (length == 1 && is_separator_byte(bytes[0])) ed_.doc.node_marks.set(node, NodeMark::LiteralText);
   link(node, block, BreakKind::None);
   changed_ = true;
   return true;
@@ -113,10 +113,10 @@ inline bool ChainAppender::word(std::string_view text) {
 
 // Every separator of a kind shares one text in the pool.
 inline bool ChainAppender::separator(int kind) {
-  NodeRef node = ed_.pool.allocate(NodeBytes);
-  PoolRef block = node == NoNode ? NoBlock : ed_.pool.byte_text(separator_char(kind));
+  NodeRef node = ed_.doc.pool.allocate(NodeBytes);
+  PoolRef block = node == NoNode ? NoBlock : ed_.doc.pool.byte_text(separator_char(kind));
   if (block == NoBlock) return no_room(node);
-  if (kind == WordCut) ed_.node_marks.set(node, NodeMark::WordCut);
+  if (kind == WordCut) ed_.doc.node_marks.set(node, NodeMark::WordCut);
   link(node, block, break_of_kind(kind));
   // A soft break only shows where a line wraps; every other element is text.
   if (kind != SoftBreak) changed_ = true;
@@ -129,7 +129,7 @@ inline void ChainAppender::link(NodeRef node, PoolRef text, BreakKind kind) {
   chain_fields::set(ed_, node, NodeField::Prev, last_);
   chain_fields::set(ed_, last_, NodeField::Next, node);
   if (after_ != NoNode) chain_fields::set(ed_, after_, NodeField::Prev, node);
-  ed_.page_index.linked(ed_, node, last_, kind);
+  ed_.doc.page_index.linked(ed_, node, last_, kind);
   last_ = node;
   added_ = true;
 }
@@ -137,14 +137,14 @@ inline void ChainAppender::link(NodeRef node, PoolRef text, BreakKind kind) {
 // The appender's hot loop: everything below is inline.
 inline PlainAppender::PlainAppender(ChainAppender& chain)
     : chain_(&chain),
-      base_(chain.ed_.pool.data(0)),
+      base_(chain.ed_.doc.pool.data(0)),
       after_(chain.after_),
       last_(chain.last_),
-      end_(chain.ed_.pool.untouched_from()),
+      end_(chain.ed_.doc.pool.untouched_from()),
       // While blocks may come from freed ones too, every element goes
       // through the ChainAppender.
-      free_(chain.ed_.pool.all_from_end() ? chain.ed_.pool.free_bytes() : 0),
-      index_room_(chain.ed_.page_index.room_after(chain.last_)),
+      free_(chain.ed_.doc.pool.all_from_end() ? chain.ed_.doc.pool.free_bytes() : 0),
+      index_room_(chain.ed_.doc.page_index.room_after(chain.last_)),
       flushed_end_(end_),
       flushed_free_(free_),
       flushed_index_room_(index_room_) {}
@@ -198,9 +198,9 @@ inline void PlainAppender::flush() {
   std::uint32_t linked = flushed_index_room_ - index_room_;
   if (linked == 0) return;
   Editor& ed = chain_->ed_;
-  ed.pool.took_from_end(end_ - flushed_end_, flushed_free_ - free_);
+  ed.doc.pool.took_from_end(end_ - flushed_end_, flushed_free_ - free_);
   if (after_ != NoNode) chain_fields::set(ed, after_, NodeField::Prev, last_);
-  ed.page_index.appended(last_, linked, line_breaks_);
+  ed.doc.page_index.appended(last_, linked, line_breaks_);
   chain_->last_ = last_;
   // Words and blanks are text: the document has changed.
   chain_->added_ = chain_->changed_ = true;

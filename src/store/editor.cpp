@@ -3,7 +3,7 @@
 namespace quillora {
 
 Editor::Editor(Platform& p, Disk& d, std::size_t pool_bytes)
-    : platform(p), screen(p.screen()), disk(d), pool(pool_bytes), page_index(LinesPerPage) {
+    : platform(p), screen(p.screen()), disk(d), doc(pool_bytes, LinesPerPage) {
   DirectoryPattern.assign("*.*");
 }
 

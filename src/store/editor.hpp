@@ -1,5 +1,6 @@
-// The editor: every piece of program state in one object. The names of the
-// state fields are the names the program's routines speak of.
+// The editor: the document, the cursor, the screen's layout, and the state
+// of editing that every command shares. State that belongs to one command
+// family lives in its folder (print/, search/) and the shell holds it.
 #pragma once
 
 #include <cstddef>
@@ -10,16 +11,12 @@
 #include "platform/platform.hpp"
 #include "store/background_work.hpp"
 #include "store/fixed_text.hpp"
-#include "store/memory_pool.hpp"
-#include "store/node_marks.hpp"
-#include "store/page_index.hpp"
+#include "store/cursor.hpp"
+#include "store/document.hpp"
 #include "store/screen_layout.hpp"
 #include "store/store_reports.hpp"
 
 namespace quillora {
-
-using NodeRef = PoolRef;
-inline constexpr NodeRef NoNode = NoBlock;
 
 // Element kinds, as insert_separator takes them.
 enum NodeKind : int {
@@ -53,47 +50,26 @@ struct Editor {
   Platform& platform;
   Screen& screen;
   Disk& disk;
-  MemoryPool pool;
-  // Line counts within pages, kept until the chain changes.
-  PageIndex page_index;
+  Document doc;
+  Cursor cursor;
   // What the key waits run while no key is waiting (the print job); none
   // until start-up attaches it.
   BackgroundWork* background = nullptr;
   // Where the store's reports (free memory, out of memory) show; none
   // until the menu area is attached.
   StoreReports* reports = nullptr;
-  // Remembered places that a deletion moves on (see NodeWatch).
-  struct WatchedPlace {
-    NodeRef* node;
-    int* offset;  // into the node's text; may be absent
-  };
-  std::vector<WatchedPlace> node_watches;
-  // Literal one-byte Words and word cuts (see NodeMarks).
-  NodeMarks node_marks;
   // The files the document was loaded from (or refused) and saved to:
   // saving over one that has changed since, or whose text the document
   // does not wholly hold, asks with a warning (files/known_files).
   std::vector<KnownFile> known_files;
   // How files are read and new documents written (--encoding, --line-ends,
-  // the locale), and the format the document is saved in: that of the file
-  // it was loaded from, or a new document's.
+  // the locale).
   FormatChoice format_choice;
-  FileFormat document_format;
 
   ScreenLayout layout;
 
-  // The document chain and the cursor.
-  NodeRef HeadNode = NoNode;
-  NodeRef EndMark = NoNode;
-  NodeRef CurrentNode = NoNode;
-  int WordOffset = 0;
-  int CursorRow = 0;
-  int CursorCol = 9;
-  int LineNumber = 1;
-  int PageNumber = 1;
-
   // Layout, fixed while the program runs.
-  static constexpr int LeftMargin = 9;
+  static constexpr int LeftMargin = TextLeftMargin;
   static constexpr int RightMargin = 74;
   static constexpr int WrapColumn = RightMargin - 7;
   static constexpr int LinesPerPage = 52;
@@ -105,8 +81,6 @@ struct Editor {
   bool LoadingFlag = false;
   // Characters typed at the end of the document and not yet stored (main loop).
   int PendingCount = 0;
-  // The document's text changed since it was last loaded or saved.
-  bool Changed = false;
 
   // The document's name as the prompts show and take it (DOS form). A name
   // from the command line is shown here, cut to fit, while `given_file`
@@ -119,8 +93,7 @@ struct Editor {
   // buffer; nothing else writes it.
   LineBuffer EditLine;
   // A second work line: a printed row as the re-flow lays it out for the
-  // spooler, the whole word at the hyphen prompt, the block name the
-  // file-name prompt takes.
+  // spooler, the block name the file-name prompt takes.
   LineBuffer WorkLine;
 };
 

@@ -131,7 +131,7 @@ void PageIndex::restart(const Editor& ed) { build(ed); }
 void PageIndex::build(const Editor& ed) {
   clear();
   std::uint32_t run = NoRun;
-  for (NodeRef n = ed.HeadNode; n != NoNode; n = next_node(ed, n)) {
+  for (NodeRef n = ed.doc.head; n != NoNode; n = next_node(ed, n)) {
     if (run == NoRun || runs_[run].nodes == BuiltNodes) run = new_run_after(run, n);
     add(runs_[run].breaks, break_kind(ed, n), lines_per_page_);
     runs_[run].nodes += 1;
@@ -359,7 +359,7 @@ long long PageIndex::lines_before_run(std::uint32_t run) const {
 }
 
 int PageIndex::line_in_page(const Editor& ed, PoolRef target) {
-  if (target == NoNode) target = ed.EndMark;
+  if (target == NoNode) target = ed.doc.end_mark;
   if (is_head(ed, target) || is_page_break(ed, target)) return 1;
   if (!built_) build(ed);
   long long breaks = 0;
@@ -390,7 +390,7 @@ LinePlace PageIndex::place_after_breaks(const Editor& ed, PoolRef from, LinePlac
 std::string PageIndex::check(const Editor& ed) const {
   if (!built_) return {};
   std::string problems;
-  NodeRef n = ed.HeadNode;
+  NodeRef n = ed.doc.head;
   std::size_t runs = 0;
   for (std::uint32_t run = first_run_; run != NoRun && problems.empty(); run = runs_[run].next) {
     const Run& r = runs_[run];

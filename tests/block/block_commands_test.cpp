@@ -299,7 +299,7 @@ TEST_F(BlockTest, MoveTakesTheBlockOutAndLoadPutsItBack) {
 TEST_F(BlockTest, MarksScrollWithTheWindow) {
   show_text(test::numbered_lines(1, 60).c_str());
   h.run("<A-b><Home><Down><Home><Down>");
-  EXPECT_EQ(h.ed.CursorRow, 19);
+  EXPECT_EQ(h.ed.cursor.row, 19);
   for (int row = 0; row < 19; ++row) EXPECT_EQ(marks(row, 4), "###.") << row;
   EXPECT_EQ(marks(19, 4), "....");
 }
@@ -307,7 +307,7 @@ TEST_F(BlockTest, MarksScrollWithTheWindow) {
 TEST_F(BlockTest, MarksGoWhenTheCursorGoesBackUp) {
   show_text(test::numbered_lines(1, 60).c_str());
   h.run("<A-b><Home><Down><Home><Down><Home><Up>");
-  EXPECT_EQ(h.ed.CursorRow, 0);
+  EXPECT_EQ(h.ed.cursor.row, 0);
   for (int row = 0; row < 20; ++row) EXPECT_EQ(marks(row, 4), "....") << row;
   EXPECT_EQ(h.current(), "l21");
 }
@@ -319,8 +319,8 @@ TEST_F(BlockTest, ALargeBlockIsCopiedAndDeletedWhole) {
   for (int i = 0; i < 100000; ++i) picture += "word [_] more [ret] ";
   Harness big(64 << 20);
   big.load_chain(picture + "end");
-  NodeRef anchor = big.ed.CurrentNode;
-  big.ed.CurrentNode = big.ed.EndMark;
+  NodeRef anchor = big.ed.cursor.node;
+  big.ed.cursor.node = big.ed.doc.end_mark;
   big.keys("<Enter>y");
   ASSERT_EQ(block_save(big.ed, anchor, 0), BlockSave::Saved);
   EXPECT_EQ(dir.read("!block.txt")->size(), 100000 * std::string("word more\r\r\n").size() + 5);

@@ -54,9 +54,9 @@ TEST(Menu, StatusFiguresStayWholeInsideTheFrame) {
   Harness h;
   h.start_editing();
   for (const Case& c : cases) {
-    h.ed.PageNumber = c.page;
-    h.ed.LineNumber = c.line;
-    h.ed.CursorCol = c.col;
+    h.ed.cursor.page = c.page;
+    h.ed.cursor.line = c.line;
+    h.ed.cursor.col = c.col;
     show_status(h.ed, false);
     EXPECT_EQ(h.menu_row(2).substr(46), c.from_46) << c.page;
   }
@@ -112,7 +112,7 @@ TEST(Menu, OpenPromptClearsTheInteriorAndKeepsTheFrame) {
 TEST(Menu, PageSeparatorSpansColumnsOneTo77) {
   Harness h;
   h.start_editing();
-  h.ed.CursorRow = 4;
+  h.ed.cursor.row = 4;
   draw_page_separator(h.ed);
   EXPECT_EQ(h.row(4), " " + std::string(77, '-'));
 }

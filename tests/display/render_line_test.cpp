@@ -113,7 +113,7 @@ TEST(RenderLine, HyphenJoinKeepsTheCursorInTheJoinedWord) {
     h.put_cursor(c.element, c.offset, 9 + c.joined_offset);
     render_line(h.ed);
     EXPECT_EQ(h.current(), "hyphenated");
-    EXPECT_EQ(h.ed.WordOffset, c.joined_offset);
+    EXPECT_EQ(h.ed.cursor.offset, c.joined_offset);
   }
 }
 
@@ -189,11 +189,11 @@ TEST(LocateCursor, ColumnInsideATabLandsOnTheTabStop) {
   Harness h;
   h.start_editing();
   h.load_chain("[tab] word");
-  h.ed.CursorCol = 11;
+  h.ed.cursor.col = 11;
   locate_cursor(h.ed);
   EXPECT_EQ(h.current(), "word");
-  EXPECT_EQ(h.ed.CursorCol, 14);
-  EXPECT_EQ(h.ed.WordOffset, 0);
+  EXPECT_EQ(h.ed.cursor.col, 14);
+  EXPECT_EQ(h.ed.cursor.offset, 0);
 }
 
 TEST(LocateCursor, FindsTheElementAndOffsetUnderTheColumn) {
@@ -207,10 +207,10 @@ TEST(LocateCursor, FindsTheElementAndOffsetUnderTheColumn) {
     Harness h;
     h.start_editing();
     h.load_chain("abc [_] def [ret] next");
-    h.ed.CursorCol = c.col;
+    h.ed.cursor.col = c.col;
     locate_cursor(h.ed);
     EXPECT_EQ(h.current(), c.element) << "column " << c.col;
-    EXPECT_EQ(h.ed.WordOffset, c.offset) << "column " << c.col;
+    EXPECT_EQ(h.ed.cursor.offset, c.offset) << "column " << c.col;
   }
 }
 
@@ -220,9 +220,9 @@ TEST(PageCheck, LineAfterTheLastOfAPageDrawsASeparator) {
   h.load_chain("a [ret] b");
   h.put_cursor(2, 0, 9, 5, 53, 1);
   page_check(h.ed);
-  EXPECT_EQ(h.ed.PageNumber, 2);
-  EXPECT_EQ(h.ed.LineNumber, 1);
-  EXPECT_EQ(h.ed.CursorRow, 6);
+  EXPECT_EQ(h.ed.cursor.page, 2);
+  EXPECT_EQ(h.ed.cursor.line, 1);
+  EXPECT_EQ(h.ed.cursor.row, 6);
   EXPECT_EQ(h.row(5), " " + std::string(77, '-'));
 }
 
@@ -234,9 +234,9 @@ TEST(PageCheck, LineZeroTakesItsNumberFromThePreviousPage) {
   h.load_chain(picture);
   h.put_cursor(102, 0, 9, 5, 0, 2);  // the 52nd line, seen from page 2
   page_check(h.ed);
-  EXPECT_EQ(h.ed.PageNumber, 1);
-  EXPECT_EQ(h.ed.LineNumber, 52);
-  EXPECT_EQ(h.ed.CursorRow, 4);
+  EXPECT_EQ(h.ed.cursor.page, 1);
+  EXPECT_EQ(h.ed.cursor.line, 52);
+  EXPECT_EQ(h.ed.cursor.row, 4);
   EXPECT_EQ(h.row(5), " " + std::string(77, '-'));
 }
 
@@ -251,7 +251,7 @@ TEST(Redisplay, KeepsTheCursorsLineOnItsRowAndBlanksTheRest) {
   EXPECT_EQ(h.row(5), "         l8");
   EXPECT_EQ(h.row(6), "");
   EXPECT_EQ(h.current(), "l6");
-  EXPECT_EQ(h.ed.CursorRow, 3);
+  EXPECT_EQ(h.ed.cursor.row, 3);
 }
 
 TEST(Redisplay, SeparatorAboveTheTopLineMovesTheWindowDownOneRow) {
@@ -265,7 +265,7 @@ TEST(Redisplay, SeparatorAboveTheTopLineMovesTheWindowDownOneRow) {
   EXPECT_EQ(h.row(1), " " + std::string(77, '-'));
   EXPECT_EQ(h.row(2), "         start");
   EXPECT_EQ(h.row(3), "         more");
-  EXPECT_EQ(h.ed.CursorRow, 2);
+  EXPECT_EQ(h.ed.cursor.row, 2);
   EXPECT_EQ(h.menu_row(2).substr(51), "Page 2  Line 1  Col 10");
 }
 
@@ -295,7 +295,7 @@ TEST(Redisplay, CursorInAWordSplitWhileDrawnFollowsItsCharacter) {
     redisplay(h.ed);
     EXPECT_EQ(h.chain(), c.chain);
     EXPECT_EQ(h.current(), c.current);
-    EXPECT_EQ(h.ed.WordOffset, c.new_offset);
+    EXPECT_EQ(h.ed.cursor.offset, c.new_offset);
   }
 }
 
@@ -320,7 +320,7 @@ TEST(Redisplay, CursorInTheSecondPartOfAJoinedWordKeepsItsCharacter) {
   redisplay(h.ed);
   EXPECT_EQ(h.chain(), "x [_] hyphenated [_] y");
   EXPECT_EQ(h.current(), "hyphenated");
-  EXPECT_EQ(h.ed.WordOffset, 6);
+  EXPECT_EQ(h.ed.cursor.offset, 6);
 }
 
 }  // namespace

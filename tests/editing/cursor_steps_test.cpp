@@ -27,9 +27,9 @@ TEST(TabMove, GoesToTheNextTabStopButNeverPastTheScreen) {
   const Case cases[] = {{9, 14}, {12, 14}, {14, 19}, {70, 74}, {74, 79}, {76, 79}, {79, 79}};
   for (const Case& c : cases) {
     Harness h;
-    h.ed.CursorCol = c.from;
+    h.ed.cursor.col = c.from;
     tab_move(h.ed, 1);
-    EXPECT_EQ(h.ed.CursorCol, c.to) << "from column " << c.from;
+    EXPECT_EQ(h.ed.cursor.col, c.to) << "from column " << c.from;
   }
 }
 
@@ -71,7 +71,7 @@ TEST(CursorLeftRight, RightOnASoftBreakThatTheReflowTakesAway) {
     h.run("<Right>");
     EXPECT_EQ(h.chain(), c.chain) << c.picture;
     EXPECT_EQ(where(h), c.expected) << c.picture;
-    EXPECT_EQ(h.ed.CursorRow, c.row) << c.picture;
+    EXPECT_EQ(h.ed.cursor.row, c.row) << c.picture;
   }
 }
 
@@ -156,7 +156,7 @@ TEST(CursorUpDown, PageEndsDrawSeparatorsAndCountPages) {
     h.run(c.keys);
     EXPECT_EQ(status(h), c.status);
     EXPECT_EQ(h.row(c.separator_row), separator_row());
-    EXPECT_EQ(h.ed.CursorRow, c.cursor_row);
+    EXPECT_EQ(h.ed.cursor.row, c.cursor_row);
   }
 }
 
@@ -167,15 +167,15 @@ TEST(CursorUpDown, LonePageBreakLineIsPassedBothWays) {
   EXPECT_EQ(h.row(3), "         l3");
   h.run("<Down><Down>");
   EXPECT_EQ(where(h), "l3 0 Page 2  Line 1  Col 10");
-  EXPECT_EQ(h.ed.CursorRow, 3);
+  EXPECT_EQ(h.ed.cursor.row, 3);
   h.run("<Up>");
   EXPECT_EQ(where(h), "l2 0 Page 1  Line 2  Col 10");
-  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.cursor.row, 1);
   h.run("<Down><Right><Right><Right>");
   EXPECT_EQ(where(h), "l4 0 Page 2  Line 2  Col 10");
   h.run("<Left><Left><Left><Left>");
   EXPECT_EQ(where(h), "[ret] 0 Page 1  Line 2  Col 12");
-  EXPECT_EQ(h.ed.CursorRow, 1);
+  EXPECT_EQ(h.ed.cursor.row, 1);
 }
 
 // Cutting the first line leaves the document beginning with a page break.

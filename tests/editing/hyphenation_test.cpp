@@ -102,13 +102,13 @@ TEST(HyphenPrompt, TypedWordPastTheMarginKeepsTheRestPending) {
   const std::string word = std::string(60, 'a') + "bcdefgh";
   h.ed.EditLine.assign(word);
   write_at(h.ed.screen, h.ed.layout.text_window, 0, h.ed.LeftMargin, word);  // as typed
-  h.ed.CursorCol = h.ed.LeftMargin + 67;                             // column 76
+  h.ed.cursor.col = h.ed.LeftMargin + 67;                             // column 76
   int rest = hyphenate_typed_word(h.ed, 67);
   EXPECT_EQ(rest, 2);
   EXPECT_EQ(h.ed.EditLine.str(), "gh");
   EXPECT_EQ(h.chain(), std::string(60, 'a') + "bcdef [hyph]");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 11);
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 11);
   EXPECT_EQ(h.row(0), Margin + std::string(60, 'a') + "bcdef-");
   EXPECT_EQ(h.row(1), Margin + "gh");
   EXPECT_EQ(h.ed.LastKey, Key::character(1));

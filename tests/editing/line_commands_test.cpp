@@ -97,7 +97,7 @@ TEST(NewPage, CursorStartsTheNewPage) {
     show(h, "one [_] alpha [_] two");
     h.run(k);
     EXPECT_EQ(where(h).substr(where(h).find(' ') + 1), "0 Page 2  Line 1  Col 10") << k;
-    EXPECT_EQ(h.ed.CursorRow, 2) << k;
+    EXPECT_EQ(h.ed.cursor.row, 2) << k;
   }
 }
 

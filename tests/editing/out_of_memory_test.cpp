@@ -111,7 +111,7 @@ void load_at_the_edge(const std::string& file, std::size_t short_by, Check check
   {
     Harness h(1 << 20);
     load_into_pool(h);
-    whole = h.ed.pool.capacity() - h.ed.pool.free_bytes();
+    whole = h.ed.doc.pool.capacity() - h.ed.doc.pool.free_bytes();
   }
   for (std::size_t pool = whole - short_by; pool <= whole; ++pool) {
     SCOPED_TRACE("pool " + std::to_string(pool));
@@ -198,9 +198,9 @@ TEST(OutOfMemory, RefusedSeparatorLeavesTheCursorOnTheWord) {
     load_file(h.ed, LoadMode::StartUp);
     SCOPED_TRACE(key);
     h.run(std::string("<Down>") + key + "<Esc>");
-    EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "alpha");
-    EXPECT_EQ(h.ed.WordOffset, 0);
-    EXPECT_EQ(h.ed.CursorCol, h.ed.LeftMargin);
+    EXPECT_EQ(node_text(h.ed, h.ed.cursor.node), "alpha");
+    EXPECT_EQ(h.ed.cursor.offset, 0);
+    EXPECT_EQ(h.ed.cursor.col, h.ed.LeftMargin);
     EXPECT_EQ(check_document(h.ed), "");
   }
 }

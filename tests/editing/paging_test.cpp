@@ -107,7 +107,7 @@ TEST(PleaseWait, ShownPastPageTwo) {
   for (int page : {2, 3}) {
     Harness h;
     show(h, numbered_lines(1, 30));
-    h.ed.PageNumber = page;
+    h.ed.cursor.page = page;
     show_please_wait(h.ed);
     bool shown = page > 2;
     EXPECT_EQ(h.row(8), shown ? std::string(33, ' ') + "Please wait" : numbered_row(9)) << page;

@@ -22,7 +22,7 @@ TEST(TypingAtTheEnd, WordsAndBlanksBecomeElements) {
   EXPECT_EQ(h.chain(), "two [_]");  // "words" is still being typed
   EXPECT_EQ(h.ed.PendingCount, 5);
   EXPECT_EQ(h.row(0), "         two words");
-  EXPECT_EQ(h.ed.CursorCol, 18);
+  EXPECT_EQ(h.ed.cursor.col, 18);
 }
 
 TEST(TypingAtTheEnd, EnterAndTabStoreThePendingWordFirst) {
@@ -30,8 +30,8 @@ TEST(TypingAtTheEnd, EnterAndTabStoreThePendingWordFirst) {
   h.start_editing();
   h.run("abc<Enter>de<Tab>f");
   EXPECT_EQ(h.chain(), "abc [ret] de [tab]");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 15);  // the tab from column 11 reaches 14; f follows
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 15);  // the tab from column 11 reaches 14; f follows
 }
 
 // Past the wrap column a tab starts the next line: the word before and the
@@ -42,8 +42,8 @@ TEST(TypingAtTheEnd, TabPastTheWrapColumnStartsTheNextLine) {
   std::string first(40, 'a'), second(20, 'b');
   h.run(first + " " + second + "<Tab>cd");
   EXPECT_EQ(h.chain(), first + " [_] " + second + " [soft] [tab]");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 16);
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 16);
   EXPECT_EQ(h.row(1), "              cd");
 }
 
@@ -60,7 +60,7 @@ TEST(TypingAtTheEnd, BackspaceTakesBackThePendingCharacter) {
   h.start_editing();
   h.run("abc<BS>");
   EXPECT_EQ(h.ed.PendingCount, 2);
-  EXPECT_EQ(h.ed.CursorCol, 11);
+  EXPECT_EQ(h.ed.cursor.col, 11);
   EXPECT_EQ(h.row(0), "         ab");
   h.run("x ");
   EXPECT_EQ(h.chain(), "abx [_]");
@@ -80,8 +80,8 @@ TEST(TypingAtTheEnd, BackspaceAtTheDocumentStartDoesNothing) {
   h.start_editing();
   h.run("<BS><Right><Del><A-1>");
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
-  EXPECT_EQ(h.ed.CursorCol, 9);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.end_mark);
+  EXPECT_EQ(h.ed.cursor.col, 9);
 }
 
 TEST(TypingAtTheEnd, AWordLongerThan58IsStoredAtOnceAndEndsTheLine) {
@@ -89,8 +89,8 @@ TEST(TypingAtTheEnd, AWordLongerThan58IsStoredAtOnceAndEndsTheLine) {
   h.start_editing();
   h.run(std::string(59, 'x'));
   EXPECT_EQ(h.chain(), std::string(59, 'x') + " [soft]");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 9);
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 9);
 }
 
 // The second word ends at column 39 + its length; a blank typed on the wrap
@@ -107,11 +107,11 @@ TEST(TypingAtTheEnd, BlankFromTheWrapColumnOnEndsTheLine) {
     h.run(first + " " + second + " next");
     if (c.ends_line) {
       EXPECT_EQ(h.chain(), first + " [_] " + second + " [soft]") << c.length;
-      EXPECT_EQ(h.ed.CursorRow, 1) << c.length;
+      EXPECT_EQ(h.ed.cursor.row, 1) << c.length;
       EXPECT_EQ(h.row(1), "         next") << c.length;
     } else {
       EXPECT_EQ(h.chain(), first + " [_] " + second + " [_]") << c.length;
-      EXPECT_EQ(h.ed.CursorRow, 0) << c.length;
+      EXPECT_EQ(h.ed.cursor.row, 0) << c.length;
       EXPECT_EQ(h.row(0), "         " + first + " " + second + " next") << c.length;
     }
   }
@@ -147,7 +147,7 @@ TEST(InsertEditing, BlankInsideAWordSplitsItAtTheCursor) {
   h.run("x ");
   EXPECT_EQ(h.chain(), "ax [_] bc");
   EXPECT_EQ(h.current(), "bc");
-  EXPECT_EQ(h.ed.CursorCol, 12);
+  EXPECT_EQ(h.ed.cursor.col, 12);
 }
 
 TEST(InsertEditing, CharactersInFrontOfAWordJoinIt) {
@@ -177,8 +177,8 @@ TEST(InsertEditing, EnterSplitsTheWordAcrossLines) {
   h.run("<Enter>");
   EXPECT_EQ(h.chain(), "abc [ret] def");
   EXPECT_EQ(h.current(), "def");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 9);
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 9);
   EXPECT_EQ(h.row(0), "         abc");
   EXPECT_EQ(h.row(1), "         def");
 }
@@ -201,10 +201,10 @@ TEST(InsertEditing, TypingPastTheRightMarginInsideAWordKeepsItsEnd) {
   h.put_cursor(2, 12, 72);
   h.run("xyz<Esc>");
   EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(12, 'b') + "xy [hyph] zbb [_] next");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 10);
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 10);
   EXPECT_EQ(h.current(), "zbb");
-  EXPECT_EQ(h.ed.WordOffset, 1);
+  EXPECT_EQ(h.ed.cursor.offset, 1);
 }
 
 // A character that is a break's byte in the file (∙ in code page 437)
@@ -224,7 +224,7 @@ TEST(InsertEditing, AWordLeftWithABreaksByteAloneKeepsIt) {
     h.load_chain("\xF9xy [_] z");
     h.run(c.keys);
     EXPECT_EQ(h.chain(), c.chain) << c.keys;
-    EXPECT_EQ(element_kind(h.ed, next_node(h.ed, h.ed.HeadNode)), Word) << c.keys;
+    EXPECT_EQ(element_kind(h.ed, next_node(h.ed, h.ed.doc.head)), Word) << c.keys;
   }
 }
 
@@ -318,7 +318,7 @@ TEST(BackspaceKey, RemovesTheCharacterBeforeTheCursor) {
     h.run("<BS>");
     EXPECT_EQ(h.chain(), c.chain) << c.col;
     EXPECT_EQ(h.current(), c.current) << c.col;
-    EXPECT_EQ(h.ed.CursorCol, c.new_col) << c.col;
+    EXPECT_EQ(h.ed.cursor.col, c.new_col) << c.col;
   }
 }
 
@@ -342,9 +342,9 @@ TEST(BackspaceKey, AtALineStartMovesToTheEndOfThePreviousLine) {
   h.run("<BS>");
   EXPECT_EQ(h.chain(), "abc [ret] def");
   EXPECT_EQ(h.current(), "[ret]");
-  EXPECT_EQ(h.ed.CursorCol, 12);
-  EXPECT_EQ(h.ed.CursorRow, 0);
-  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.cursor.col, 12);
+  EXPECT_EQ(h.ed.cursor.row, 0);
+  EXPECT_EQ(h.ed.cursor.line, 1);
 }
 
 // From the window's top row the line above is scrolled into view: the
@@ -356,8 +356,8 @@ TEST(BackspaceKey, AtTheTopRowScrollsTheLineAboveIntoView) {
   h.put_cursor(2, 0, 9, 0, 2);  // the window begins with the second line
   h.run("<BS>");
   EXPECT_EQ(h.current(), "[ret]");
-  EXPECT_EQ(h.ed.CursorRow, 0);
-  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.cursor.row, 0);
+  EXPECT_EQ(h.ed.cursor.line, 1);
   EXPECT_EQ(h.row(0), "         l1");
 
   // At the top of a page that follows a full one, the separator row comes
@@ -366,7 +366,7 @@ TEST(BackspaceKey, AtTheTopRowScrollsTheLineAboveIntoView) {
   show(full, numbered_lines(1, 60));
   full.run("<PgDn><BS>");
   EXPECT_EQ(where(full), "[ret] 0 Page 1  Line 52  Col 13");
-  EXPECT_EQ(full.ed.CursorRow, 0);
+  EXPECT_EQ(full.ed.cursor.row, 0);
   EXPECT_EQ(full.row(0), "         l52");
   EXPECT_EQ(full.row(1), separator_row());
   EXPECT_EQ(full.row(2), "         l53");
@@ -379,10 +379,10 @@ TEST(BackspaceKey, AtAPageStartRemovesThePageBreak) {
   h.put_cursor(3, 0, 9, 2, 1, 2);
   h.run("<BS>");
   EXPECT_EQ(h.chain(), "abc [ret] def");
-  EXPECT_EQ(h.ed.PageNumber, 1);
-  EXPECT_EQ(h.ed.LineNumber, 1);
+  EXPECT_EQ(h.ed.cursor.page, 1);
+  EXPECT_EQ(h.ed.cursor.line, 1);
   EXPECT_EQ(h.current(), "[ret]");
-  EXPECT_EQ(h.ed.CursorCol, 12);
+  EXPECT_EQ(h.ed.cursor.col, 12);
   EXPECT_EQ(h.row(0), "         abc");
   EXPECT_EQ(h.row(1), "         def");
 }
@@ -425,8 +425,8 @@ TEST(ReplaceMode, AppendingPastTheRightMarginHyphenates) {
   h.ed.InsertMode = false;
   h.run(std::string(50, 'a') + " " + std::string(15, 'b') + "<Esc>cc");
   EXPECT_EQ(h.chain(), std::string(50, 'a') + " [_] " + std::string(14, 'b') + " [hyph] bcc");
-  EXPECT_EQ(h.ed.CursorRow, 1);
-  EXPECT_EQ(h.ed.CursorCol, 12);
+  EXPECT_EQ(h.ed.cursor.row, 1);
+  EXPECT_EQ(h.ed.cursor.col, 12);
 }
 
 // The bytes that mark soft and hyphen breaks can't be typed from a key

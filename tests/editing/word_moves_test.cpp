@@ -79,7 +79,7 @@ TEST(WordMoves, CtrlLeftOntoTheBreakAboveLeavesNoOffset) {
   h.put_cursor(2, 0, 14, 1, 1, 2);
   h.run("<C-Left>");
   EXPECT_EQ(h.current(), "[page]");
-  EXPECT_EQ(h.ed.WordOffset, 0);
+  EXPECT_EQ(h.ed.cursor.offset, 0);
 }
 
 }  // namespace

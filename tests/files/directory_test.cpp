@@ -92,7 +92,7 @@ TEST_F(DirectoryTest, ListsSortedFilesUnderTheBand) {
   run_until_keys_end("<Enter>");
 
   EXPECT_EQ(h->row(0), " 1/ 1/90 - 09:00:00           Directory *.*");
-  EXPECT_EQ(h->row(1).rfind("Free memory: " + std::to_string(h->ed.pool.free_bytes()), 0), 0u);
+  EXPECT_EQ(h->row(1).rfind("Free memory: " + std::to_string(h->ed.doc.pool.free_bytes()), 0), 0u);
   EXPECT_EQ(h->row(1).substr(54, 17), "Free Disk Space: ");
   EXPECT_EQ(h->row(2),
             "Filename.Ext    Size      Date   Time    Filename.Ext    Size      Date   Time");
@@ -200,12 +200,12 @@ TEST_F(DirectoryTest, OneLoadsTheSelectedFileWithItsDirectory) {
   dir.make_directory("Sub");
   dir.write("Sub/one.txt", "first\n");
   dir.write("Sub/a_very_long_filename.txt", "second\n");
-  auto free_before = h->ed.pool.free_bytes();
+  auto free_before = h->ed.doc.pool.free_bytes();
   h->keys("SUB\\*.TXT<Enter><Right>1");
   directory_command(h->ed);
   EXPECT_EQ(h->chain(), "first [ret]");
   EXPECT_EQ(h->ed.DocumentName.str(), "SUB\\one.txt");
-  EXPECT_EQ(h->ed.pool.free_bytes(), free_before - (12 + 6) - (12 + 2));
+  EXPECT_EQ(h->ed.doc.pool.free_bytes(), free_before - (12 + 6) - (12 + 2));
 
   h->keys("SUB\\*.TXT<Enter>1");
   directory_command(h->ed);
@@ -236,10 +236,10 @@ TEST_F(DirectoryTest, TwoDeletesAfterTheQuestion) {
 
 TEST_F(DirectoryTest, LeavingGivesTheListBack) {
   make_files(40);
-  auto free_before = h->ed.pool.free_bytes();
+  auto free_before = h->ed.doc.pool.free_bytes();
   h->keys("<Enter><Down><Esc>");
   directory_command(h->ed);
-  EXPECT_EQ(h->ed.pool.free_bytes(), free_before);
+  EXPECT_EQ(h->ed.doc.pool.free_bytes(), free_before);
   EXPECT_TRUE(h->ed.screen.cursor.visible);
   EXPECT_NE(h->menu_row(0).find("MAIN MENU:"), std::string::npos);
   EXPECT_EQ(h->row(4), "");
@@ -266,10 +266,10 @@ TEST_F(DirectoryTest, NotEnoughMemoryForTheTable) {
     EXPECT_EQ(h->menu_row(1), "          ERROR...not enough memory to set up directory table");
 
     restart(pool);
-    auto free_before = h->ed.pool.free_bytes();
+    auto free_before = h->ed.doc.pool.free_bytes();
     h->keys("<Enter><Space>");
     directory_command(h->ed);
-    EXPECT_EQ(h->ed.pool.free_bytes(), free_before);
+    EXPECT_EQ(h->ed.doc.pool.free_bytes(), free_before);
     EXPECT_EQ(h->platform.sounds(), std::vector<Sound>{Sound{}});
   }
 }

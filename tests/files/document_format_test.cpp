@@ -30,7 +30,7 @@ std::string elements_of(const std::string& bytes) {
   Harness h;
   TextReader file;
   EXPECT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
-  h.ed.CurrentNode = h.ed.HeadNode;
+  h.ed.cursor.node = h.ed.doc.head;
   EXPECT_EQ(insert_file_elements(h.ed, file), ReadEnd::EndOfFile);
   return h.chain();
 }
@@ -135,14 +135,14 @@ TEST(DocumentFormat, PlainTextLoadsWholeOrUpToWhereMemoryRanOut) {
   auto load = [&](Harness& h) {
     TextReader file;
     EXPECT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
-    h.ed.CurrentNode = h.ed.HeadNode;
+    h.ed.cursor.node = h.ed.doc.head;
     return insert_file_elements(h.ed, file);
   };
   Harness whole;
   ASSERT_EQ(load(whole), ReadEnd::EndOfFile);
   EXPECT_EQ(whole.chain(), chain);
   EXPECT_EQ(check_document(whole.ed), "");
-  const std::size_t needed = whole.ed.pool.capacity() - whole.ed.pool.free_bytes();
+  const std::size_t needed = whole.ed.doc.pool.capacity() - whole.ed.doc.pool.free_bytes();
   for (std::size_t pool = needed - 1; pool > needed - 4000; pool -= 37) {
     Harness h(pool);
     h.keys("<Esc>");  // the out-of-memory message
@@ -330,12 +330,12 @@ TEST(DocumentFormat, LargeLoadsTouchNoPagePastTheirFill) {
   Harness h(std::size_t{256} << 20);
   TextReader file;
   ASSERT_EQ(h.disk.open_reader(h.disk.resolve("IN.TXT"), file), OpenResult::Opened);
-  h.ed.CurrentNode = h.ed.HeadNode;
+  h.ed.cursor.node = h.ed.doc.head;
   ASSERT_EQ(insert_file_elements(h.ed, file), ReadEnd::EndOfFile);
 
-  const std::uint8_t* pool = h.ed.pool.data(NoBlock);
-  EXPECT_EQ(test::resident_pages(test::large_page_up(pool + h.ed.pool.untouched_from()),
-                                 test::large_page_down(pool + h.ed.pool.end())),
+  const std::uint8_t* pool = h.ed.doc.pool.data(NoBlock);
+  EXPECT_EQ(test::resident_pages(test::large_page_up(pool + h.ed.doc.pool.untouched_from()),
+                                 test::large_page_down(pool + h.ed.doc.pool.end())),
             0u);
   TextWriter out = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
   EXPECT_EQ(write_document(h.ed, out), WriteFailure::None);

@@ -80,7 +80,7 @@ TEST(FileEncoding, BreakMarkersInUtf8) {
   TextReader reader;
   e.h.disk.open_reader(e.h.disk.resolve("in.txt"), reader);
   reader.read_as(Encoding::Utf8);
-  e.h.ed.CurrentNode = e.h.ed.HeadNode;
+  e.h.ed.cursor.node = e.h.ed.doc.head;
   insert_file_elements(e.h.ed, reader);
   EXPECT_EQ(e.h.chain(), "soft [soft] hyphen [hyph] ated [_] \xC4 [_] \xF9 [_] [ret]");
 

@@ -49,15 +49,15 @@ TEST(LoadFile, LoadedTextNeverRunsIntoAWord) {
     TempDir dir;
     Harness h;
     h.load_chain(c.document);
-    for (int i = 0; i < c.element; ++i) h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
-    if (c.element == -1) h.ed.CurrentNode = h.ed.EndMark;
-    if (c.element == -2) h.ed.CurrentNode = h.ed.HeadNode;
-    h.ed.WordOffset = c.offset;
-    h.ed.CursorCol = 20;
+    for (int i = 0; i < c.element; ++i) h.ed.cursor.node = next_node(h.ed, h.ed.cursor.node);
+    if (c.element == -1) h.ed.cursor.node = h.ed.doc.end_mark;
+    if (c.element == -2) h.ed.cursor.node = h.ed.doc.head;
+    h.ed.cursor.offset = c.offset;
+    h.ed.cursor.col = 20;
     load(h, dir, "F");
     EXPECT_EQ(h.chain(), c.chain) << c.document;
     EXPECT_EQ(h.current(), c.cursor) << c.document;
-    EXPECT_EQ(h.ed.CursorCol, 20 + c.column_change) << c.document;
+    EXPECT_EQ(h.ed.cursor.col, 20 + c.column_change) << c.document;
   }
 }
 
@@ -65,30 +65,30 @@ TEST(LoadFile, OnALineStartTheCursorGoesToThePreviousLineEnd) {
   TempDir dir;
   Harness h;
   h.load_chain("one [ret] [ret] two");
-  h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.CurrentNode));  // the empty line
-  h.ed.CursorRow = 1;
-  h.ed.LineNumber = 2;
+  h.ed.cursor.node = next_node(h.ed, next_node(h.ed, h.ed.cursor.node));  // the empty line
+  h.ed.cursor.row = 1;
+  h.ed.cursor.line = 2;
   load(h, dir, "F\n");
   EXPECT_EQ(h.chain(), "one [ret] F [ret] [ret] two");
   EXPECT_EQ(h.current(), "[ret]");
-  EXPECT_EQ(h.ed.CurrentNode, next_node(h.ed, next_node(h.ed, h.ed.HeadNode)));
-  EXPECT_EQ(h.ed.LineNumber, 1);
-  EXPECT_EQ(h.ed.CursorCol, 12);
+  EXPECT_EQ(h.ed.cursor.node, next_node(h.ed, next_node(h.ed, h.ed.doc.head)));
+  EXPECT_EQ(h.ed.cursor.line, 1);
+  EXPECT_EQ(h.ed.cursor.col, 12);
 }
 
 TEST(LoadFile, AtTheTopOfAPageTheTextGoesBeforeItsPageBreak) {
   TempDir dir;
   Harness h;
   h.load_chain("a [page] [_] b");
-  h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.CurrentNode));  // the blank
-  h.ed.PageNumber = 2;
-  h.ed.LineNumber = 1;
-  h.ed.CursorRow = 3;
+  h.ed.cursor.node = next_node(h.ed, next_node(h.ed, h.ed.cursor.node));  // the blank
+  h.ed.cursor.page = 2;
+  h.ed.cursor.line = 1;
+  h.ed.cursor.row = 3;
   load(h, dir, "F");
   EXPECT_EQ(h.chain(), "a [_] F [page] [_] b");
-  EXPECT_EQ(h.ed.PageNumber, 1);
-  EXPECT_EQ(h.ed.LineNumber, 1);
-  EXPECT_EQ(h.ed.CursorCol, 10);
+  EXPECT_EQ(h.ed.cursor.page, 1);
+  EXPECT_EQ(h.ed.cursor.line, 1);
+  EXPECT_EQ(h.ed.cursor.col, 10);
 }
 
 TEST(LoadFile, PromptedNamesAndTheDefaultBlockFile) {
@@ -130,7 +130,7 @@ TEST(LoadFile, TheBlockLoadedWhileTypingInsideAWordAsksForNoHyphen) {
   // where the window ends, and no hyphen break appears.
   EXPECT_EQ(h.chain(), word.substr(0, 65) + " [cut] " + word.substr(65) + " [ret] block [ret]");
   EXPECT_EQ(h.current(), "[ret]");
-  EXPECT_EQ(h.ed.WordOffset, 0);
+  EXPECT_EQ(h.ed.cursor.offset, 0);
   EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos);
 }
 
@@ -217,12 +217,12 @@ TEST(LoadFile, RunningOutOfMemoryStopsCleanly) {
   std::string chain = h.chain();
   EXPECT_EQ(chain.rfind("word0 [ret] word1 [ret] word2", 0), 0u) << chain;
   EXPECT_LT(chain.size(), bytes.size() * 3);
-  NodeRef n = h.ed.HeadNode;
+  NodeRef n = h.ed.doc.head;
   while (next_node(h.ed, n) != NoNode) {
     EXPECT_EQ(prev_node(h.ed, next_node(h.ed, n)), n);
     n = next_node(h.ed, n);
   }
-  EXPECT_EQ(n, h.ed.EndMark);
+  EXPECT_EQ(n, h.ed.doc.end_mark);
 }
 
 // What a file becomes after a load into an empty document and a save

@@ -68,14 +68,14 @@ TEST(Paste, GoesExactlyWhereTheCursorIs) {
     h.start_editing();
     h.load_chain(c.document);
     int col = h.ed.LeftMargin + c.offset;
-    NodeRef n = next_node(h.ed, h.ed.HeadNode);
+    NodeRef n = next_node(h.ed, h.ed.doc.head);
     for (int i = 0; i < c.element; ++i, n = next_node(h.ed, n)) col += text_length(h.ed, n);
     h.put_cursor(c.element, c.offset, col);
     paste_text(h.ed, c.pasted);
     EXPECT_EQ(h.chain(), c.chain) << c.document << " / " << c.pasted;
-    EXPECT_EQ(h.current() + " " + std::to_string(h.ed.WordOffset), c.cursor)
+    EXPECT_EQ(h.current() + " " + std::to_string(h.ed.cursor.offset), c.cursor)
         << c.document << " / " << c.pasted;
-    EXPECT_EQ(h.ed.CursorCol, col) << c.document << " / " << c.pasted;
+    EXPECT_EQ(h.ed.cursor.col, col) << c.document << " / " << c.pasted;
     EXPECT_EQ(check_document(h.ed), "") << c.document << " / " << c.pasted;
   }
 }
@@ -91,11 +91,11 @@ TEST(Paste, InsideAWordTooLongToJoinKeepsEveryCharacter) {
   h.put_cursor(0, 60, h.ed.LeftMargin + 60);
   paste_text(h.ed, b);
   std::string text;
-  for (NodeRef n = next_node(h.ed, h.ed.HeadNode); !is_end_mark(h.ed, n); n = next_node(h.ed, n)) {
+  for (NodeRef n = next_node(h.ed, h.ed.doc.head); !is_end_mark(h.ed, n); n = next_node(h.ed, n)) {
     if (is_word(h.ed, n)) text += node_text(h.ed, n);
   }
   EXPECT_EQ(text, a + b + a);
-  EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode).substr(static_cast<std::size_t>(h.ed.WordOffset), 2),
+  EXPECT_EQ(node_text(h.ed, h.ed.cursor.node).substr(static_cast<std::size_t>(h.ed.cursor.offset), 2),
             "bb");
   EXPECT_EQ(check_document(h.ed), "");
 }
@@ -118,17 +118,17 @@ TEST(Paste, APoolThatRunsOutLosesNothing) {
     h.start_editing();
     h.load_chain("Dear [_] Ms.");
     h.put_cursor(0, 2, h.ed.LeftMargin + 2);
-    std::size_t filler = h.ed.pool.free_bytes() - r.free;
-    ASSERT_NE(h.ed.pool.allocate(filler), NoBlock);
+    std::size_t filler = h.ed.doc.pool.free_bytes() - r.free;
+    ASSERT_NE(h.ed.doc.pool.allocate(filler), NoBlock);
     h.keys("<Esc>");
     paste_text(h.ed, "x y z w v");
     EXPECT_EQ(h.platform.script_left(), 0u);
     std::string text;
-    for (NodeRef n = next_node(h.ed, h.ed.HeadNode); !is_end_mark(h.ed, n); n = next_node(h.ed, n)) {
+    for (NodeRef n = next_node(h.ed, h.ed.doc.head); !is_end_mark(h.ed, n); n = next_node(h.ed, n)) {
       text += is_word(h.ed, n) ? std::string(node_text(h.ed, n)) : " ";
     }
     EXPECT_EQ(text, r.text);
-    EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode)[static_cast<std::size_t>(h.ed.WordOffset)],
+    EXPECT_EQ(node_text(h.ed, h.ed.cursor.node)[static_cast<std::size_t>(h.ed.cursor.offset)],
               r.at_cursor);
     EXPECT_EQ(h.menu_row(0).substr(0, 13), "  MAIN MENU: ");
     EXPECT_EQ(check_document(h.ed, filler), "");
@@ -153,7 +153,7 @@ TEST(Paste, LongWordsAskForHyphensOnlyOnceAllIsIn) {
   // The text again: a soft break stands where its blank stood, and a
   // hyphen break joins the parts of a word.
   std::string text;
-  for (NodeRef n = next_node(h.ed, h.ed.HeadNode); !is_end_mark(h.ed, n); n = next_node(h.ed, n)) {
+  for (NodeRef n = next_node(h.ed, h.ed.doc.head); !is_end_mark(h.ed, n); n = next_node(h.ed, n)) {
     if (is_word(h.ed, n) || is_blank(h.ed, n)) text += node_text(h.ed, n);
     if (is_soft_break(h.ed, n)) text += ' ';
     if (is_hard_return(h.ed, n)) text += '\r';

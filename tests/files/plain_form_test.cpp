@@ -68,7 +68,7 @@ TEST(PlainForm, FilesComeBackByteForByte) {
     for (const std::string& bytes : cases) {
       Editing e(choice);
       ASSERT_NO_THROW(e.load(bytes)) << bytes;
-      EXPECT_EQ(e.h.ed.document_format.form, DocumentForm::Plain) << bytes;
+      EXPECT_EQ(e.h.ed.doc.format.form, DocumentForm::Plain) << bytes;
       e.h.run("<PgDn><PgDn><PgUp><Home><Home><Down><A-r>");
       EXPECT_FALSE(e.asked_for_hyphen()) << bytes;
       e.save_over();

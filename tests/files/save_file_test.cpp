@@ -44,12 +44,12 @@ struct SaveTest : ::testing::Test {
 };
 
 TEST_F(SaveTest, ANewFileIsWrittenAndTheDocumentStaysAsItWas) {
-  NodeRef cursor = h.ed.CurrentNode;
+  NodeRef cursor = h.ed.cursor.node;
   save("NEW.TXT", "<Enter>");
   EXPECT_EQ(dir.read("NEW.TXT"), Saved);
   EXPECT_EQ(dir.names(), Names{"NEW.TXT"});
   EXPECT_EQ(h.chain(), Picture);
-  EXPECT_EQ(h.ed.CurrentNode, cursor);
+  EXPECT_EQ(h.ed.cursor.node, cursor);
   EXPECT_EQ(h.menu_row(1), "          Saving...");
 }
 
@@ -399,7 +399,7 @@ TEST(SaveLinked, AWriteInPlaceThatFailsPartWayLeavesTheWholeTextBesideIt) {
   save_file(h.ed);
   std::string whole = dir.read("WHOLE.TXT").value_or("");
   ASSERT_GT(whole.size(), 32u * 1024);  // two copies can't fit on the small disk
-  h.ed.Changed = true;
+  h.ed.doc.changed = true;
 
   h.ed.DocumentName.assign("SMALL\\NOTES.TXT");
   h.keys("<Enter>y");
@@ -414,7 +414,7 @@ TEST(SaveLinked, AWriteInPlaceThatFailsPartWayLeavesTheWholeTextBesideIt) {
   EXPECT_LT(part.size(), whole.size());
   EXPECT_EQ(whole.compare(0, part.size(), part), 0);
   EXPECT_EQ(dir.read("small/other.txt"), part);
-  EXPECT_TRUE(h.ed.Changed);
+  EXPECT_TRUE(h.ed.doc.changed);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ std::string through_the_format(const std::string& bytes) {
   Harness h(8 << 20);
   TextReader in;
   h.disk.open_reader(h.disk.resolve("IN.TXT"), in);
-  h.ed.CurrentNode = h.ed.HeadNode;
+  h.ed.cursor.node = h.ed.doc.head;
   insert_file_elements(h.ed, in);
   TextWriter out = h.disk.open_writer(h.disk.resolve("OUT.TXT"));
   write_document(h.ed, out);
@@ -266,7 +266,7 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
   // must stay, through a second round too.
   Harness* h = nullptr;
   std::string once = load_and_save(bytes, 8 << 20, &h);
-  std::size_t whole = h->ed.pool.capacity() - h->ed.pool.free_bytes();
+  std::size_t whole = h->ed.doc.pool.capacity() - h->ed.doc.pool.free_bytes();
   std::string text = text_bytes(normal_form(bytes));
   if (text_bytes(once) != text) return report("a load and save lost text", bytes, seed, n), false;
   if (text_bytes(load_and_save(once, 8 << 20)) != text) {

@@ -279,16 +279,16 @@ int replay(const Case& c, const fs::path& out, bool check_round_trip) {
   if (finding.empty() && check_round_trip) finding = round_trip(run.ed);
   Editor& ed = run.ed;
   std::string around;
-  NodeRef n = ed.CurrentNode;
+  NodeRef n = ed.cursor.node;
   for (int i = 0; i < 2 && prev_node(ed, n) != NoNode; ++i) n = prev_node(ed, n);
   for (int i = 0; i < 5 && n != NoNode; ++i, n = next_node(ed, n)) {
-    around += (n == ed.CurrentNode ? "[" : "<") + std::string(node_text(ed, n)) +
-              (n == ed.CurrentNode ? "] " : "> ");
+    around += (n == ed.cursor.node ? "[" : "<") + std::string(node_text(ed, n)) +
+              (n == ed.cursor.node ? "] " : "> ");
   }
   std::fprintf(stderr, "%s\naround the cursor: %s\n", finding.c_str(), around.c_str());
   std::fprintf(stderr, "%s\ncursor row %d col %d line %d page %d offset %d pending %d\n",
-               finding.empty() ? "no finding" : finding.c_str(), ed.CursorRow, ed.CursorCol,
-               ed.LineNumber, ed.PageNumber, ed.WordOffset, ed.PendingCount);
+               finding.empty() ? "no finding" : finding.c_str(), ed.cursor.row, ed.cursor.col,
+               ed.cursor.line, ed.cursor.page, ed.cursor.offset, ed.PendingCount);
   return finding.empty() ? 0 : 1;
 }
 

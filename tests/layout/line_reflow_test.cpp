@@ -184,7 +184,7 @@ TEST(LineReflow, CutAtTheMarginMovesTheCursorOnlyWhenQuiet) {
     reflow_line(h, c.mode);
     EXPECT_EQ(h.chain(), "x [_] " + std::string(63, 'w') + " [cut] " + std::string(72, 'w'));
     EXPECT_EQ(h.current(), c.current);
-    EXPECT_EQ(h.ed.WordOffset, c.offset);
+    EXPECT_EQ(h.ed.cursor.offset, c.offset);
   }
 }
 

@@ -30,7 +30,7 @@ const std::string Margin(9, ' ');
 
 struct PrintJobTest : PrintFixture, ::testing::Test {
   bool message_shown(const char* text) { return h.menu_row(1).find(text) != std::string::npos; }
-  std::size_t free_bytes() const { return h.ed.pool.free_bytes(); }
+  std::size_t free_bytes() const { return h.ed.doc.pool.free_bytes(); }
 };
 
 TEST_F(PrintJobTest, JustifiedLinesEndInColumn74InsideParagraphsOnly) {
@@ -114,7 +114,7 @@ TEST_F(PrintJobTest, NoPlaceForTheSpoolFile) {
 TEST_F(PrintJobTest, AFullDiskGivesUpTheSpoolFile) {
   h.load_chain(numbered_lines(1, 200));
   h.put_cursor(10, 0, 9, 5, 6, 1);
-  NodeRef cursor = h.ed.CurrentNode;
+  NodeRef cursor = h.ed.cursor.node;
   h.keys("x");
   {
     test::FileSizeLimit limit(1000);
@@ -124,8 +124,8 @@ TEST_F(PrintJobTest, AFullDiskGivesUpTheSpoolFile) {
   EXPECT_FALSE(h.print.job.active);
   EXPECT_FALSE(dir.exists(SpoolFileName));
   EXPECT_FALSE(dir.exists("printer.out"));
-  EXPECT_EQ(h.ed.CurrentNode, cursor);
-  EXPECT_EQ(h.ed.CursorRow, 5);
+  EXPECT_EQ(h.ed.cursor.node, cursor);
+  EXPECT_EQ(h.ed.cursor.row, 5);
 }
 
 TEST_F(PrintJobTest, APrinterThatIsNotReadyBeforeTheJob) {

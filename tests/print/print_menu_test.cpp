@@ -27,11 +27,11 @@ TEST_F(PrintMenu, TheActionMenu) {
 
 TEST_F(PrintMenu, EscAndCancelWithoutAJobPrintNothing) {
   for (const char* keys : {"<Esc>", "x<Enter>", "4"}) {
-    h.ed.WordOffset = 2;
+    h.ed.cursor.offset = 2;
     h.keys(keys);
     print_command(h.ed, h.print);
     EXPECT_FALSE(h.print.job.active) << keys;
-    EXPECT_EQ(h.ed.WordOffset, 2) << keys;
+    EXPECT_EQ(h.ed.cursor.offset, 2) << keys;
     EXPECT_TRUE(h.ed.screen.cursor.visible) << keys;
     EXPECT_NE(h.menu_row(0).find("MAIN MENU:"), std::string::npos) << keys;
   }

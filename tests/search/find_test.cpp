@@ -155,7 +155,7 @@ TEST(Find, AMatchBelowRowTenIsShownOnRowTen) {
     Harness h;
     test::show(h, test::numbered_lines(1, 80));
     h.run(std::string("<A-f>1") + r.search + "<Enter>");
-    EXPECT_EQ(h.ed.CursorRow, r.row) << r.search;
+    EXPECT_EQ(h.ed.cursor.row, r.row) << r.search;
     EXPECT_EQ(test::status(h), r.status) << r.search;
     EXPECT_EQ(h.text_row(r.row), test::numbered_row(std::stoi(r.search + 1))) << r.search;
   }
@@ -167,7 +167,7 @@ TEST(Find, AMatchOnThePageBeforeIsCountedBackOverThePageEnd) {
   h.run("<A-f>1l60 <Enter>");
   h.run("<Esc><A-f>2l50 <Enter>");
   EXPECT_EQ(test::status(h), "Page 1  Line 50  Col 10");
-  EXPECT_EQ(h.text_row(h.ed.CursorRow), test::numbered_row(50));
+  EXPECT_EQ(h.text_row(h.ed.cursor.row), test::numbered_row(50));
 }
 
 // The match shows in reverse video where it stands, across a line end
@@ -196,9 +196,9 @@ TEST(Find, AFailedSearchLeavesEverythingWhereItWas) {
   h.run("<PgDn><Down><Down><Right>");
   auto cursor = [&] {
     const Editor& ed = h.ed;
-    return h.current() + " " + std::to_string(ed.WordOffset) + " row " +
-           std::to_string(ed.CursorRow) + " col " + std::to_string(ed.CursorCol) + " line " +
-           std::to_string(ed.LineNumber) + " page " + std::to_string(ed.PageNumber);
+    return h.current() + " " + std::to_string(ed.cursor.offset) + " row " +
+           std::to_string(ed.cursor.row) + " col " + std::to_string(ed.cursor.col) + " line " +
+           std::to_string(ed.cursor.line) + " page " + std::to_string(ed.cursor.page);
   };
   std::string before = cursor();
   std::vector<std::string> rows;

@@ -188,8 +188,8 @@ TEST(Replace, APoolThatRunsOutLeavesTheDocumentWhole) {
     SCOPED_TRACE(r.keys + std::string(" with ") + std::to_string(r.free) + " bytes free");
     Harness h;
     test::show(h, doc);
-    std::size_t filler = h.ed.pool.free_bytes() - r.free;
-    ASSERT_NE(h.ed.pool.allocate(filler), NoBlock);
+    std::size_t filler = h.ed.doc.pool.free_bytes() - r.free;
+    ASSERT_NE(h.ed.doc.pool.allocate(filler), NoBlock);
     h.run(r.keys);
     EXPECT_EQ(h.menu_row(0).substr(0, 13), "OUT OF MEMORY");
     EXPECT_EQ(h.store_problems(filler), "");

@@ -76,7 +76,7 @@ TEST(EmergencySave, AnUnchangedDocumentWritesNothing) {
   h.start_editing();
   EXPECT_EQ(save_for_emergency(h.ed).outcome, EmergencySave::Outcome::Unchanged);
   h.run("a<Space><BS><BS>");
-  h.ed.Changed = false;  // as after a save
+  h.ed.doc.changed = false;  // as after a save
   EmergencySave save = save_for_emergency(h.ed);
   EXPECT_EQ(save.outcome, EmergencySave::Outcome::Unchanged);
   EXPECT_EQ(emergency_report(save), "");
@@ -148,7 +148,7 @@ TEST(EmergencySave, AWriteThatFailsEverywhereLeavesNoFile) {
   std::string big;
   for (int i = 0; i < 2000; ++i) big += "word [_] ";
   h.load_chain(big + "end");
-  h.ed.Changed = true;
+  h.ed.doc.changed = true;
   h.ed.DocumentName.assign("docs/LETTER.TXT");
   EmergencySave save;
   {

@@ -91,17 +91,17 @@ TEST(Quit, ASaveThatDidNotHappenReturnsToTheDocument) {
 TEST_F(QuitTest, AnotherDocumentStartsEmpty) {
   h.ed.DocumentName.assign("OLD.TXT");
   h.ed.DirectoryPattern.assign("*.DOC");
-  h.ed.CursorRow = 5;
-  h.ed.LineNumber = 6;
-  h.ed.PageNumber = 2;
+  h.ed.cursor.row = 5;
+  h.ed.cursor.line = 6;
+  h.ed.cursor.page = 2;
   EXPECT_EQ(quit("ny"), 2);
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.end_mark);
   EXPECT_TRUE(h.ed.DocumentName.empty());
   EXPECT_EQ(h.ed.DirectoryPattern.str(), "*.*");
-  EXPECT_EQ(h.ed.pool.free_bytes(), h.ed.pool.capacity() - 26);
+  EXPECT_EQ(h.ed.doc.pool.free_bytes(), h.ed.doc.pool.capacity() - 26);
   EXPECT_EQ(h.menu_row(2).substr(51), "Page 1  Line 1  Col 10");
-  EXPECT_EQ(h.ed.CursorRow, 0);
+  EXPECT_EQ(h.ed.cursor.row, 0);
   EXPECT_TRUE(dir.exists("!block.txt"));
 }
 

@@ -274,7 +274,7 @@ TEST(RescueNotice, AltLLoadsTheRescueFileInPlaceOfTheText) {
   EXPECT_EQ(rows[0], "         later work");
   EXPECT_EQ(rows[1], "");
   EXPECT_TRUE(holds(rows[21], "MAIN MENU:")) << rows[21];
-  EXPECT_TRUE(rescued.ed.Changed);
+  EXPECT_TRUE(rescued.ed.doc.changed);
 
   WholeRun other("X", " doc.txt");
   rows = rows_of(other.dump());

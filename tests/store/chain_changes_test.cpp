@@ -16,7 +16,7 @@ using test::Harness;
 
 // Element n of the chain, 0 being the first after the head.
 NodeRef element(const Editor& ed, int n) {
-  NodeRef e = next_node(ed, ed.HeadNode);
+  NodeRef e = next_node(ed, ed.doc.head);
   for (; n > 0; --n) e = next_node(ed, e);
   return e;
 }
@@ -30,7 +30,7 @@ TEST(ChainChanges, ChangeWhatTheyAreGivenAndLeaveTheCursor) {
     std::function<void(Editor&)> change;
     const char* chain;
   } cases[] = {
-      {"a word after the head", [](Editor& ed) { insert_word(ed, ed.HeadNode, "new"); },
+      {"a word after the head", [](Editor& ed) { insert_word(ed, ed.doc.head, "new"); },
        "new one [_] two [ret] three"},
       {"a return after a word",
        [](Editor& ed) { insert_separator(ed, element(ed, 2), HardReturn); },
@@ -58,12 +58,12 @@ TEST(ChainChanges, ChangeWhatTheyAreGivenAndLeaveTheCursor) {
     Harness h;
     h.load_chain("one [_] two [ret] three");
     h.put_cursor(4, 1, 10, 1, 2);  // in "three"
-    NodeRef cursor = h.ed.CurrentNode;
+    NodeRef cursor = h.ed.cursor.node;
     line_in_page(h.ed);  // counted once; from here on kept up to date
     c.change(h.ed);
     EXPECT_EQ(h.chain(), c.chain) << c.what;
-    EXPECT_EQ(h.ed.CurrentNode, cursor) << c.what;
-    EXPECT_EQ(h.ed.WordOffset, 1) << c.what;
+    EXPECT_EQ(h.ed.cursor.node, cursor) << c.what;
+    EXPECT_EQ(h.ed.cursor.offset, 1) << c.what;
     EXPECT_EQ(check_document(h.ed), "") << c.what;
   }
 }
@@ -119,7 +119,7 @@ TEST(ChainChanges, OutOfMemoryLeavesTheChainAsItWas) {
     std::function<bool(Editor&)> change;
   } cases[] = {
       {"insert_word", "ab [ret] cd",
-       [](Editor& ed) { return insert_word(ed, ed.HeadNode, "new") != NoNode; }},
+       [](Editor& ed) { return insert_word(ed, ed.doc.head, "new") != NoNode; }},
       {"insert_separator", "ab [ret] cd",
        [](Editor& ed) { return insert_separator(ed, element(ed, 0), HardReturn) != NoNode; }},
       {"set_word_text", "ab [ret] cd",
@@ -130,7 +130,7 @@ TEST(ChainChanges, OutOfMemoryLeavesTheChainAsItWas) {
        [](Editor& ed) { return insert_word_at_cursor(ed, "new"); }},
       {"a word joining the one before the end mark", "ab [ret] cd",
        [](Editor& ed) {
-         ed.CurrentNode = ed.EndMark;
+         ed.cursor.node = ed.doc.end_mark;
          return insert_word_at_cursor(ed, "s");
        }},
   };
@@ -141,14 +141,14 @@ TEST(ChainChanges, OutOfMemoryLeavesTheChainAsItWas) {
     line_in_page(h.ed);
     {
       test::PoolTaken full(h.ed);
-      std::size_t free = h.ed.pool.free_bytes();
+      std::size_t free = h.ed.doc.pool.free_bytes();
       test::OutOfMemorySeen seen(h.ed);
       h.keys("x");  // the key that the message waits for
       bool changed = c.change(h.ed);
       EXPECT_FALSE(changed) << c.what;
       EXPECT_EQ(seen.count(), 1) << c.what;
       EXPECT_EQ(h.chain(), c.chain) << c.what;
-      EXPECT_EQ(h.ed.pool.free_bytes(), free) << c.what;
+      EXPECT_EQ(h.ed.doc.pool.free_bytes(), free) << c.what;
     }
     EXPECT_EQ(check_document(h.ed), "") << c.what;
   }

@@ -13,34 +13,34 @@ using test::Harness;
 TEST(Chain, StartsAsHeadAndEndMark) {
   Harness h;
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
-  EXPECT_EQ(prev_node(h.ed, h.ed.EndMark), h.ed.HeadNode);
-  EXPECT_EQ(next_node(h.ed, h.ed.EndMark), NoNode);
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_EQ(next_node(h.ed, h.ed.doc.head), h.ed.doc.end_mark);
+  EXPECT_EQ(prev_node(h.ed, h.ed.doc.end_mark), h.ed.doc.head);
+  EXPECT_EQ(next_node(h.ed, h.ed.doc.end_mark), NoNode);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.end_mark);
   EXPECT_TRUE(h.ed.EditLine.empty());
   // Head node, end mark node and its two text bytes.
-  EXPECT_EQ(h.ed.pool.free_bytes(), h.ed.pool.capacity() - 26);
+  EXPECT_EQ(h.ed.doc.pool.free_bytes(), h.ed.doc.pool.capacity() - 26);
 }
 
 TEST(Chain, EmptyWordInsertsNothing) {
   Harness h;
-  auto before = h.ed.pool.free_bytes();
-  EXPECT_EQ(insert_word(h.ed, h.ed.HeadNode, ""), NoNode);
+  auto before = h.ed.doc.pool.free_bytes();
+  EXPECT_EQ(insert_word(h.ed, h.ed.doc.head, ""), NoNode);
   EXPECT_FALSE(insert_word_at_cursor(h.ed, ""));
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(h.ed.pool.free_bytes(), before);
+  EXPECT_EQ(h.ed.doc.pool.free_bytes(), before);
 }
 
 TEST(Chain, WordCostsNodeAndTextBytes) {
   Harness h;
-  auto before = h.ed.pool.free_bytes();
-  insert_word(h.ed, h.ed.HeadNode, "hello");
-  EXPECT_EQ(h.ed.pool.free_bytes(), before - 12 - 6);
+  auto before = h.ed.doc.pool.free_bytes();
+  insert_word(h.ed, h.ed.doc.head, "hello");
+  EXPECT_EQ(h.ed.doc.pool.free_bytes(), before - 12 - 6);
 }
 
 TEST(Chain, LongWordIsCutTo135) {
   Harness h;
-  insert_word(h.ed, h.ed.HeadNode, std::string(200, 'x'));
+  insert_word(h.ed, h.ed.doc.head, std::string(200, 'x'));
   EXPECT_EQ(h.chain(), std::string(135, 'x'));
 }
 
@@ -49,7 +49,7 @@ TEST(Chain, PiecesTypedAtTheEndJoinIntoOneWord) {
   insert_word_at_cursor(h.ed, "ab");
   insert_word_at_cursor(h.ed, "cd");
   EXPECT_EQ(h.chain(), "abcd");
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.end_mark);
 }
 
 TEST(Chain, JoinThatWouldPassTheLongestWordKeepsTwoWords) {
@@ -64,8 +64,8 @@ TEST(Chain, SeparatorAtTheEndLeavesCursorOnEndMark) {
   insert_word_at_cursor(h.ed, "word");
   insert_separator_at_cursor(h.ed, Blank);
   EXPECT_EQ(h.chain(), "word [_]");
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
-  EXPECT_EQ(h.ed.WordOffset, 0);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.end_mark);
+  EXPECT_EQ(h.ed.cursor.offset, 0);
 }
 
 TEST(Chain, InsertInTheMiddleMakesTheNewNodeCurrent) {
@@ -81,9 +81,9 @@ TEST(Chain, DeletingTheOnlyElementLeavesHeadAndEndLinked) {
   h.load_chain("alone");
   remove_at_cursor(h.ed);
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.HeadNode);
-  EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
-  EXPECT_EQ(prev_node(h.ed, h.ed.EndMark), h.ed.HeadNode);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.head);
+  EXPECT_EQ(next_node(h.ed, h.ed.doc.head), h.ed.doc.end_mark);
+  EXPECT_EQ(prev_node(h.ed, h.ed.doc.end_mark), h.ed.doc.head);
 }
 
 TEST(Chain, DeletingTheFirstElementMovesToWhatFollows) {
@@ -96,7 +96,7 @@ TEST(Chain, DeletingTheFirstElementMovesToWhatFollows) {
 TEST(Chain, DeletingInTheMiddleMovesBack) {
   Harness h;
   h.load_chain("one [_] two");
-  h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
+  h.ed.cursor.node = next_node(h.ed, h.ed.cursor.node);
   remove_at_cursor(h.ed);
   EXPECT_EQ(h.chain(), "one two");
   EXPECT_EQ(h.current(), "one");
@@ -104,9 +104,9 @@ TEST(Chain, DeletingInTheMiddleMovesBack) {
 
 TEST(Chain, DeleteNeverRemovesHeadOrEnd) {
   Harness h;
-  remove_element(h.ed, h.ed.EndMark);
-  remove_element(h.ed, h.ed.HeadNode);
-  EXPECT_EQ(next_node(h.ed, h.ed.HeadNode), h.ed.EndMark);
+  remove_element(h.ed, h.ed.doc.end_mark);
+  remove_element(h.ed, h.ed.doc.head);
+  EXPECT_EQ(next_node(h.ed, h.ed.doc.head), h.ed.doc.end_mark);
 }
 
 TEST(Chain, CommitReplacesTheCurrentWord) {
@@ -128,10 +128,10 @@ TEST(Chain, CommitOnTheEndMarkStoresNothing) {
 TEST(Chain, NewTextGivesBackTheOldOnesLengthPlusOne) {
   Harness h;
   h.load_chain("abcd");
-  auto before = h.ed.pool.free_bytes();
-  set_word_text(h.ed, h.ed.CurrentNode, "x");
-  EXPECT_EQ(h.ed.pool.free_bytes(), before + 5 - 2);
-  EXPECT_EQ(node_text(h.ed, h.ed.CurrentNode), "x");
+  auto before = h.ed.doc.pool.free_bytes();
+  set_word_text(h.ed, h.ed.cursor.node, "x");
+  EXPECT_EQ(h.ed.doc.pool.free_bytes(), before + 5 - 2);
+  EXPECT_EQ(node_text(h.ed, h.ed.cursor.node), "x");
 }
 
 TEST(Chain, LineInPageCountsBreaksAndRestartsAtPageEnds) {
@@ -146,8 +146,8 @@ TEST(Chain, LineInPageCountsBreaksAndRestartsAtPageEnds) {
   };
   const Case cases[] = {{0, 1}, {2, 2}, {1, 1}, {102, 52}, {104, 1}, {106, 2}, {107, 1}, {108, 1}};
   for (const Case& c : cases) {
-    h.ed.CurrentNode = next_node(h.ed, h.ed.HeadNode);
-    for (int i = 0; i < c.element; ++i) h.ed.CurrentNode = next_node(h.ed, h.ed.CurrentNode);
+    h.ed.cursor.node = next_node(h.ed, h.ed.doc.head);
+    for (int i = 0; i < c.element; ++i) h.ed.cursor.node = next_node(h.ed, h.ed.cursor.node);
     EXPECT_EQ(line_in_page(h.ed), c.line) << "element " << c.element << " " << h.current();
   }
 }
@@ -155,7 +155,7 @@ TEST(Chain, LineInPageCountsBreaksAndRestartsAtPageEnds) {
 TEST(Chain, LineInPageOnTheEndMarkCountsTheBreaksBeforeIt) {
   Harness h;
   h.load_chain("a [ret] b [soft] c");
-  h.ed.CurrentNode = h.ed.EndMark;
+  h.ed.cursor.node = h.ed.doc.end_mark;
   EXPECT_EQ(line_in_page(h.ed), 3);
 }
 
@@ -169,7 +169,7 @@ TEST(Chain, OutOfMemoryIsReportedAndNothingIsInserted) {
   EXPECT_FALSE(insert_separator_at_cursor(h.ed, Blank));
   EXPECT_EQ(seen.count(), 1);
   EXPECT_EQ(h.chain(), "a");
-  EXPECT_EQ(h.ed.CurrentNode, h.ed.EndMark);
+  EXPECT_EQ(h.ed.cursor.node, h.ed.doc.end_mark);
 }
 
 TEST(Chain, OutOfMemoryForTheTextLeavesNoTextlessNode) {
@@ -178,22 +178,22 @@ TEST(Chain, OutOfMemoryForTheTextLeavesNoTextlessNode) {
   h.keys("x");
   EXPECT_FALSE(insert_separator_at_cursor(h.ed, Blank));
   EXPECT_EQ(h.chain(), "");
-  EXPECT_EQ(h.ed.pool.free_bytes(), 13u);
+  EXPECT_EQ(h.ed.doc.pool.free_bytes(), 13u);
 }
 
 TEST(Chain, GoToTopAndNewScreenLine) {
   Harness h;
   h.load_chain("a [ret] b");
-  h.ed.CursorRow = 5;
-  h.ed.CursorCol = 30;
-  new_screen_line(h.ed);
-  EXPECT_EQ(h.ed.CursorRow, 6);
-  EXPECT_EQ(h.ed.CursorCol, 9);
-  EXPECT_EQ(h.ed.LineNumber, 2);
+  h.ed.cursor.row = 5;
+  h.ed.cursor.col = 30;
+  h.ed.cursor.to_next_row();
+  EXPECT_EQ(h.ed.cursor.row, 6);
+  EXPECT_EQ(h.ed.cursor.col, 9);
+  EXPECT_EQ(h.ed.cursor.line, 2);
   go_to_top(h.ed);
   EXPECT_EQ(h.current(), "a");
-  EXPECT_EQ(h.ed.LineNumber, 1);
-  EXPECT_EQ(h.ed.CursorRow, 0);
+  EXPECT_EQ(h.ed.cursor.line, 1);
+  EXPECT_EQ(h.ed.cursor.row, 0);
 }
 
 }  // namespace

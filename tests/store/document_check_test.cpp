@@ -13,14 +13,14 @@ namespace {
 using test::Harness;
 
 void set_prev(Editor& ed, NodeRef n, NodeRef value) {
-  std::memcpy(ed.pool.data(n) + 8, &value, sizeof value);
+  std::memcpy(ed.doc.pool.data(n) + 8, &value, sizeof value);
 }
 
 TEST(DocumentCheck, SoundDocumentPasses) {
   Harness h;
   h.load_chain("one [_] two [ret] three");
   EXPECT_EQ(check_document(h.ed), "");
-  h.ed.CurrentNode = h.ed.EndMark;
+  h.ed.cursor.node = h.ed.doc.end_mark;
   EXPECT_EQ(check_document(h.ed), "");
 }
 
@@ -33,31 +33,31 @@ TEST(DocumentCheck, ReportsEachBrokenInvariant) {
     const char* report;
   };
   const Case cases[] = {
-      {"previous link", [](Editor& ed) { set_prev(ed, ed.EndMark, ed.HeadNode); },
+      {"previous link", [](Editor& ed) { set_prev(ed, ed.doc.end_mark, ed.doc.head); },
        "previous link does not lead back"},
-      {"leaked bytes", [](Editor& ed) { ed.pool.allocate(5); }, "pool has"},
-      {"cursor offset", [](Editor& ed) { ed.WordOffset = 4; }, "outside its element"},
-      {"cursor off the chain", [](Editor& ed) { ed.CurrentNode = ed.pool.allocate(NodeBytes); },
+      {"leaked bytes", [](Editor& ed) { ed.doc.pool.allocate(5); }, "pool has"},
+      {"cursor offset", [](Editor& ed) { ed.cursor.offset = 4; }, "outside its element"},
+      {"cursor off the chain", [](Editor& ed) { ed.cursor.node = ed.doc.pool.allocate(NodeBytes); },
        "cursor is on no node"},
       {"empty word",
-       [](Editor& ed) { ed.pool.data(text_block(ed, next_node(ed, ed.HeadNode)))[0] = 0; },
+       [](Editor& ed) { ed.doc.pool.data(text_block(ed, next_node(ed, ed.doc.head)))[0] = 0; },
        "empty text"},
       {"cut chain",
        [](Editor& ed) {
-         NodeRef first = next_node(ed, ed.HeadNode);
-         std::memset(ed.pool.data(first) + 4, 0, 4);
+         NodeRef first = next_node(ed, ed.doc.head);
+         std::memset(ed.doc.pool.data(first) + 4, 0, 4);
        },
        "chain ends without the end mark"},
       {"loop",
        [](Editor& ed) {
-         NodeRef first = next_node(ed, ed.HeadNode);
-         std::memcpy(ed.pool.data(first) + 4, &first, 4);
+         NodeRef first = next_node(ed, ed.doc.head);
+         std::memcpy(ed.doc.pool.data(first) + 4, &first, 4);
        },
        "loop"},
       {"break made behind the store's back",
        [](Editor& ed) {
-         NodeRef blank = next_node(ed, next_node(ed, ed.HeadNode));
-         ed.pool.data(text_block(ed, blank))[0] = HardReturnChar;
+         NodeRef blank = next_node(ed, next_node(ed, ed.doc.head));
+         ed.doc.pool.data(text_block(ed, blank))[0] = HardReturnChar;
        },
        "page index"},
   };

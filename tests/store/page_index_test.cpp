@@ -14,12 +14,12 @@ namespace {
 
 using test::Harness;
 
-// The line of CurrentNode within its page, walking from the head of the
+// The line of cursor.node within its page, walking from the head of the
 // document: a page ends at a page break or after LinesPerPage lines.
 int line_by_walk(const Editor& ed, int lines_per_page) {
-  NodeRef target = ed.CurrentNode;
+  NodeRef target = ed.cursor.node;
   int count = 1;
-  for (NodeRef n = ed.HeadNode; n != target && n != NoNode;) {
+  for (NodeRef n = ed.doc.head; n != target && n != NoNode;) {
     n = next_node(ed, n);
     if (n == NoNode) break;
     if (n != target && is_line_break(ed, n)) ++count;
@@ -46,8 +46,8 @@ std::string mixed_document(int elements) {
 void expect_every_line_as_walked(Harness& h, int lines_per_page, const char* what) {
   Editor& ed = h.ed;
   int checked = 0;
-  for (NodeRef n = ed.HeadNode; n != NoNode; n = next_node(ed, n)) {
-    ed.CurrentNode = n;
+  for (NodeRef n = ed.doc.head; n != NoNode; n = next_node(ed, n)) {
+    ed.cursor.node = n;
     int walked = line_by_walk(ed, lines_per_page);
     ASSERT_EQ(line_in_page(ed), walked) << what << ", element " << checked << " " << h.current();
     ++checked;
@@ -57,15 +57,15 @@ void expect_every_line_as_walked(Harness& h, int lines_per_page, const char* wha
 TEST(PageIndex, CountsLinesAsAWalkFromTheHead) {
   for (int lines_per_page : {52, 3}) {
     Harness h;
-    h.ed.page_index = PageIndex(lines_per_page);
+    h.ed.doc.page_index = PageIndex(lines_per_page);
     h.load_chain(mixed_document(1500));
     expect_every_line_as_walked(h, lines_per_page, "as loaded");
 
     // The chain changes: the counts follow.
-    h.ed.CurrentNode = next_node(h.ed, next_node(h.ed, h.ed.HeadNode));
+    h.ed.cursor.node = next_node(h.ed, next_node(h.ed, h.ed.doc.head));
     insert_separator_at_cursor(h.ed, HardReturn);
     expect_every_line_as_walked(h, lines_per_page, "after a return was added");
-    for (int i = 0; i < 5; ++i) remove_element(h.ed, next_node(h.ed, h.ed.HeadNode));
+    for (int i = 0; i < 5; ++i) remove_element(h.ed, next_node(h.ed, h.ed.doc.head));
     expect_every_line_as_walked(h, lines_per_page, "after the first elements went");
   }
 }
@@ -88,7 +88,7 @@ LinePlace place_by_steps(const Editor& ed, NodeRef from, LinePlace at, int lines
 
 std::vector<NodeRef> chain_nodes(const Editor& ed) {
   std::vector<NodeRef> nodes;
-  for (NodeRef n = ed.HeadNode; n != NoNode; n = next_node(ed, n)) nodes.push_back(n);
+  for (NodeRef n = ed.doc.head; n != NoNode; n = next_node(ed, n)) nodes.push_back(n);
   return nodes;
 }
 
@@ -109,7 +109,7 @@ class RandomEdits {
       case 2: change_kind(at); break;
       case 3:
       case 4:
-        ed_.CurrentNode = at;
+        ed_.cursor.node = at;
         remove_at_cursor(ed_);
         break;
       default: insert_one(at); break;
@@ -120,34 +120,34 @@ class RandomEdits {
   // going down the document makes them; past the end it starts again at the
   // head.
   void step_down() {
-    NodeRef at = last_ == NoNode || is_end_mark(ed_, last_) ? ed_.HeadNode : last_;
+    NodeRef at = last_ == NoNode || is_end_mark(ed_, last_) ? ed_.doc.head : last_;
     for (std::size_t i = pick(40); i > 0; --i) {
       at = next_node(ed_, at);
-      if (is_end_mark(ed_, at)) at = ed_.HeadNode;
+      if (is_end_mark(ed_, at)) at = ed_.doc.head;
     }
     switch (pick(5)) {
       case 0:
         change_kind(at);
-        ed_.CurrentNode = at;
+        ed_.cursor.node = at;
         break;
       case 1:
-        ed_.CurrentNode = at;
+        ed_.cursor.node = at;
         remove_at_cursor(ed_);
         break;
       default: insert_one(at); break;
     }
-    last_ = ed_.CurrentNode;
+    last_ = ed_.cursor.node;
   }
 
   void expect_as_walked(const std::string& what) {
-    ASSERT_EQ(ed_.page_index.check(ed_), "") << what;
+    ASSERT_EQ(ed_.doc.page_index.check(ed_), "") << what;
     std::vector<NodeRef> nodes = chain_nodes(ed_);
     for (int i = 0; i < 8; ++i) {
-      ed_.CurrentNode = nodes[pick(nodes.size())];
+      ed_.cursor.node = nodes[pick(nodes.size())];
       ASSERT_EQ(line_in_page(ed_), line_by_walk(ed_, lines_per_page_)) << what << " " << h_.current();
       LinePlace at{static_cast<int>(pick(60)) - 3, 1 + static_cast<int>(pick(5))};
-      LinePlace got = ed_.page_index.place_after_breaks(ed_, ed_.CurrentNode, at);
-      LinePlace want = place_by_steps(ed_, ed_.CurrentNode, at, lines_per_page_);
+      LinePlace got = ed_.doc.page_index.place_after_breaks(ed_, ed_.cursor.node, at);
+      LinePlace want = place_by_steps(ed_, ed_.cursor.node, at, lines_per_page_);
       ASSERT_EQ(got.line, want.line) << what << " from line " << at.line;
       ASSERT_EQ(got.page, want.page) << what << " from line " << at.line;
     }
@@ -174,12 +174,12 @@ class RandomEdits {
   }
 
   void insert_one(NodeRef at) {
-    ed_.CurrentNode = at;
+    ed_.cursor.node = at;
     insert(random_kind(), "w");
   }
 
   void insert_run(NodeRef at, std::size_t count) {
-    ed_.CurrentNode = at;
+    ed_.cursor.node = at;
     for (std::size_t i = 0; i < count; ++i) insert(random_kind(), i % 2 ? "x" : "y");
   }
 
@@ -211,7 +211,7 @@ TEST(PageIndex, FollowsEveryEditAsACountMadeAfresh) {
   for (int lines_per_page : {52, 3}) {
     for (unsigned seed : {1u, 2u, 3u}) {
       Harness h;
-      h.ed.page_index = PageIndex(lines_per_page);
+      h.ed.doc.page_index = PageIndex(lines_per_page);
       h.load_chain(mixed_document(3000));
       line_in_page(h.ed);  // counted once; from here on kept up to date
       RandomEdits edits(h, lines_per_page, seed);
@@ -232,7 +232,7 @@ TEST(PageIndex, FollowsEditsGoingDownTheDocument) {
   for (int lines_per_page : {52, 3}) {
     for (unsigned seed : {4u, 5u}) {
       Harness h;
-      h.ed.page_index = PageIndex(lines_per_page);
+      h.ed.doc.page_index = PageIndex(lines_per_page);
       h.load_chain(mixed_document(3000));
       line_in_page(h.ed);
       RandomEdits edits(h, lines_per_page, seed);

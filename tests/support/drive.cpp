@@ -29,7 +29,7 @@ std::string status(const Harness& h) {
 }
 
 std::string where(const Harness& h) {
-  return h.current() + " " + std::to_string(h.ed.WordOffset) + " " + status(h);
+  return h.current() + " " + std::to_string(h.ed.cursor.offset) + " " + status(h);
 }
 
 }  // namespace quillora::test

@@ -14,7 +14,7 @@ namespace quillora::test {
 struct FileEditing {
   explicit FileEditing(const FormatChoice& choice) {
     h.ed.format_choice = choice;
-    h.ed.document_format = new_document_format(choice);
+    h.ed.doc.format = new_document_format(choice);
     h.start_editing();
   }
   // The file named, loaded as at start-up.

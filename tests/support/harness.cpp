@@ -68,8 +68,8 @@ std::vector<std::string> picture_elements(std::string_view picture) {
 }
 
 void Harness::load_chain(std::string_view picture) {
-  while (next_node(ed, ed.HeadNode) != ed.EndMark) remove_element(ed, next_node(ed, ed.HeadNode));
-  NodeRef last = ed.HeadNode;
+  while (next_node(ed, ed.doc.head) != ed.doc.end_mark) remove_element(ed, next_node(ed, ed.doc.head));
+  NodeRef last = ed.doc.head;
   for (const std::string& e : picture_elements(picture)) {
     int kind = Word;
     for (const Tag& t : Tags) {
@@ -116,18 +116,18 @@ std::string Harness::store_problems(std::size_t other) const {
 }
 
 void Harness::put_cursor(int index, int offset, int col, int row, int line, int page) {
-  ed.CurrentNode = next_node(ed, ed.HeadNode);
-  for (int i = 0; i < index; ++i) ed.CurrentNode = next_node(ed, ed.CurrentNode);
-  ed.WordOffset = offset;
-  ed.CursorCol = col;
-  ed.CursorRow = row;
-  ed.LineNumber = line;
-  ed.PageNumber = page;
+  ed.cursor.node = next_node(ed, ed.doc.head);
+  for (int i = 0; i < index; ++i) ed.cursor.node = next_node(ed, ed.cursor.node);
+  ed.cursor.offset = offset;
+  ed.cursor.col = col;
+  ed.cursor.row = row;
+  ed.cursor.line = line;
+  ed.cursor.page = page;
 }
 
 std::string Harness::chain() const {
   std::string out;
-  for (NodeRef n = next_node(ed, ed.HeadNode); n != NoNode && !is_end_mark(ed, n);
+  for (NodeRef n = next_node(ed, ed.doc.head); n != NoNode && !is_end_mark(ed, n);
        n = next_node(ed, n)) {
     if (!out.empty()) out += ' ';
     out += tag_of(ed, n);
@@ -137,8 +137,8 @@ std::string Harness::chain() const {
 
 PoolTaken::PoolTaken(Editor& ed, std::size_t leave) : ed_(ed) {
   for (std::size_t size = 256; size > 0; size /= 2) {
-    while (ed.pool.free_bytes() >= leave + size) {
-      PoolRef block = ed.pool.allocate(size);
+    while (ed.doc.pool.free_bytes() >= leave + size) {
+      PoolRef block = ed.doc.pool.allocate(size);
       if (block == NoBlock) break;
       taken_.emplace_back(block, size);
     }
@@ -146,7 +146,7 @@ PoolTaken::PoolTaken(Editor& ed, std::size_t leave) : ed_(ed) {
 }
 
 PoolTaken::~PoolTaken() {
-  for (auto [block, size] : taken_) ed_.pool.release(block, size);
+  for (auto [block, size] : taken_) ed_.doc.pool.release(block, size);
 }
 
 OutOfMemorySeen::OutOfMemorySeen(Editor& ed) : ed_(ed), shown_(ed.reports) { ed.reports = this; }
@@ -162,7 +162,7 @@ void OutOfMemorySeen::out_of_memory(Editor& ed, const char* message) {
   if (shown_ != nullptr) shown_->out_of_memory(ed, message);
 }
 
-std::string Harness::current() const { return tag_of(ed, ed.CurrentNode); }
+std::string Harness::current() const { return tag_of(ed, ed.cursor.node); }
 
 std::string Harness::row(int r) const { return screen_row_text(ed.screen, r); }
 

@@ -25,7 +25,7 @@ void check_key_case(const KeyCase& c) {
     EXPECT_EQ(where(h), *c.cursor);
   }
   if (c.cursor_row) {
-    EXPECT_EQ(h.ed.CursorRow, *c.cursor_row);
+    EXPECT_EQ(h.ed.cursor.row, *c.cursor_row);
   }
   for (const ScreenRow& r : c.rows) EXPECT_EQ(h.row(r.row), r.text) << "row " << r.row;
   if (c.chain) {
