@@ -2,9 +2,10 @@
 # The fuzzers, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # CI runs each for a minute with seed 1. A longer run, or another seed:
 #   scripts/fuzz.sh files [SECONDS [SEED]]
-#   scripts/fuzz.sh keys  [SECONDS [SEED [--round-trip on]]]
+#   scripts/fuzz.sh keys  [SECONDS [SEED [--round-trip on] [--form plain]]]
 #
-# files: random files through load and save (see docs/files.md), and into
+# files: random files through load and save in the marked and the plain
+# form (see docs/files.md), and into
 # pools too small for them, often by only a few bytes: the window drawn over
 # the full pool must keep every loaded word whole and apart. A file that
 # fails is kept in the current directory as file-fuzz-SEED-N.bin;
@@ -17,7 +18,10 @@
 # words, the document store checked after every key, and each case bounded
 # in time. With --round-trip on (as
 # in CI), the document each case leaves must also save, load and save again
-# to the same words and line ends (wraps and hyphens may move). The case being run is kept in fuzz-keys-out/ (case.keys, case.txt,
+# to the same words and line ends (wraps and hyphens may move). With --form
+# plain (also in CI) the documents are plain files: loaded and saved they
+# come back byte for byte, the words saved at the end are the document's,
+# and save, load and save again gives the same bytes. The case being run is kept in fuzz-keys-out/ (case.keys, case.txt,
 # case.pool); `build-sanitize/quillora_key_fuzz --replay fuzz-keys-out`
 # plays it again, and fuzz-keys-out/case.sh replays it with the program.
 set -euo pipefail

@@ -456,8 +456,9 @@ bool LineReflow::wrap_before(NodeRef word) {
 
 // A plain document's word that passes the right margin goes to the next
 // line whole: the blank before it becomes the line's break, or else a
-// break that stands for no blank goes in before it (after a tab, or a
-// blank that starts the line). The word the cursor is in stays while the
+// break that stands for no blank goes in before it (after a tab, a blank
+// that starts the line, or a piece of a long word that found no room for
+// its cut at the margin). The word the cursor is in stays while the
 // window shows it there (it is being typed into, and the typing asks for
 // its hyphen once the cursor passes the margin): its line runs long until
 // it is drawn again. False then, and when there is no room for the break.
@@ -466,9 +467,11 @@ bool LineReflow::move_word_down(NodeRef word) {
   if (wrap_before(word)) return true;
   NodeRef before = prev_node(ed_, word);
   if (is_head(ed_, before) || is_line_break(ed_, before)) return false;
-  NodeRef soft = insert_separator(ed_, before, SoftBreak);
+  // After a piece of the same long word the break is a cut, no text.
+  bool piece = is_word(ed_, before);
+  NodeRef soft = insert_separator(ed_, before, piece ? WordCut : SoftBreak);
   if (soft == NoNode) return false;
-  set_break_blanks(ed_, soft, 0);
+  if (!piece) set_break_blanks(ed_, soft, 0);
   line_ends_before(word, col_ - text_length(ed_, word));
   return true;
 }

@@ -10,7 +10,9 @@
 // its text is all there; loaded into a small pool (often one a few bytes
 // short of the file), the load stops cleanly, the document says it is
 // incomplete, and the window drawn over the full pool keeps every loaded
-// word apart and whole. A file with a NUL byte
+// word apart and whole. Those are the marked form's; in the plain form the
+// file loaded and saved is the file, and a load into a small pool keeps the
+// words it holds. A file with a NUL byte
 // is refused whole. A file that fails is
 // written to file-fuzz-SEED-N.bin and the run ends with status 1.
 #include <algorithm>
@@ -212,14 +214,22 @@ std::string through_the_format(const std::string& bytes) {
 // Whether the last load_and_save told the user that memory ran out.
 bool ran_out_of_memory = false;
 
+// The marked form, whatever the file holds, with code page 437 and CR LF:
+// the normal forms above are its own.
+const FormatChoice Marked{FormatChoice::Reading::Cp437, LineEnds::CrLf, false, DocumentForm::Marked};
+// The plain form, every byte kept.
+const FormatChoice Plain{FormatChoice::Reading::Cp437, std::nullopt, false, DocumentForm::Plain};
+
 // Loaded as a user does it (the window drawn, prompts answered with Esc)
 // and written over itself as a save writes it.
 
-std::string load_and_save(const std::string& bytes, std::size_t pool, Harness** kept = nullptr) {
+std::string load_and_save(const std::string& bytes, std::size_t pool, Harness** kept = nullptr,
+                          const FormatChoice& choice = Marked) {
   TempDir dir;
   dir.write("in.txt", bytes);
   static std::unique_ptr<Harness> h;
   h = std::make_unique<Harness>(pool);
+  h->ed.format_choice = choice;
   test::OutOfMemorySeen seen(h->ed);
   h->start_editing();
   h->ed.DocumentName.assign("IN.TXT");
@@ -231,6 +241,7 @@ std::string load_and_save(const std::string& bytes, std::size_t pool, Harness** 
   if (kept) *kept = h.get();
   if (has_nul(bytes)) return dir.read("in.txt").value_or("(gone)");
   FileReplacement out = h->disk.open_replacement(h->disk.resolve("IN.TXT"));
+  out.writer().set_format(h->ed.doc.format);
   if (write_document(h->ed, out.writer()) != WriteFailure::None || !out.commit()) return "(failed)";
   return dir.read("in.txt").value_or("(gone)");
 }
@@ -248,6 +259,28 @@ void report(const char* what, const std::string& bytes, std::uint64_t seed, long
   std::ofstream(name, std::ios::binary) << bytes;
   std::fprintf(stderr, "file fuzz: %s (seed %llu, file %ld, kept as %s)\n", what,
                static_cast<unsigned long long>(seed), n, name.c_str());
+}
+
+// In the plain form every byte comes back, the window drawn or not; into a
+// small pool, the words loaded come back, none lost or joined.
+bool check_plain(const std::string& bytes, std::size_t small, std::uint64_t seed, long n) {
+  if (load_and_save(bytes, 8 << 20, nullptr, Plain) != bytes) {
+    return report("a plain file loaded and saved changed", bytes, seed, n), false;
+  }
+  Harness* h = nullptr;
+  std::string part = load_and_save(bytes, small, &h, Plain);
+  bool whole = holds_every_file_whole(h->ed) && !ran_out_of_memory;
+  // The part's last line ends as the file's last line does, maybe inside
+  // a word.
+  std::string loaded = test::plain_words(part);
+  if (!whole && loaded.ends_with("<return>\n")) loaded.resize(loaded.size() - 9);
+  if (!whole && loaded.ends_with('\n')) loaded.pop_back();
+  if (whole ? part != bytes : !test::plain_words(bytes).starts_with(loaded)) {
+    std::string what = "a plain file loaded into a small pool lost or joined a word (FILE_FUZZ_POOL=" +
+                       std::to_string(small) + ")";
+    return report(what.c_str(), bytes, seed, n), false;
+  }
+  return true;
 }
 
 bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed, long n) {
@@ -288,7 +321,7 @@ bool check(const std::string& bytes, std::mt19937_64& random, std::uint64_t seed
     std::string what = "a load into a small pool, drawn and saved, lost or joined a word" + pool_note;
     return report(what.c_str(), bytes, seed, n), false;
   }
-  return true;
+  return check_plain(bytes, small, seed, n);
 }
 
 }  // namespace
