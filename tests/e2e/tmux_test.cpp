@@ -338,15 +338,8 @@ class TmuxPaste : public ::testing::Test {
   }
 };
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // Paragraphs whose words don't fit their lines: the whole paste arrives,
-// and the hyphen prompts come after it.
+// and no hyphen question comes after it.
 TEST_F(TmuxPaste, ParagraphsWithLongWordsArriveWhole) {
   TmuxPane pane("xterm-256color", "LANG=C.UTF-8");
   start(pane);
@@ -360,18 +353,11 @@ TEST_F(TmuxPaste, ParagraphsWithLongWordsArriveWhole) {
   pane.paste(text);
   long keys = 2;
   ASSERT_TRUE(pane.wait_idle(keys));
-  int prompts = 0;
-  while (contains(pane.rows()[22], "Position hyphen")) {
-    pane.send_key("Escape");
-    ASSERT_TRUE(pane.wait_idle(++keys));
-    ++prompts;
-  }
-  EXPECT_GT(prompts, 0);
+  // A new document in a UTF-8 locale is plain: the window wraps the long
+  // words without a question, and the file holds the text as pasted.
+  EXPECT_FALSE(contains(pane.rows()[22], "Position hyphen"));
   save(pane, keys);
-  // A new document in a UTF-8 locale: UTF-8 and LF. A soft break stands
-  // where its blank stood; a hyphen break joins the parts of a word.
-  std::string saved = pane.read_file("NAME.TXT");
-  EXPECT_EQ(replaced(replaced(saved, "∙\n", " "), "─\n", ""), text);
+  EXPECT_EQ(pane.read_file("NAME.TXT"), text);
 }
 
 TEST_F(TmuxPaste, AMegabyteTakesWellUnderASecond) {
