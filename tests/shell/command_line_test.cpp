@@ -60,6 +60,7 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"-x"}, "unknown option: -x"},
       {{"--encoding", "latin1"}, "bad value for --encoding: 'latin1'"},
       {{"--line-ends=cr"}, "bad value for --line-ends: 'cr'"},
+      {{"--form", "marks"}, "bad value for --form: 'marks'"},
       {{"-"}, "unknown option: -"},
       {{"-hV"}, "unknown option: -hV"},
       {{"-h=1"}, "unknown option: -h=1"},
@@ -89,17 +90,20 @@ TEST(CommandLine, DoubleDashEndsTheOptions) {
   EXPECT_EQ(command_tail(*o), " -x");
 }
 
-TEST(CommandLine, EncodingAndLineEnds) {
+TEST(CommandLine, EncodingLineEndsAndForm) {
   std::string error;
   auto o = parse_command_line({"FILE"}, error);
   EXPECT_EQ(o->encoding, FormatChoice::Reading::Auto);
   EXPECT_EQ(o->line_ends, std::nullopt);
-  o = parse_command_line({"--encoding", "utf-8", "--line-ends=crlf"}, error);
+  EXPECT_EQ(o->form, std::nullopt);
+  o = parse_command_line({"--encoding", "utf-8", "--line-ends=crlf", "--form=marked"}, error);
   EXPECT_EQ(o->encoding, FormatChoice::Reading::Utf8);
   EXPECT_EQ(o->line_ends, LineEnds::CrLf);
-  o = parse_command_line({"--encoding=cp437", "--line-ends", "lf"}, error);
+  EXPECT_EQ(o->form, DocumentForm::Marked);
+  o = parse_command_line({"--encoding=cp437", "--line-ends", "lf", "--form", "plain"}, error);
   EXPECT_EQ(o->encoding, FormatChoice::Reading::Cp437);
   EXPECT_EQ(o->line_ends, LineEnds::Lf);
+  EXPECT_EQ(o->form, DocumentForm::Plain);
 }
 
 TEST(CommandLine, ShortFormsOfHelpAndVersion) {
