@@ -8,8 +8,8 @@
 #
 # DIRs default to /usr/share/doc and /usr/share/common-licenses; the locale
 # to C.UTF-8. --sample N takes every Nth file only (a quick run: the test
-# suite runs every 25th in the C and the C.UTF-8 locale; the whole run takes
-# a few minutes a locale). Files that change are named on stderr (all of
+# suite runs every 25th in the C and the C.UTF-8 locale; CI runs them all,
+# about a minute a locale). Files that change are named on stderr (all of
 # them with --list FILE, written there). Exit status 1 when a file changed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
