@@ -95,6 +95,16 @@ bool insert_kept_words(Editor& ed, const Removal& r, NodeRef& cursor, int& offse
   return true;
 }
 
+// Whether `last` is `first` or comes after it. A block whose end lies
+// before its anchor would otherwise take the rest of the document.
+bool runs_forward(const Editor& ed, NodeRef first, NodeRef last) {
+  for (NodeRef n = first; n != NoNode; n = next_node(ed, n)) {
+    if (n == last) return true;
+    if (is_end_mark(ed, n)) return false;
+  }
+  return false;
+}
+
 void remove_elements(Editor& ed, NodeRef first, NodeRef last) {
   for (NodeRef n = first;;) {
     NodeRef next = next_node(ed, n);
@@ -114,6 +124,10 @@ bool block_delete(Editor& ed, NodeRef anchor, int anchor_offset, bool is_move) {
 
   NodeRef end = ed.cursor.node;
   Removal r = plan_removal(ed, anchor, anchor_offset);
+  if (!runs_forward(ed, r.first, r.last)) {
+    ed.platform.bell();
+    return false;
+  }
   NodeRef cursor = r.after;
   int offset = 0;
   if (!insert_kept_words(ed, r, cursor, offset)) {

@@ -90,14 +90,15 @@ bool back_to_line_start(Editor& ed, const BlockAnchor& anchor) {
 }
 
 // Up from a line's start. The cursor goes no further back than the anchor:
-// landing before it on its line puts the cursor on it. False when the
-// cursor can't go on up.
+// landing on its line at or before it (an element of no width, a page
+// break, stands at the column of what follows it) puts the cursor on it.
+// False when the cursor can't go on up.
 bool up_from_line_start(Editor& ed, const BlockAnchor& anchor) {
   if (at_document_top(ed)) return false;
   int row = ed.cursor.row, line = ed.cursor.line, page = ed.cursor.page;
   cursor_up(ed);
   if (ed.cursor.row == row && ed.cursor.line == line && ed.cursor.page == page) return false;
-  bool before_anchor = anchor_on_cursor_line(ed, anchor) && ed.cursor.col < anchor.col;
+  bool before_anchor = anchor_on_cursor_line(ed, anchor) && ed.cursor.col <= anchor.col;
   if (before_anchor) {
     ed.cursor.node = anchor.node;
     ed.cursor.offset = anchor.offset;

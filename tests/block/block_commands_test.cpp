@@ -211,6 +211,18 @@ TEST_F(BlockTest, MovesBackStopAtTheAnchorWithTheBell) {
   }
 }
 
+// A page break made at the cursor is the anchor: it has no width, so the
+// line below starts at its column. Up stops at it, and a delete asked for
+// then takes nothing (it once ran from the anchor to the document's end
+// and never came back).
+TEST_F(BlockTest, UpStopsAtAnAnchorOfNoWidth) {
+  Harness fresh;
+  test::show(fresh, "one [_] two [ret]");
+  fresh.run("<A-n><A-b><End><Up>2y<Esc>");
+  EXPECT_EQ(fresh.chain(), "[ret] [page] one [_] two [ret]");
+  EXPECT_EQ(fresh.platform.sounds(), std::vector<Sound>{Bell});
+}
+
 TEST_F(BlockTest, CopyOrMoveInsideTheAnchorsElementSoundsTheToneAndEnds) {
   for (const char* action : {"1", "3"}) {
     Harness fresh;
