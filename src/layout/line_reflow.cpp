@@ -101,8 +101,10 @@ LineReflow::Step LineReflow::join_soft_break() {
   bool was_anchor = soft == anchor_;
   // A hyphen break at the start of the next line hyphenates nothing (the
   // word after it moved down whole). Next to the word before, it would
-  // make the two one word: it goes too, and a blank keeps them apart.
-  if (is_word(ed_, before) && is_hyphen_break(ed_, after)) {
+  // make the two one word: it goes too, and so does each one after it (a
+  // file may hold lines of nothing but the mark), and a blank keeps the
+  // words apart.
+  while (is_word(ed_, before) && is_hyphen_break(ed_, after)) {
     was_anchor = was_anchor || after == anchor_;
     delete_element(after);
     after = next_node(ed_, soft);

@@ -117,6 +117,18 @@ TEST(RenderLine, HyphenJoinKeepsTheCursorInTheJoinedWord) {
   }
 }
 
+// Lines of nothing but a hyphen mark after a wrapped word hyphenate
+// nothing: joining the wrap takes them all, and the words stay apart.
+TEST(RenderLine, JoinedWrapTakesEveryHyphenBreakAfterIt) {
+  for (const char* marks : {"[hyph]", "[hyph] [hyph]", "[hyph] [hyph] [hyph]"}) {
+    Harness h;
+    h.start_editing();
+    h.load_chain(std::string("a [soft] ") + marks + " bc");
+    render_line(h.ed);
+    EXPECT_EQ(h.chain(), "a [_] bc") << marks;
+  }
+}
+
 TEST(RenderLine, HyphenBreakBeforeASeparatorIsRemovedWithoutJoining) {
   Harness h;
   h.start_editing();
