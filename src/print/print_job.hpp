@@ -10,6 +10,10 @@ namespace quillora {
 
 // Bytes of the pool the job holds for the spool line just read.
 inline constexpr std::size_t PrintLineBufferBytes = 80;
+// The pool bytes the job holds outside the document while it runs.
+inline std::size_t print_held_bytes(const PrintState& print) {
+  return print.job.line_buffer != NoBlock ? PrintLineBufferBytes : 0;
+}
 
 // Prints at most one spool line and the page end that follows it; with no
 // job running it starts one from the spool file.

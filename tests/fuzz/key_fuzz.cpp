@@ -34,6 +34,7 @@
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
 #include "print/background.hpp"
+#include "print/print_job.hpp"
 #include "search/search_texts.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/session.hpp"
@@ -231,7 +232,8 @@ std::string play(Run& run, const std::string& script, bool with_document) {
       if (!lost.empty()) return lost;
     }
     for (;;) {
-      std::string problems = check_document(run.ed, search_text_bytes(run.ed, run.session.search));
+      std::string problems = check_document(
+          run.ed, search_text_bytes(run.ed, run.session.search) + print_held_bytes(run.session.print));
       if (!problems.empty()) {
         return "store broken after key " + std::to_string(total - run.platform.script_left()) +
                " (" + std::to_string(turns) + " turns):\n" + problems;

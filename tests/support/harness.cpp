@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "display/menu_area.hpp"
+#include "print/print_job.hpp"
 #include "platform/cp437.hpp"
 #include "platform/key_script.hpp"
 #include "platform/screen_dump.hpp"
@@ -112,7 +113,7 @@ void Harness::check_store() const {
 }
 
 std::string Harness::store_problems(std::size_t other) const {
-  return check_document(ed, other + search_text_bytes(ed, search));
+  return check_document(ed, other + search_text_bytes(ed, search) + print_held_bytes(print));
 }
 
 void Harness::put_cursor(int index, int offset, int col, int row, int line, int page) {
