@@ -2,7 +2,7 @@
 # Installs the Debian packages Quillora needs to build and test, if missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libvterm-dev tmux man-db groff-base)
+          libvterm-dev libutf8proc-dev libhunspell-dev hunspell hunspell-en-us tmux man-db groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
