@@ -102,7 +102,7 @@ bool edit_name(Editor& ed, const PromptLook& k, Key key, LineBuffer& name) {
     } else if (name.length() >= k.longest) {
       ed.platform.bell();
     } else if (key.char_code() > ' ') {
-      name.push_back(static_cast<unsigned char>(key.char_code()));
+      name.push_back(cp437_code(key).value());
       window_cursor_right(s, w);
     }
     write_at(s, w, 1, k.typing_column, name.view());

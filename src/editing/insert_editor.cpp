@@ -103,13 +103,14 @@ Outcome type_character(Editor& ed, EditSession& s) {
     refuse_long_word(ed, LongWordTone, ed.layout.text_colour);
     return Outcome::Continue;
   }
+  std::uint8_t byte = cp437_code(s.key).value();
   open_gap(ed, s.position);
-  ed.EditLine.put(static_cast<std::size_t>(s.position), static_cast<unsigned char>(s.key.char_code()));
+  ed.EditLine.put(static_cast<std::size_t>(s.position), byte);
   s.position += 1;
   Window& w = ed.layout.text_window;
   ed.screen.cursor.visible = false;
   insert_cell(ed.screen, w);
-  char text[2] = {static_cast<char>(s.key.char_code()), 0};
+  char text[2] = {static_cast<char>(byte), 0};
   write(ed.screen, w, text, Rest::Keep);
   ed.screen.cursor.visible = true;
   ed.cursor.col += 1;

@@ -1,8 +1,9 @@
-// Keys as the program sees them: a character (code 0..255), or an extended
-// key named by its PC scan code. The two never compare equal: Space is not
+// Keys as the program sees them: a Unicode character, or an extended key
+// named by its PC scan code. The two never compare equal: Space is not
 // Alt-D, though both are 32 on the PC.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace quillora {
@@ -30,18 +31,23 @@ class Key {
  public:
   // The character 0; also what a cleared LastKey holds.
   constexpr Key() = default;
-  // A character key, written as a character literal: Key('y').
+  // An ASCII character key, written as a character literal: Key('y').
   constexpr Key(char c) : code_(static_cast<unsigned char>(c)) {}
   // An extended key.
   constexpr Key(Scan s) : code_(-static_cast<int>(s)) {}
   // Numbers are not keys: Key::character says which kind is meant.
   Key(int) = delete;
-  // The character key with that code (0..255).
-  static constexpr Key character(int code) { return Key(static_cast<char>(code)); }
+  // The key of a Unicode character. 0..31 and 127 are the control keys
+  // (Key::character(19) is Ctrl-S).
+  static constexpr Key character(char32_t ch) {
+    Key k;
+    k.code_ = static_cast<int>(ch);
+    return k;
+  }
 
   constexpr bool is_char() const { return code_ >= 0; }
   constexpr bool is_extended() const { return code_ < 0; }
-  // The character's code, or -1 for an extended key.
+  // The character's code point, or -1 for an extended key.
   constexpr int char_code() const { return is_char() ? code_ : -1; }
   // The extended key's scan code, or Scan{0} (no key's) for a character.
   constexpr Scan scan() const { return Scan{is_char() ? 0 : -code_}; }
@@ -65,5 +71,10 @@ constexpr int pc_code(Key k) { return k.is_char() ? k.char_code() : static_cast<
 
 // The scan code of Alt with a letter (either case), or nothing for a non-letter.
 std::optional<Scan> alt_letter_scan(char letter);
+
+// The code page 437 byte of a character key: codes below 128 (ASCII and
+// the control keys) are their own bytes, the rest the byte of the same
+// character. Nothing for an extended key or a character the code page lacks.
+std::optional<std::uint8_t> cp437_code(Key k);
 
 }  // namespace quillora

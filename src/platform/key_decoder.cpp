@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
 namespace quillora {
@@ -235,15 +234,13 @@ DecodedKey decode_escape(std::string_view in, bool more_may_follow) {
   return alt_key(in);
 }
 
+// A character sent in UTF-8 is typed as itself, whatever it is; bytes that
+// make no character are refused.
 DecodedKey typed_character(std::string_view in, bool more_may_follow) {
   Utf8Char c = decode_utf8(in);
   if (c.result == Utf8Char::Result::Cut) return more_may_follow ? partial() : refused(c.length);
   if (c.result == Utf8Char::Result::Invalid) return refused(c.length);
-  auto byte = unicode_to_cp437(c.ch);
-  // 0xC4 and 0xF9 mark hyphen breaks and soft breaks in a document file: a
-  // word beginning with one would read back as a break, so they can't be typed.
-  if (!byte || *byte == 0xc4 || *byte == 0xf9) return refused(c.length);
-  return found(Key::character(*byte), c.length);
+  return found(Key::character(c.ch), c.length);
 }
 
 Key plain_byte(unsigned char b) {

@@ -13,7 +13,7 @@ enum class Decode {
   Key,      // `key`, made of the first `length` bytes
   Partial,  // the bytes begin a sequence: wait for more
   NoMatch,  // the first `length` bytes are a sequence that means no key here: drop them
-  Refused,  // the first `length` bytes are a character with no document byte: beep, drop
+  Refused,  // the first `length` bytes make no character: beep, drop
   // The first `length` bytes begin a bracketed paste: its text follows, up
   // to the end marker ESC [ 201 ~. (From the key reader: a whole paste.)
   Paste,

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <map>
 
+#include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
+
 namespace quillora {
 namespace {
 
@@ -64,11 +67,18 @@ std::optional<int> number_after(std::string_view name, std::string_view prefix, 
   return value;
 }
 
+// <Char-N> is the code page 437 character N; below 32 and 127 it is the
+// control key with that code.
+Key cp437_key(int code) {
+  if (code < 0x20 || code == 0x7f) return Key::character(static_cast<char32_t>(code));
+  return Key::character(cp437_to_unicode(static_cast<std::uint8_t>(code)));
+}
+
 std::optional<ScriptStep> named_step(std::string_view raw) {
   std::string name = lower(raw);
   if (name == "idle") return ScriptStep{true, Key()};
   if (auto it = named_keys().find(name); it != named_keys().end()) return ScriptStep{false, it->second};
-  if (auto ch = number_after(name, "char-", 255)) return ScriptStep{false, Key::character(*ch)};
+  if (auto ch = number_after(name, "char-", 255)) return ScriptStep{false, cp437_key(*ch)};
   if (auto sc = number_after(name, "scan-", 255); sc && *sc > 0) {
     return ScriptStep{false, Scan{*sc}};
   }
@@ -80,10 +90,16 @@ std::optional<ScriptStep> named_step(std::string_view raw) {
 std::optional<std::vector<ScriptStep>> parse_key_script(std::string_view text, std::string& error) {
   std::vector<ScriptStep> steps;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
+    char c = text[i];
     if (c == '\n' || c == '\r') continue;
     if (c != '<') {
-      steps.push_back(ScriptStep{false, Key::character(c)});
+      Utf8Char typed = decode_utf8(text.substr(i));
+      if (typed.result != Utf8Char::Result::Char) {
+        error = "no UTF-8 character at byte " + std::to_string(i + 1);
+        return std::nullopt;
+      }
+      steps.push_back(ScriptStep{false, Key::character(typed.ch)});
+      i += typed.length - 1;
       continue;
     }
     std::size_t close = text.find('>', i + 1);

@@ -1,6 +1,6 @@
 // Key scripts: text files of keys played before the keyboard is read.
-// Every byte is the key with that code, except "<", LF and CR; "<Name>"
-// names one key (see docs/key-scripts.md).
+// The text is UTF-8: every character is the key of that character, except
+// "<", LF and CR; "<Name>" names one key (see docs/key-scripts.md).
 #pragma once
 
 #include <optional>

@@ -3,13 +3,11 @@
 #include <cstdlib>
 
 namespace quillora {
-namespace {
-
-// 0xC4 and 0xF9 mark hyphen breaks and soft breaks in a document: a word
-// typed with one would be taken for a break, so no way of typing gives them.
-bool refused(const ScriptStep& step) { return !step.idle && (step.key == Key::character(0xc4) || step.key == Key::character(0xf9)); }
-
-}  // namespace
+bool refused_key(Key k) {
+  if (k.is_extended()) return false;
+  std::optional<std::uint8_t> byte = cp437_code(k);
+  return !byte || *byte == 0xc4 || *byte == 0xf9;
+}
 
 bool no_colour_set() {
   const char* value = std::getenv("NO_COLOR");
@@ -27,7 +25,7 @@ void Platform::play_script(std::vector<ScriptStep> steps) {
 }
 
 void Platform::drop_refused_keys() {
-  while (!script_.empty() && refused(script_.front())) {
+  while (!script_.empty() && !script_.front().idle && refused_key(script_.front().key)) {
     script_.pop_front();
     bell();
   }

@@ -32,6 +32,13 @@ struct Sound {
 // What the command line asks of the display type.
 enum class DisplayChoice { Auto, Mono, Colour };
 
+// Documents hold code page 437 bytes: a character key they can't hold is
+// refused with the error beep before any command sees it, whether typed or
+// played from a script. So are the characters of 0xC4 and 0xF9, which mark
+// hyphen and soft breaks in a document file: a word typed with one would
+// read back as a break.
+bool refused_key(Key k);
+
 // NO_COLOR is set (and not empty): the user asks for no colour.
 bool no_colour_set();
 

@@ -97,12 +97,12 @@ std::optional<Key> TerminalPlatform::next_key(int timeout_ms) {
   while (auto d = keyboard_->next(timeout_ms)) {
     if (d->result == Decode::NoMatch) continue;  // a sequence that is no key
     ++keys_read_;
-    if (d->result == Decode::Key) return d->key;
+    if (d->result == Decode::Key && !refused_key(d->key)) return d->key;
     if (d->result == Decode::Paste) {
       pasted_ = keyboard_->take_paste();
       return scan::Paste;
     }
-    if (d->result == Decode::Refused) display_->bell();
+    display_->bell();  // bytes that make no character, or a refused one
     timeout_ms = 0;
   }
   if (keyboard_->closed()) end_from_outside(SIGHUP);

@@ -35,7 +35,7 @@ bool read_text(Editor& ed, TextPrompt kind, std::string& typed) {
     if (k == key::Backspace) {
       if (!typed.empty()) typed.pop_back();
     } else if (k.char_code() >= key::Space && typed.size() < SearchTextLimit) {
-      typed.push_back(static_cast<char>(k.char_code()));
+      typed.push_back(static_cast<char>(cp437_code(k).value()));
     }
     int col = typing_column(kind);
     write_at(ed.screen, ed.layout.menu_window, PromptRow, col, typed);

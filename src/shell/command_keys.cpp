@@ -172,13 +172,13 @@ KeyResult handle_character(Session& session, int count, Key ch) {
   } else if (ch.char_code() < ' ' && ch != key::Enter) {
     // other control characters do nothing; Enter inside the document edits
   } else if (insert && count < TypedWordLimit && at_end) {
-    count = append_typed_character(ed, count, ch.char_code());
+    count = append_typed_character(ed, count, cp437_code(ch).value());
   } else if (count >= TypedWordLimit && at_end) {
     refuse_long_word(ed, RefusalTone, ed.layout.highlight_colour);
   } else if (insert || ch == key::Enter) {
     return edit_word(session, count, 1);
   } else {
-    overtype(ed, ch.char_code());
+    overtype(ed, cp437_code(ch).value());
     count = ed.cursor.offset;
     ch = Key();
   }

@@ -152,7 +152,7 @@ TEST(FileEncoding, BlockFilesAndRescuesUseTheDocumentsEncoding) {
   Editing e(Utf8Locale);
   e.dir.write("doc.txt", "Grüße\n");
   e.load("doc.txt");
-  e.h.run("<A-b><End>1<Enter><Home><Left><C-End>\x82t\x82");
+  e.h.run("<A-b><End>1<Enter><Home><Left><C-End>été");
   EXPECT_EQ(e.dir.read("!block.txt"), "Grüße\r\n");
   EmergencySave rescue = save_for_emergency(e.h.ed);
   EXPECT_EQ(e.dir.read(rescue.path), "été\n");

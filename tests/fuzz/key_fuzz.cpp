@@ -30,6 +30,7 @@
 
 #include "files/document_format.hpp"
 #include "files/known_files.hpp"
+#include "platform/cp437.hpp"
 #include "platform/disk.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
@@ -86,6 +87,13 @@ class Generator {
     std::string w;
     for (std::size_t i = 0; i < n; ++i) w += Letters[below(sizeof Letters - 1)];
     return w;
+  }
+
+  // A document's word as a key script types it: in UTF-8.
+  static std::string typed(const std::string& word) {
+    std::string keys;
+    for (unsigned char c : word) keys += cp437_to_utf8(c);
+    return keys;
   }
 
   // Lines of words in the program's own format: CR LF line ends, now and
@@ -147,8 +155,8 @@ class Generator {
 
   std::string action() {
     std::size_t roll = below(100);
-    if (roll < 28) return word(1, 10);
-    if (roll < 30) return word(40, 140);
+    if (roll < 28) return typed(word(1, 10));
+    if (roll < 30) return typed(word(40, 140));
     if (roll < 44) return "<Space>";
     if (roll < 50) return "<Enter>";
     if (roll < 53) return "<Tab>";

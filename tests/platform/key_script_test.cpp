@@ -18,7 +18,7 @@ ScriptStep k(int code) {
   return ScriptStep{false, code < 0 ? Key(Scan{-code}) : Key::character(code)};
 }
 
-TEST(KeyScript, NamesAndBytes) {
+TEST(KeyScript, NamesAndCharacters) {
   struct Case {
     const char* text;
     std::vector<ScriptStep> steps;
@@ -32,9 +32,11 @@ TEST(KeyScript, NamesAndBytes) {
       {"<F1><F10>", {k(-59), k(-68)}},
       {"<C-Left><C-Right><C-End><C-PrtSc>", {k(-115), k(-116), k(-117), k(-114)}},
       {"<A-1><A-q><A-Z><a-n>", {k(-120), k(-16), k(-44), k(-49)}},
-      {"<Char-0><Char-255><Scan-59>", {k(0), k(255), k(-59)}},
+      {"<Char-0><Char-19><Char-127><Scan-59>", {k(0), k(19), k(127), k(-59)}},
+      // Characters are UTF-8, and <Char-N> is a code page 437 character.
+      {"é€😀", {k(0xE9), k(0x20AC), k(0x1F600)}},
+      {"<Char-130><Char-196><Char-255>", {k(0xE9), k(0x2500), k(0xA0)}},
       {"<Idle>x", {ScriptStep{true, Key()}, k('x')}},
-      {"\xe1", {k(0xE1)}},
   };
   for (const Case& c : cases) EXPECT_EQ(parse(c.text), c.steps) << c.text;
 }
@@ -51,6 +53,8 @@ TEST(KeyScript, ErrorsNameTheProblem) {
       {"<Scan-0>", "unknown key name <Scan-0>"},
       {"<A-!>", "unknown key name <A-!>"},
       {"<F11>", "unknown key name <F11>"},
+      {"ab\xe1", "no UTF-8 character at byte 3"},
+      {"\xc3(", "no UTF-8 character at byte 1"},
   };
   for (const Case& c : cases) {
     std::string error;
