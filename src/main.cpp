@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
 
   Editor& ed = session->ed;
   ed.format_choice = {options->encoding, options->line_ends, user_locale_is_utf8(), options->form};
+  session->print.encoding = options->printer_encoding;
   if (options->print_file) return print_mode(*session, *headless, *options);
   session->print.printer.set_destination(printer_destination(*options));
   PrintBackground printing(ed, session->print);

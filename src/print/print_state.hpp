@@ -2,8 +2,11 @@
 // print job, and the printer with the channel its bytes take.
 #pragma once
 
+#include <optional>
+
 #include "platform/printer_port.hpp"
 #include "platform/spool_file.hpp"
+#include "print/printer_encoding.hpp"
 #include "store/memory_pool.hpp"
 
 namespace quillora {
@@ -45,6 +48,9 @@ struct PrintState {
   PrintOptions options;
   PrintJob job;
   PrinterPort printer;
+  // What the printer is sent (--printer-encoding); nothing: the document's
+  // own encoding.
+  std::optional<PrinterEncoding> encoding;
   // 1 the printer service, 0 the system's printer output (typewriter mode
   // sets it); they differ in the status a byte sent reports.
   int channel = 1;

@@ -9,10 +9,16 @@ namespace quillora {
 
 namespace {
 
-// Printed text is in the document's encoding; the printer's control codes
-// are ASCII and go as they are.
-void put_text(const Editor& ed, PrinterPort& printer, std::string_view text) {
-  if (ed.doc.format.encoding == Encoding::Cp437) {
+// What the printer is sent: --printer-encoding, else the document's own.
+PrinterEncoding sent_encoding(const Editor& ed, const PrintState& print) {
+  bool cp437 = ed.doc.format.encoding == Encoding::Cp437;
+  return print.encoding.value_or(cp437 ? PrinterEncoding::Cp437 : PrinterEncoding::Utf8);
+}
+
+// The printer's control codes are ASCII and go as they are.
+void put_text(const Editor& ed, PrintState& print, std::string_view text) {
+  PrinterPort& printer = print.printer;
+  if (sent_encoding(ed, print) == PrinterEncoding::Cp437) {
     printer.put(text);
     return;
   }
@@ -26,7 +32,7 @@ void put_text(const Editor& ed, PrinterPort& printer, std::string_view text) {
 }  // namespace
 
 int printer_put_char(const Editor& ed, PrintState& print, unsigned char c) {
-  put_text(ed, print.printer, std::string_view(reinterpret_cast<const char*>(&c), 1));
+  put_text(ed, print, std::string_view(reinterpret_cast<const char*>(&c), 1));
   return print.channel == 1 ? print.printer.last_status() : 0;
 }
 
@@ -35,7 +41,7 @@ void printer_put_string(const Editor& ed, PrintState& print, std::string_view te
   while (!text.empty()) {
     // The run up to the next tab goes out as it is.
     std::size_t run = std::min(text.find('\t'), text.size());
-    put_text(ed, print.printer, text.substr(0, run));
+    put_text(ed, print, text.substr(0, run));
     column += run;
     if (run == text.size()) return;
     std::size_t blanks = 8 - column % 8;

@@ -15,6 +15,9 @@ const char* const UsageText =
     "  --mono            monochrome display\n"
     "  --color           colour display, whatever the terminal reports\n"
     "  --printer DEST    printer device, file, or |COMMAND\n"
+    "  --printer-encoding cp437|utf-8\n"
+    "                    what the printer is sent (default: the document's\n"
+    "                    encoding); cp437 prints \"?\" for what it lacks\n"
     "  --memory SIZE     memory pool size, e.g. 640K, 64M (default: the physical\n"
     "                    memory, at most 3840M)\n"
     "  --drive X=DIR     map drive letter X to directory DIR (repeatable)\n"
@@ -121,6 +124,10 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
   if (name == "--encoding") return parse_encoding(value, o);
   if (name == "--line-ends") return parse_line_ends(value, o);
   if (name == "--form") return parse_form(value, o);
+  if (name == "--printer-encoding") {
+    o.printer_encoding = printer_encoding_named(value);
+    return o.printer_encoding.has_value();
+  }
   if (name == "--printer") {
     o.printer = value;
   } else if (name == "--memory") {
@@ -138,9 +145,9 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
 }
 
 bool takes_value(const std::string& name) {
-  return name == "--printer" || name == "--memory" || name == "--drive" || name == "--keys" ||
-         name == "--dump" || name == "--encoding" || name == "--line-ends" || name == "--form" ||
-         takes_print_value(name);
+  return name == "--printer" || name == "--printer-encoding" || name == "--memory" ||
+         name == "--drive" || name == "--keys" || name == "--dump" || name == "--encoding" ||
+         name == "--line-ends" || name == "--form" || takes_print_value(name);
 }
 
 // The short forms stand for their long options.

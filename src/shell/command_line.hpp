@@ -21,6 +21,8 @@ inline constexpr std::size_t FallbackPoolBytes = 64u << 20;
 struct Options {
   DisplayChoice display = DisplayChoice::Auto;
   std::optional<std::string> printer;
+  // --printer-encoding; nothing: the document's own.
+  std::optional<PrinterEncoding> printer_encoding;
   // Nothing: the default pool (see default_pool_bytes).
   std::optional<std::size_t> memory;
   std::vector<std::pair<char, std::string>> drives;  // drive letter (upper case), directory

@@ -86,16 +86,19 @@ TEST_F(Printing, PrintGoesToStandardOutputOrThePrinter) {
   EXPECT_FALSE(fs::exists(path("{print}.1")));
 }
 
-// Printed text is in the file's encoding; bytes that are no UTF-8 are
-// printed as they are.
+// Printed text is in the file's encoding, unless --printer-encoding says
+// otherwise; bytes that are no UTF-8 are printed as they are.
 TEST_F(Printing, PrintedTextKeepsTheFilesEncoding) {
+  const std::string utf8 = "Grüße, café ─ ½\n", cp437 = "Gr\x81\xE1" "e, caf\x82 \xC4 \xAB\r\n";
   struct Case {
     std::vector<std::string> options;
-    std::string file;
+    std::string file, printed;
   } cases[] = {
-      {{}, "Grüße, café ─ ½\n"},
-      {{}, "Gr\x81\xE1" "e, caf\x82 \xC4 \xAB\r\n"},
-      {{"--encoding", "cp437"}, "Grüße, café ─ ½\n"},
+      {{}, utf8, utf8},
+      {{}, cp437, cp437},
+      {{"--encoding", "cp437"}, utf8, utf8},
+      {{"--printer-encoding", "cp437"}, utf8, cp437},
+      {{"--printer-encoding", "utf-8"}, cp437, utf8},
   };
   for (const Case& c : cases) {
     write("text.txt", c.file);
@@ -105,7 +108,7 @@ TEST_F(Printing, PrintedTextKeepsTheFilesEncoding) {
     for (const std::string& option : c.options) command += " " + option;
     CommandResult r = run_command({"sh", "-c", command});
     EXPECT_EQ(exit_status(r), 0);
-    std::string line = c.file.substr(0, c.file.find_first_of("\r\n"));
+    std::string line = c.printed.substr(0, c.printed.find_first_of("\r\n"));
     EXPECT_NE(r.text.find(Margin + line + "\r\n"), std::string::npos) << line;
   }
 }

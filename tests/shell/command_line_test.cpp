@@ -27,7 +27,12 @@ TEST(CommandLine, OptionsAndTheFile) {
   EXPECT_EQ(o->dump_file, "out.txt");
   EXPECT_TRUE(o->dump_attrs);
   EXPECT_EQ(o->printer, "|lp -o raw");
+  EXPECT_EQ(o->printer_encoding, std::nullopt);  // the document's own
   EXPECT_EQ(command_tail(*o), " LETTER.TXT");
+  EXPECT_EQ(parse_command_line({"--printer-encoding", "cp437"}, error)->printer_encoding,
+            PrinterEncoding::Cp437);
+  EXPECT_EQ(parse_command_line({"--printer-encoding=utf-8"}, error)->printer_encoding,
+            PrinterEncoding::Utf8);
 }
 
 // A 30 MB text file needs about 160 MB of pool: the default reserves the
@@ -61,6 +66,7 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--encoding", "latin1"}, "bad value for --encoding: 'latin1'"},
       {{"--line-ends=cr"}, "bad value for --line-ends: 'cr'"},
       {{"--form", "marks"}, "bad value for --form: 'marks'"},
+      {{"--printer-encoding", "latin1"}, "bad value for --printer-encoding: 'latin1'"},
       {{"-"}, "unknown option: -"},
       {{"-hV"}, "unknown option: -hV"},
       {{"-h=1"}, "unknown option: -h=1"},
