@@ -11,8 +11,10 @@
 // short of the file), the load stops cleanly, the document says it is
 // incomplete, and the window drawn over the full pool keeps every loaded
 // word apart and whole. Those are the marked form's; in the plain form the
-// file loaded and saved is the file, and a load into a small pool keeps the
-// words it holds. A file with a NUL byte
+// file loaded and saved is the file, whether read as code page 437 or by
+// the encoding it holds (UTF-8 or not, in a UTF-8 locale or not), and a
+// load into a small pool keeps the words it holds. Files hold text in many
+// scripts, valid UTF-8 and UTF-8 spoiled by bytes that make no character. A file with a NUL byte
 // is refused whole. A file that fails is
 // written to file-fuzz-SEED-N.bin and the run ends with status 1.
 #include <algorithm>
@@ -121,6 +123,10 @@ const char* const Sentences[] = {
     "\xF0\x9F\x98\x80 \xF0\x9F\x8E\x89 caf\u00e9 na\u00efve \u2500\u2500\u2500 \u2219",
     "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
     "It is 20\xF8 C. \xC4\xC4\xC4\xC4 \xF9 item \xB3 box \xC4",
+    "\U0001F469\u200d\U0001F469\u200d\U0001F467 \U0001F44D\U0001F3FD \U0001F1E8\U0001F1FF",
+    "Cafe\u0301 a\u0308 n\u0303 \u0939\u093f\u0928\u094d\u0926\u0940 \u0e20\u0e32\u0e29\u0e32\u0e44\u0e17\u0e22",
+    "\u201cQuoted\u201d \u2018it\u2019s\u2019 \u2014 \u2026 \u00a9 \u20ac5 \u2122",
+    "\u250c\u2500\u2500\u2510 \u2502 \u2514\u2500\u2500\u2518 \u2550\u256c \u00bd \u00b0",
 };
 
 class FileMaker {
@@ -128,11 +134,12 @@ class FileMaker {
   explicit FileMaker(std::mt19937_64& random) : random_(random) {}
 
   std::string make() {
-    switch (pick(5)) {
+    switch (pick(6)) {
       case 0: return random_bytes();
       case 1: return marker_soup();
       case 2: return text(line_end());
       case 3: return long_lines();
+      case 4: return spoiled(text(line_end()));
       default: return text(line_end()) + marker_soup();
     }
   }
@@ -174,6 +181,19 @@ class FileMaker {
     }
     if (chance(30)) s.resize(s.size() - end.size());  // no line end after the last line
     return s + padding();
+  }
+
+  // UTF-8 text with bytes that make no character: stray continuation
+  // bytes, characters cut short, overlong forms, surrogates, bytes past
+  // U+10FFFF.
+  std::string spoiled(std::string s) {
+    static const char* const faults[] = {"\x80", "\xBF", "\xC3", "\xE2\x94", "\xF0\x9F\x98",
+                                         "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFE",
+                                         "\xFF"};
+    for (std::size_t n = 1 + pick(3); n > 0; --n) {
+      s.insert(pick(s.size() + 1), faults[pick(std::size(faults))]);
+    }
+    return s;
   }
 
   std::string long_lines() {
@@ -219,6 +239,10 @@ bool ran_out_of_memory = false;
 const FormatChoice Marked{FormatChoice::Reading::Cp437, LineEnds::CrLf, false, DocumentForm::Marked};
 // The plain form, every byte kept.
 const FormatChoice Plain{FormatChoice::Reading::Cp437, std::nullopt, false, DocumentForm::Plain};
+// The plain form with the encoding chosen from the file, in a locale that
+// is UTF-8 and in one that is not: every byte kept too.
+const FormatChoice PlainUtf8Locale{FormatChoice::Reading::Auto, std::nullopt, true, DocumentForm::Plain};
+const FormatChoice PlainOtherLocale{FormatChoice::Reading::Auto, std::nullopt, false, DocumentForm::Plain};
 
 // Loaded as a user does it (the window drawn, prompts answered with Esc)
 // and written over itself as a save writes it.
@@ -266,6 +290,14 @@ void report(const char* what, const std::string& bytes, std::uint64_t seed, long
 bool check_plain(const std::string& bytes, std::size_t small, std::uint64_t seed, long n) {
   if (load_and_save(bytes, 8 << 20, nullptr, Plain) != bytes) {
     return report("a plain file loaded and saved changed", bytes, seed, n), false;
+  }
+  for (const FormatChoice* choice : {&PlainUtf8Locale, &PlainOtherLocale}) {
+    if (load_and_save(bytes, 8 << 20, nullptr, *choice) != bytes) {
+      const char* locale = choice->utf8_locale ? "a UTF-8" : "another";
+      std::string what = std::string("a plain file read by its encoding in ") + locale +
+                         " locale, loaded and saved, changed";
+      return report(what.c_str(), bytes, seed, n), false;
+    }
   }
   Harness* h = nullptr;
   std::string part = load_and_save(bytes, small, &h, Plain);

@@ -1,6 +1,9 @@
 // The key fuzzer: random key scripts, weighted toward the commands that
 // exist, played over empty and loaded documents in small and large pools
-// (some about as large as the document takes). The document as loaded and
+// (some about as large as the document takes). Keys type characters of
+// every length in UTF-8; half the cases read files as a UTF-8 locale does,
+// their documents holding UTF-8 words, now and then with a byte that makes
+// no character. The document as loaded and
 // drawn must hold the file's words, or the first of them where the pool
 // ran out; after every key the document store must pass its check; a case
 // must end in bounded time; and, with --round-trip on, the document it leaves,
@@ -12,7 +15,8 @@
 //   quillora_key_fuzz --replay DIR   (one case again, from the files below)
 //
 // Before each case its document and key script are written to DIR as
-// case.txt, case.keys and case.pool with the command that replays it in case.sh, so
+// case.txt, case.keys, case.pool and case.encoding (utf-8 or cp437) with
+// the command that replays it in case.sh, so
 // a crash or a hang leaves its reproduction behind.
 #include <unistd.h>
 
@@ -32,6 +36,7 @@
 #include "files/known_files.hpp"
 #include "platform/cp437.hpp"
 #include "platform/disk.hpp"
+#include "platform/file_format.hpp"
 #include "platform/headless_platform.hpp"
 #include "platform/key_script.hpp"
 #include "print/background.hpp"
@@ -58,7 +63,17 @@ struct Case {
   std::size_t pool = 0;
   std::string document;  // empty: start with an empty document
   std::string script;
+  // Files read as the program reads them in a UTF-8 locale (--encoding
+  // auto, line ends and form from the file), or all as code page 437 with
+  // CR LF.
+  bool utf8 = false;
 };
+
+// How a case reads and writes files.
+FormatChoice format_choice(bool utf8) {
+  if (!utf8) return FormatChoice{};
+  return FormatChoice{FormatChoice::Reading::Auto, std::nullopt, true, std::nullopt};
+}
 
 class Generator {
  public:
@@ -70,7 +85,8 @@ class Generator {
     static constexpr std::size_t Pools[] = {600, 2048, 4096, 64 * 1024, 1 << 20, 0};
     Case c;
     c.pool = Pools[below(std::size(Pools))];
-    if (chance(2, 3)) c.document = document();
+    c.utf8 = chance(1, 2);
+    if (chance(2, 3)) c.document = document(c.utf8);
     if (c.pool == 0) c.pool = 600 + 4 * c.document.size() + below(2 * c.document.size() + 1);
     int keys = 20 + static_cast<int>(below(400));
     for (int i = 0; i < keys; ++i) c.script += action();
@@ -96,9 +112,36 @@ class Generator {
     return keys;
   }
 
+  // A word in UTF-8 with characters of two, three and four bytes: some
+  // that code page 437 holds, wide ones, combining marks, emoji with skin
+  // tones and joiners, and the two characters that mark breaks.
+  std::string utf8_word(std::size_t shortest, std::size_t longest) {
+    static constexpr const char* Pieces[] = {
+        "a", "e", "T", "7", "\u00e9", "\u00df", "\u00bd", "\u2502", "\u0159", "\u0142",
+        "\u20ac", "\u201c", "\u201d", "\u2014", "\u2026", "\u00a9", "\u03a9", "\u0436",
+        "\u05e9", "\u0627", "\u0915\u094d\u0937", "\u0e01\u0e33", "\u65e5", "\u672c",
+        "\ud55c", "\uff21", "e\u0301", "\u0301", "\U0001F600", "\U0001F44D\U0001F3FD",
+        "\U0001F469\u200d\U0001F467", "\u2500", "\u2219"};
+    std::size_t n = shortest + below(longest - shortest + 1);
+    std::string w;
+    for (std::size_t i = 0; i < n; ++i) w += Pieces[below(std::size(Pieces))];
+    return w;
+  }
+
+  // Now and then a byte that makes no UTF-8 character, which makes the
+  // file one to be read byte for byte. It goes before a blank: between a
+  // CR and its LF it would part them into two line ends.
+  std::string spoiled(std::string text) {
+    static constexpr const char* Faults[] = {"\x80", "\xC3", "\xE2\x94", "\xC0\xAF",
+                                             "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"};
+    std::size_t at = text.empty() ? std::string::npos : text.find(' ', below(text.size()));
+    if (at != std::string::npos && chance(1, 8)) text.insert(at, Faults[below(std::size(Faults))]);
+    return text;
+  }
+
   // Lines of words in the program's own format: CR LF line ends, now and
   // then a page break or a word longer than a line.
-  std::string document() {
+  std::string document(bool utf8) {
     std::string text;
     std::size_t lines = below(120);
     for (std::size_t i = 0; i < lines; ++i) {
@@ -109,11 +152,13 @@ class Generator {
       std::size_t words = below(12);
       for (std::size_t j = 0; j < words; ++j) {
         if (j > 0) text += chance(1, 10) ? "\t" : " ";
-        text += chance(1, 40) ? word(40, 120) : word(1, 9);
+        std::string w = chance(1, 40) ? word(40, 120) : word(1, 9);
+        if (utf8) w = chance(1, 2) ? utf8_word(1, 9) : typed(w);
+        text += w;
       }
       text += "\r\n";
     }
-    return text;
+    return utf8 ? spoiled(text) : text;
   }
 
   std::string name() {
@@ -155,7 +200,8 @@ class Generator {
 
   std::string action() {
     std::size_t roll = below(100);
-    if (roll < 28) return typed(word(1, 10));
+    if (roll < 20) return typed(word(1, 10));
+    if (roll < 28) return utf8_word(1, 10);
     if (roll < 30) return typed(word(40, 140));
     if (roll < 44) return "<Space>";
     if (roll < 50) return "<Enter>";
@@ -198,14 +244,17 @@ struct Run {
   Editor& ed = session.ed;
   PrintBackground printing{ed, session.print};
 
-  explicit Run(std::size_t pool) : session(platform, disk, pool) {
+  Run(std::size_t pool, bool utf8) : session(platform, disk, pool) {
+    ed.format_choice = format_choice(utf8);
     ed.background = &printing;
     platform.set_background_probe([this] { return printing.busy(); });
   }
 };
 
+// Written in the document's own format, as a save writes it.
 bool save(Editor& ed, const std::string& name) {
   TextWriter out = ed.disk.open_writer(ed.disk.resolve(name));
+  out.set_format(ed.doc.format);
   return out.is_open() && write_document(ed, out) == WriteFailure::None && out.finish();
 }
 
@@ -256,9 +305,9 @@ std::string play(Run& run, const std::string& script, bool with_document) {
 
 // The document as saved must load and save again with the same words and
 // hard line ends (test::words_and_returns).
-std::string round_trip(Editor& ed) {
+std::string round_trip(Editor& ed, bool utf8) {
   if (!save(ed, "RT1.TXT")) return "";  // a full disk is no finding
-  Run loaded(64 << 20);
+  Run loaded(64 << 20, utf8);
   if (!prepare_program(loaded.ed)) return "";
   // Prompts while the window is drawn (a hyphen for a long word) are
   // answered as a user in a hurry would: with Esc.
@@ -284,9 +333,9 @@ int replay(const Case& c, const fs::path& out, bool check_round_trip) {
   fs::create_directories(work);
   fs::current_path(work);
   if (!c.document.empty()) write_file(DocumentFile, c.document);
-  Run run(c.pool);
+  Run run(c.pool, c.utf8);
   std::string finding = play(run, c.script, !c.document.empty());
-  if (finding.empty() && check_round_trip) finding = round_trip(run.ed);
+  if (finding.empty() && check_round_trip) finding = round_trip(run.ed, c.utf8);
   Editor& ed = run.ed;
   std::string around;
   NodeRef n = ed.cursor.node;
@@ -322,7 +371,8 @@ int main(int argc, char** argv) {
   }
   if (!replay_dir.empty()) {
     return replay(Case{std::stoul(read_file(replay_dir / "case.pool")), read_file(replay_dir / "case.txt"),
-                       read_file(replay_dir / "case.keys")},
+                       read_file(replay_dir / "case.keys"),
+                       read_file(replay_dir / "case.encoding") == "utf-8"},
                   out, check_round_trip);
   }
   fs::create_directories(out);
@@ -337,9 +387,11 @@ int main(int argc, char** argv) {
     write_file(out / "case.keys", c.script);
     write_file(out / "case.txt", c.document);
     write_file(out / "case.pool", std::to_string(c.pool));
+    write_file(out / "case.encoding", c.utf8 ? "utf-8" : "cp437");
     std::string replay = "cd \"$(mktemp -d)\" && " +
                          std::string(c.document.empty() ? "" : "cp '" + (out / "case.txt").string() + "' DOC.TXT && ") +
-                         "quillora --headless --memory " + std::to_string(c.pool) + " --keys '" +
+                         (c.utf8 ? "LC_ALL=C.UTF-8 quillora" : "LC_ALL=C quillora --encoding cp437 --line-ends crlf") +
+                         " --headless --memory " + std::to_string(c.pool) + " --keys '" +
                          (out / "case.keys").string() + "'" + (c.document.empty() ? "" : " DOC.TXT");
     write_file(out / "case.sh", replay + "\n");
     std::snprintf(hang_message, sizeof hang_message,
@@ -352,9 +404,9 @@ int main(int argc, char** argv) {
     if (!c.document.empty()) write_file(DocumentFile, c.document);
 
     alarm(CaseSeconds);
-    Run run(c.pool);
+    Run run(c.pool, c.utf8);
     std::string finding = play(run, c.script, !c.document.empty());
-    if (finding.empty() && check_round_trip) finding = round_trip(run.ed);
+    if (finding.empty() && check_round_trip) finding = round_trip(run.ed, c.utf8);
     alarm(0);
     fs::current_path(out);
     if (!finding.empty()) {
