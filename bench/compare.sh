@@ -6,9 +6,11 @@
 # Usage: bench/compare.sh [path/to/quillora] [RUNS] [SIZES_MB...]
 #   (defaults: build/quillora, 5 runs, 10 and 100 MB)
 # FORM=marked or FORM=plain runs quillora with --form FORM (by default the
-# document, plain ASCII, is read in the plain form).
+# document, plain ASCII, is read in the plain form). TEXT=czech or
+# TEXT=japanese times UTF-8 prose in that language instead of ASCII.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/common.sh"
 quillora=${1:-build/quillora}
 runs=${2:-5}
 shift $(($# > 2 ? 2 : $#))
@@ -23,22 +25,9 @@ printf '<A-s><Enter>y' >save.keys
 form_option=()
 [ -n "${FORM:-}" ] && form_option=(--form "$FORM")
 
-# Lines of 45 to 55 characters ended by CR LF: short enough that nothing
-# is re-flowed when shown, so the saved file is the file loaded.
-make_document() {
-  awk -v total=$(($1 * 1048576)) 'BEGIN {
-    n = split("the quick brown fox jumps over a lazy dog and keeps running far into woods while birds sing", w, " ")
-    seed = 7; size = 0
-    while (size < total) {
-      line = ""
-      while (length(line) < 45) {
-        seed = (seed * 16807) % 2147483647
-        line = line (line == "" ? "" : " ") w[seed % n + 1]
-      }
-      printf "%s\r\n", line; size += length(line) + 2
-    }
-  }'
-}
+# Prose of TEXT (bench/make_prose.sh): lines short enough that nothing is
+# re-flowed when shown, so the saved file is the file loaded.
+make_document() { "$here/make_prose.sh" "${TEXT:-ascii}" "$1"; }
 
 # Wall-clock seconds of one run of the command.
 seconds() {
@@ -55,6 +44,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 run_vim() { vim -u NONE -i NONE -n -es -c 'w! OUT' -c 'q!' v.txt; }
 run_cat() { cat doc.txt >cat.txt; }
 
+echo "text: ${TEXT:-ascii}"
 printf '%8s %10s %10s %10s %12s %12s\n' size quillora vim cat quillora/vim quillora/cat
 for mb in "${sizes[@]}"; do
   make_document "$mb" >doc.txt
