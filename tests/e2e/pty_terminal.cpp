@@ -70,10 +70,10 @@ std::string make_directory() {
   unsetenv("NO_COLOR");
   unsetenv("ESCDELAY");
   for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
-  std::vector<char*> argv{const_cast<char*>(QUILLORA_BINARY)};
+  std::vector<char*> argv{const_cast<char*>(launch.program.c_str())};
   for (const auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  execv(QUILLORA_BINARY, argv.data());
+  execv(launch.program.c_str(), argv.data());
   _exit(127);
 }
 
@@ -197,11 +197,16 @@ std::string PtyTerminal::text_in(int row, int first, int end) const {
 }
 
 CellView PtyTerminal::cell(int r, int c) const {
-  VTermScreenCell cell;
+  VTermScreenCell cell, before;
   vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
   CellView v;
   v.text = text_in(r, c, c + 1);
-  if (v.text.empty()) v.text = " ";
+  v.width = cell.width;
+  if (c > 0 && vterm_screen_get_cell(screen_, VTermPos{r, c - 1}, &before) && before.width == 2) {
+    v.width = 0;  // the second cell of a wide character, which has no text of its own
+  } else if (v.text.empty()) {
+    v.text = " ";
+  }
   v.fg = colour_index(cell.fg, true);
   v.bg = colour_index(cell.bg, false);
   v.bold = cell.attrs.bold;
@@ -209,6 +214,15 @@ CellView PtyTerminal::cell(int r, int c) const {
   v.reverse = cell.attrs.reverse;
   v.blink = cell.attrs.blink;
   return v;
+}
+
+int PtyTerminal::column_of(int r, const std::string& text) const {
+  int rows = 0, cols = 0;
+  vterm_get_size(vt_, &rows, &cols);
+  for (int c = 0; c < cols; ++c) {
+    if (text_in(r, c, cols).starts_with(text) && cell(r, c).width != 0) return c;
+  }
+  return -1;
 }
 
 termios PtyTerminal::settings() const {

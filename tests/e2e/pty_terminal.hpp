@@ -20,6 +20,8 @@ namespace quillora::e2e {
 using namespace std::chrono_literals;
 
 struct Launch {
+  // The program run: the built one, or another (for a test of the terminal itself).
+  std::string program = QUILLORA_BINARY;
   std::vector<std::string> args;
   std::string term = "xterm-256color";
   std::vector<std::pair<std::string, std::string>> env;    // set in the program's environment
@@ -30,7 +32,11 @@ struct Launch {
 // What one cell shows: its text, colours (palette index, -1 for the
 // terminal's own) and video attributes.
 struct CellView {
+  // The cell's character as UTF-8 with its combining marks; " " for a
+  // blank, "" for the second cell of a wide character.
   std::string text;
+  // Columns the character takes: 2 for a wide one, 0 for its second cell.
+  int width = 1;
   int fg = -1, bg = -1;
   bool bold = false, underline = false, reverse = false, blink = false;
 };
@@ -58,6 +64,9 @@ class PtyTerminal {
   // A row as UTF-8 without trailing blanks.
   std::string row(int r) const;
   CellView cell(int r, int c) const;
+  // The column where `text` first shows in a row (each character counted
+  // in the columns it takes), or -1.
+  int column_of(int r, const std::string& text) const;
   int cursor_row() const { return cursor_row_; }
   int cursor_col() const { return cursor_col_; }
   bool cursor_visible() const { return cursor_visible_; }
