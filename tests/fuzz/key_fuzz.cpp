@@ -171,8 +171,11 @@ class Generator {
     return Answers[below(std::size(Answers))];
   }
 
+  // A search or replacement text, typed: ASCII or UTF-8 of any length.
+  std::string search_text() { return chance(1, 2) ? typed(word(1, 4)) : utf8_word(1, 4); }
+
   std::string command() {
-    switch (below(7)) {
+    switch (below(9)) {
       case 0: return "<A-s>" + name() + "<Enter>" + answer() + answer();
       case 1: return "<A-l>" + name() + "<Enter>" + answer();
       case 2: {
@@ -185,6 +188,12 @@ class Generator {
       }
       case 4: return "<A-r>";
       case 5: return "<A-n>";
+      case 6: return "<A-f>" + std::string(chance(1, 2) ? "1" : "2") + search_text() + "<Enter><Esc>";
+      case 7: {
+        static constexpr const char* Confirms[] = {"y", "n", "<Esc>"};
+        return "<A-f>3" + std::string(Confirms[below(std::size(Confirms))]) + search_text() +
+               "<Enter>" + search_text() + "<Enter>" + answer() + answer() + "<Esc>";
+      }
       default: return "<C-End>";
     }
   }
