@@ -42,6 +42,12 @@ bool store(Editor& ed, const EditSession& s) {
 void place_after_break(Editor& ed) {
   int offset = ed.cursor.col - ed.LeftMargin;
   NodeRef n = ed.cursor.node;
+  // The rest of a word at the end of the text went in before the end
+  // mark, where the cursor still stands.
+  if (is_end_mark(ed, n) && is_word(ed, prev_node(ed, n))) {
+    n = prev_node(ed, n);
+    ed.cursor.node = n;
+  }
   if (!is_word(ed, n)) {
     ed.cursor.offset = 0;
   } else if (offset < static_cast<int>(node_text(ed, n).size())) {

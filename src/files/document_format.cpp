@@ -501,8 +501,23 @@ WriteFailure write_marked_document(const Editor& ed, TextWriter& file) {
 }
 
 // The bytes of a hard return or page break's line end in a plain document.
+// Whether the line end element n writes begins with an LF.
+bool writes_lf_first(const Editor& ed, NodeRef n) {
+  if (!is_hard_return(ed, n)) return false;
+  LineEndMark mark = line_end_mark(ed, n);
+  return mark == LineEndMark::Lf || (mark == LineEndMark::Usual && ed.doc.format.line_ends == LineEnds::Lf);
+}
+
+// The line end of hard return or page break n as its file had it. Edits
+// can bring two line ends together that would read back as one (a CR
+// before an LF, a page break's missing line end before a hard return):
+// then this one is written whole, so that the lines stay apart.
 bool write_plain_line_end(const Editor& ed, NodeRef n, TextWriter& file) {
-  switch (line_end_mark(ed, n)) {
+  LineEndMark mark = line_end_mark(ed, n);
+  NodeRef next = next_node(ed, n);
+  if (mark == LineEndMark::None && is_page_break(ed, n) && is_hard_return(ed, next)) mark = LineEndMark::Usual;
+  if (mark == LineEndMark::Cr && writes_lf_first(ed, next)) mark = LineEndMark::CrLf;
+  switch (mark) {
     case LineEndMark::Lf: return file.write_bytes("\n");
     case LineEndMark::CrLf: return file.write_bytes("\r\n");
     case LineEndMark::Cr: return file.write_bytes("\r");

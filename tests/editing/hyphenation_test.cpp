@@ -130,5 +130,20 @@ TEST(HyphenPrompt, AWordStartingItsLineKeepsTheBreakBeforeIt) {
   }
 }
 
+// Split from inside, the rest of a word that ends the text goes on the
+// next line with the cursor after the typed part: what is typed next goes
+// there, not after the rest.
+TEST(HyphenPrompt, TypingGoesOnInsideTheRestOfAWordThatEndsTheText) {
+  const std::string word = std::string(63, 'a') + "b";  // ends at column 72
+  for (const char* after : {" [_] end", ""}) {
+    Harness h;
+    h.start_editing();
+    h.load_chain("top [ret] " + word + after);
+    h.put_cursor(2, 63, 72, 1, 2);
+    h.run("xyz<Esc>i<Left>");
+    EXPECT_EQ(h.chain(), "top [ret] " + std::string(63, 'a') + "xy [hyph] zib" + after) << after;
+  }
+}
+
 }  // namespace
 }  // namespace quillora

@@ -105,6 +105,28 @@ TEST(PlainForm, AJoinedLineGetsItsBlanksBack) {
   EXPECT_EQ(e.saved(), repeated("a", 50) + "    Next words\n");
 }
 
+// Two line ends that an edit brings together stay two: a CR alone before
+// an LF, and a page break with text after it on its line before a new
+// hard return, are written whole instead of reading back as one.
+TEST(PlainForm, LineEndsBroughtTogetherStayApart) {
+  struct Case {
+    const char* file;
+    const char* keys;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"a\rb\nc\n", "<Down><Del>", "a\r\n\nc\n"},
+      {"a\rb\r\nc\n", "<Down><Del>", "a\r\r\nc\n"},
+      {"\fx\n", "<Right><Enter>", "\f\n\nx\n"},
+  };
+  for (const Case& c : cases) {
+    Editing e(Utf8Locale);
+    e.load(c.file);
+    e.save_over(c.keys);
+    EXPECT_EQ(e.saved(), c.saved) << c.file;
+  }
+}
+
 // A paragraph typed into a plain document is one line of the file; a word
 // typed past the margin still asks where its hyphen goes, and is saved
 // whole.

@@ -11,11 +11,20 @@
 // while a word longer than the rest of its line still takes a hyphen at
 // the prompt when the file is loaded again). Sanitizer reports end the run.
 //
+// With --form plain the documents are plain text files as Linux keeps
+// them (long lines, runs of blanks, LF or CR LF, maybe no final line end),
+// read in the plain form: loaded and drawn they must save byte for byte;
+// at the end the document must save with its own words (loaded again, it
+// holds the same ones); and save, load and save again must give the same
+// bytes.
+//
 //   quillora_key_fuzz [--seed N] [--seconds S] [--cases N] [--out DIR] [--round-trip on]
+//                     [--form plain]
 //   quillora_key_fuzz --replay DIR   (one case again, from the files below)
 //
 // Before each case its document and key script are written to DIR as
-// case.txt, case.keys, case.pool and case.encoding (utf-8 or cp437) with
+// case.txt, case.keys, case.pool, case.encoding (utf-8 or cp437) and
+// case.form (marked or plain) with
 // the command that replays it in case.sh, so
 // a crash or a hang leaves its reproduction behind.
 #include <unistd.h>
@@ -67,17 +76,20 @@ struct Case {
   // auto, line ends and form from the file), or all as code page 437 with
   // CR LF.
   bool utf8 = false;
+  // Plain text files, read in the plain form with their own line ends.
+  bool plain = false;
 };
 
 // How a case reads and writes files.
-FormatChoice format_choice(bool utf8) {
+FormatChoice format_choice(bool utf8, bool plain) {
+  if (plain) return FormatChoice{FormatChoice::Reading::Auto, std::nullopt, utf8, DocumentForm::Plain};
   if (!utf8) return FormatChoice{};
   return FormatChoice{FormatChoice::Reading::Auto, std::nullopt, true, std::nullopt};
 }
 
 class Generator {
  public:
-  explicit Generator(std::uint64_t seed) : rng_(seed) {}
+  Generator(std::uint64_t seed, bool plain) : rng_(seed), plain_(plain) {}
 
   Case next() {
     // 0: about what the document takes (five bytes or so a character), so
@@ -86,7 +98,8 @@ class Generator {
     Case c;
     c.pool = Pools[below(std::size(Pools))];
     c.utf8 = chance(1, 2);
-    if (chance(2, 3)) c.document = document(c.utf8);
+    c.plain = plain_;
+    if (chance(2, 3)) c.document = plain_ ? plain_document(c.utf8) : document(c.utf8);
     if (c.pool == 0) c.pool = 600 + 4 * c.document.size() + below(2 * c.document.size() + 1);
     int keys = 20 + static_cast<int>(below(400));
     for (int i = 0; i < keys; ++i) c.script += action();
@@ -161,6 +174,31 @@ class Generator {
     return utf8 ? spoiled(text) : text;
   }
 
+  // A text file as other programs write it: lines of any length (many
+  // wider than the window), words parted by runs of blanks and tabs,
+  // trailing blanks, empty lines, LF or CR LF (now and then mixed, or a CR
+  // alone), a form feed, and maybe no line end after the last line.
+  std::string plain_document(bool utf8) {
+    static constexpr const char* Gaps[] = {" ", " ", " ", "  ", "   ", "\t", " \t", "\t  "};
+    const std::string line_end = chance(1, 2) ? "\n" : "\r\n";
+    std::string text;
+    std::size_t lines = below(80);
+    for (std::size_t i = 0; i < lines; ++i) {
+      if (chance(1, 40)) text += "\f";
+      std::size_t words = chance(1, 8) ? 0 : below(chance(1, 3) ? 40 : 12);
+      if (chance(1, 10)) text += Gaps[below(std::size(Gaps))];
+      for (std::size_t j = 0; j < words; ++j) {
+        if (j > 0) text += Gaps[below(std::size(Gaps))];
+        std::string w = chance(1, 40) ? word(40, 120) : word(1, 9);
+        text += utf8 && chance(1, 2) ? utf8_word(1, 9) : utf8 ? typed(w) : w;
+      }
+      if (chance(1, 10)) text += Gaps[below(std::size(Gaps))];
+      text += chance(1, 30) ? (chance(1, 2) ? "\r" : line_end == "\n" ? "\r\n" : "\n") : line_end;
+    }
+    if (!text.empty() && chance(1, 4)) text.pop_back();
+    return utf8 ? spoiled(text) : text;
+  }
+
   std::string name() {
     static constexpr const char* Names[] = {"A.TXT", "B.TXT", "DOC.TXT", "!BLOCK.TXT"};
     return Names[below(std::size(Names))];
@@ -224,6 +262,7 @@ class Generator {
   }
 
   std::mt19937_64 rng_;
+  bool plain_;
 };
 
 void write_file(const fs::path& path, const std::string& bytes) {
@@ -253,8 +292,8 @@ struct Run {
   Editor& ed = session.ed;
   PrintBackground printing{ed, session.print};
 
-  Run(std::size_t pool, bool utf8) : session(platform, disk, pool) {
-    ed.format_choice = format_choice(utf8);
+  Run(std::size_t pool, bool utf8, bool plain) : session(platform, disk, pool) {
+    ed.format_choice = format_choice(utf8, plain);
     ed.background = &printing;
     platform.set_background_probe([this] { return printing.busy(); });
   }
@@ -270,8 +309,13 @@ bool save(Editor& ed, const std::string& name) {
 // The document loaded at start-up, into a pool that may be too small for
 // it, and drawn: saved, it holds the file's words and line ends, or the
 // first of them where the load stopped, none lost or joined to the next.
-std::string check_loaded_words(Editor& ed) {
+// A plain file held whole comes back byte for byte.
+std::string check_loaded_words(Editor& ed, bool plain) {
   if (!save(ed, "LOADED.TXT")) return "";  // a full disk is no finding
+  if (plain && holds_every_file_whole(ed) && read_file("LOADED.TXT") != read_file(DocumentFile)) {
+    return "the plain document as loaded and drawn saved other bytes (work/DOC.TXT and "
+           "work/LOADED.TXT)";
+  }
   std::string loaded = test::words_and_returns(read_file("LOADED.TXT"));
   std::string file = test::words_and_returns(read_file(DocumentFile));
   if (holds_every_file_whole(ed) ? loaded == file : file.starts_with(loaded)) return "";
@@ -280,7 +324,7 @@ std::string check_loaded_words(Editor& ed) {
 }
 
 // Plays the script; the first store check that fails is the finding.
-std::string play(Run& run, const std::string& script, bool with_document) {
+std::string play(Run& run, const std::string& script, bool with_document, bool plain) {
   std::string error;
   auto steps = parse_key_script(script, error);
   if (!steps) return "bad script: " + error;
@@ -294,7 +338,7 @@ std::string play(Run& run, const std::string& script, bool with_document) {
   try {
     begin_main_loop(run.ed, with_document ? std::string(" ") + DocumentFile : "");
     if (with_document) {
-      std::string lost = check_loaded_words(run.ed);
+      std::string lost = check_loaded_words(run.ed, plain);
       if (!lost.empty()) return lost;
     }
     for (;;) {
@@ -312,11 +356,36 @@ std::string play(Run& run, const std::string& script, bool with_document) {
   return "";
 }
 
+// A plain document saves its own words, and saved, loaded and saved again
+// it gives the same bytes.
+std::string plain_round_trip(Editor& ed, Editor& loaded) {
+  std::string held = test::document_words(ed);
+  std::string saved = test::document_words(loaded);
+  if (held != saved) {
+    write_file("HELD.WORDS", held);
+    write_file("SAVED.WORDS", saved);
+    return "the saved plain document does not hold the document's words (work/HELD.WORDS "
+           "and work/SAVED.WORDS)";
+  }
+  if (read_file("RT1.TXT") != read_file("RT2.TXT")) {
+    return "a plain document saved, loaded and saved again changed (work/RT1.TXT and "
+           "work/RT2.TXT)";
+  }
+  return "";
+}
+
 // The document as saved must load and save again with the same words and
 // hard line ends (test::words_and_returns).
-std::string round_trip(Editor& ed, bool utf8) {
+std::string round_trip(Editor& ed, bool utf8, bool plain) {
   if (!save(ed, "RT1.TXT")) return "";  // a full disk is no finding
-  Run loaded(64 << 20, utf8);
+  Run loaded(64 << 20, utf8, plain);
+  // A plain document is read back in its own encoding: the part of a file
+  // a small pool held may read otherwise on its own.
+  if (plain) {
+    loaded.ed.format_choice.encoding = ed.doc.format.encoding == Encoding::Utf8
+                                           ? FormatChoice::Reading::Utf8
+                                           : FormatChoice::Reading::Cp437;
+  }
   if (!prepare_program(loaded.ed)) return "";
   // Prompts while the window is drawn (a hyphen for a long word) are
   // answered as a user in a hurry would: with Esc.
@@ -327,6 +396,7 @@ std::string round_trip(Editor& ed, bool utf8) {
     return "loading the saved document asked for more than 400 keys";
   }
   if (!save(loaded.ed, "RT2.TXT")) return "";
+  if (plain) return plain_round_trip(ed, loaded.ed);
   if (test::words_and_returns(read_file("RT1.TXT")) !=
       test::words_and_returns(read_file("RT2.TXT"))) {
     return "save, load and save again changed the text (work/RT1.TXT and work/RT2.TXT)";
@@ -342,9 +412,9 @@ int replay(const Case& c, const fs::path& out, bool check_round_trip) {
   fs::create_directories(work);
   fs::current_path(work);
   if (!c.document.empty()) write_file(DocumentFile, c.document);
-  Run run(c.pool, c.utf8);
-  std::string finding = play(run, c.script, !c.document.empty());
-  if (finding.empty() && check_round_trip) finding = round_trip(run.ed, c.utf8);
+  Run run(c.pool, c.utf8, c.plain);
+  std::string finding = play(run, c.script, !c.document.empty(), c.plain);
+  if (finding.empty() && check_round_trip) finding = round_trip(run.ed, c.utf8, c.plain);
   Editor& ed = run.ed;
   std::string around;
   NodeRef n = ed.cursor.node;
@@ -368,6 +438,7 @@ int main(int argc, char** argv) {
   long cases = -1;
   fs::path replay_dir;
   bool check_round_trip = false;
+  bool plain = false;
   fs::path out = fs::current_path() / "fuzz-keys-out";
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
@@ -377,18 +448,24 @@ int main(int argc, char** argv) {
     else if (option == "--out") out = fs::absolute(argv[i + 1]);
     else if (option == "--replay") replay_dir = fs::absolute(argv[i + 1]);
     else if (option == "--round-trip") check_round_trip = std::string(argv[i + 1]) == "on";
+    else if (option == "--form") plain = std::string(argv[i + 1]) == "plain";
+    else {
+      std::fprintf(stderr, "key fuzzer: unknown option %s\n", option.c_str());
+      return 2;
+    }
   }
   if (!replay_dir.empty()) {
     return replay(Case{std::stoul(read_file(replay_dir / "case.pool")), read_file(replay_dir / "case.txt"),
                        read_file(replay_dir / "case.keys"),
-                       read_file(replay_dir / "case.encoding") == "utf-8"},
+                       read_file(replay_dir / "case.encoding") == "utf-8",
+                       read_file(replay_dir / "case.form") == "plain"},
                   out, check_round_trip);
   }
   fs::create_directories(out);
   fs::path work = out / "work";
   std::signal(SIGALRM, on_alarm);
 
-  Generator generator(seed);
+  Generator generator(seed, plain);
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   long done = 0;
   for (; cases < 0 ? std::chrono::steady_clock::now() < deadline : done < cases; ++done) {
@@ -397,9 +474,12 @@ int main(int argc, char** argv) {
     write_file(out / "case.txt", c.document);
     write_file(out / "case.pool", std::to_string(c.pool));
     write_file(out / "case.encoding", c.utf8 ? "utf-8" : "cp437");
+    write_file(out / "case.form", c.plain ? "plain" : "marked");
     std::string replay = "cd \"$(mktemp -d)\" && " +
                          std::string(c.document.empty() ? "" : "cp '" + (out / "case.txt").string() + "' DOC.TXT && ") +
-                         (c.utf8 ? "LC_ALL=C.UTF-8 quillora" : "LC_ALL=C quillora --encoding cp437 --line-ends crlf") +
+                         (c.plain  ? std::string(c.utf8 ? "LC_ALL=C.UTF-8" : "LC_ALL=C") + " quillora --form plain"
+                          : c.utf8 ? "LC_ALL=C.UTF-8 quillora"
+                                   : "LC_ALL=C quillora --encoding cp437 --line-ends crlf") +
                          " --headless --memory " + std::to_string(c.pool) + " --keys '" +
                          (out / "case.keys").string() + "'" + (c.document.empty() ? "" : " DOC.TXT");
     write_file(out / "case.sh", replay + "\n");
@@ -413,9 +493,9 @@ int main(int argc, char** argv) {
     if (!c.document.empty()) write_file(DocumentFile, c.document);
 
     alarm(CaseSeconds);
-    Run run(c.pool, c.utf8);
-    std::string finding = play(run, c.script, !c.document.empty());
-    if (finding.empty() && check_round_trip) finding = round_trip(run.ed, c.utf8);
+    Run run(c.pool, c.utf8, c.plain);
+    std::string finding = play(run, c.script, !c.document.empty(), c.plain);
+    if (finding.empty() && check_round_trip) finding = round_trip(run.ed, c.utf8, c.plain);
     alarm(0);
     fs::current_path(out);
     if (!finding.empty()) {

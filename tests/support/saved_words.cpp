@@ -67,4 +67,42 @@ std::string plain_words(std::string_view text) {
   return out;
 }
 
+std::string document_words(const Editor& ed) {
+  std::string out;
+  bool gap = true;
+  auto part = [&] {
+    if (!gap) out += '\n';
+    gap = true;
+  };
+  bool line_open = false;
+  for (NodeRef n = next_node(ed, ed.doc.head); n != NoNode && !is_end_mark(ed, n); n = next_node(ed, n)) {
+    if (is_word(ed, n)) {
+      // Blanks typed past the end of a line stand inside a Word.
+      for (char c : node_text(ed, n)) {
+        if (c == ' ' || c == '\t') {
+          part();
+        } else {
+          out += c;
+          gap = false;
+        }
+      }
+      line_open = true;
+    } else if (is_hard_return(ed, n) || is_page_break(ed, n)) {
+      part();
+      out += is_page_break(ed, n) ? "<page>\n" : "<return>\n";
+      line_open = false;
+    } else if (!is_hyphen_break(ed, n) && !is_word_cut(ed, n)) {
+      part();
+      line_open = true;
+    }
+  }
+  // A plain document's last line ends as its file's did, whether the
+  // document holds that line end or not.
+  if (line_open && ed.doc.format.form == DocumentForm::Plain && ed.doc.format.last_line_end) {
+    part();
+    out += "<return>\n";
+  }
+  return out;
+}
+
 }  // namespace quillora::test

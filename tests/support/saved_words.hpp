@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace quillora {
+struct Editor;
+}
+
 namespace quillora::test {
 
 // The words and hard line ends of a saved document, one a line ("<return>"
@@ -29,5 +33,14 @@ std::string words_and_returns(std::string_view text);
 // CR LF or a CR alone), "<page>" for a form feed and the line end that
 // directly follows it.
 std::string plain_words(std::string_view text);
+
+// The words, line ends and page breaks the document in `ed` holds, one a
+// line as plain_words gives them, in the document's own characters: a
+// hyphen break or a word cut joins the parts of its word, and any other
+// soft break parts words as a blank does, as do blanks inside a Word (typed
+// past the end of a line); a plain document's last line
+// ends as its file's did. Two documents that hold the
+// same text give the same result however their lines wrap.
+std::string document_words(const Editor& ed);
 
 }  // namespace quillora::test
