@@ -1,0 +1,41 @@
+#include "spell/document_text.hpp"
+
+#include "platform/cp437.hpp"
+#include "platform/utf8.hpp"
+
+namespace quillora {
+
+DocumentChar document_char(std::string_view text, std::size_t at) {
+  return DocumentChar{cp437_to_unicode(static_cast<std::uint8_t>(text[at])), 1};
+}
+
+std::size_t document_char_count(std::string_view text) { return text.size(); }
+
+std::string document_text_to_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      out.push_back(c);
+    } else {
+      append_utf8(out, cp437_to_unicode(byte));
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> utf8_to_document_text(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    Utf8Char decoded = decode_utf8(utf8.substr(i));
+    if (decoded.result != Utf8Char::Result::Char) return std::nullopt;
+    auto byte = unicode_to_cp437(decoded.ch);
+    if (!byte) return std::nullopt;
+    out.push_back(static_cast<char>(*byte));
+    i += decoded.length;
+  }
+  return out;
+}
+
+}  // namespace quillora
