@@ -21,12 +21,6 @@ std::string in_encoding(const std::string& encoding, const std::string& utf8) {
   return out;
 }
 
-std::size_t line_count(std::string_view text) {
-  std::size_t count = 0;
-  for (char c : text) count += c == '\n';
-  return count;
-}
-
 }  // namespace
 
 SpellFixture::SpellFixture(const TempDir& dir, const std::string& encoding)
@@ -34,12 +28,9 @@ SpellFixture::SpellFixture(const TempDir& dir, const std::string& encoding)
       dicpath_("DICPATH", dir.path() + "/dict"),
       config_home_("XDG_CONFIG_HOME", config_) {
   dir.make_directory("dict");
-  // REP: "teh" is suggested "the" first.
-  dir.write(std::string("dict/") + Name + ".aff",
-            "SET " + encoding + "\nTRY esianrtolcdugmphbyfvkwzé'\nREP 1\nREP teh the\n");
-  std::string words(FixtureWords);
+  dir.write(std::string("dict/") + Name + ".aff", in_encoding(encoding, fixture_aff(encoding)));
   dir.write(std::string("dict/") + Name + ".dic",
-            std::to_string(line_count(words)) + "\n" + in_encoding(encoding, words));
+            in_encoding(encoding, fixture_dic()));
 }
 
 }  // namespace quillora::test

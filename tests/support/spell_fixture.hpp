@@ -7,19 +7,16 @@
 #include <string_view>
 
 #include "support/environment_variable.hpp"
+#include "support/fixture_dictionary.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quillora::test {
 
-// The words the fixture dictionary knows.
-inline constexpr std::string_view FixtureWords =
-    "a\nthe\ncat\nsat\non\nmat\ndon't\nexample\nworld\nword\ncafé\nis\n";
-
 class SpellFixture {
  public:
-  static constexpr const char* Name = "xx_TEST";
-  // Writes the dictionary in the character set `encoding` names (the words
-  // above converted to it) under dir/dict; the word list is
+  static constexpr const char* Name = FixtureDictionary;
+  // Writes the dictionary in the character set `encoding` names under
+  // dir/dict; the word list is
   // dir/config/quillora/words.
   explicit SpellFixture(const TempDir& dir, const std::string& encoding = "UTF-8");
   std::string words_path() const { return config_ + "/quillora/words"; }
