@@ -1,10 +1,10 @@
 #include "platform/small_file.hpp"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <filesystem>
 
 #include "platform/file_replacement.hpp"
 

@@ -6,7 +6,9 @@
 namespace quillora {
 namespace {
 
-bool is_unseen(const Editor& ed, NodeRef n) { return piece_of(ed, n) == Piece::Unseen; }
+bool is_unseen(const Editor& ed, NodeRef n) {
+  return piece_of(ed, n) == Piece::Unseen;
+}
 
 // The run that holds Word element n, and where n's text begins in it.
 struct Run {

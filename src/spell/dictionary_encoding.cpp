@@ -12,7 +12,8 @@ namespace {
 bool names_utf8(std::string name) {
   std::string letters;
   for (char c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c))) letters.push_back(static_cast<char>(std::toupper(c)));
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      letters.push_back(static_cast<char>(std::toupper(c)));
   }
   return letters.empty() || letters == "UTF8";
 }

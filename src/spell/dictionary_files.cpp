@@ -19,7 +19,9 @@ std::string language_of(const std::string& locale) {
   return language == "C" || language == "POSIX" ? std::string() : language;
 }
 
-bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
+bool readable(const std::string& path) {
+  return access(path.c_str(), R_OK) == 0;
+}
 
 }  // namespace
 

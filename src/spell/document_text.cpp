@@ -9,7 +9,9 @@ DocumentChar document_char(std::string_view text, std::size_t at) {
   return DocumentChar{cp437_to_unicode(static_cast<std::uint8_t>(text[at])), 1};
 }
 
-std::size_t document_char_count(std::string_view text) { return text.size(); }
+std::size_t document_char_count(std::string_view text) {
+  return text.size();
+}
 
 std::string document_text_to_utf8(std::string_view text) {
   std::string out;

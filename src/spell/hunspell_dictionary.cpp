@@ -1,7 +1,8 @@
 #include "spell/hunspell_dictionary.hpp"
 
-#include <hunspell.hxx>
 #include <unistd.h>
+
+#include <hunspell.hxx>
 
 namespace quillora {
 
@@ -23,14 +24,20 @@ HunspellDictionary::HunspellDictionary(std::unique_ptr<Library> library)
     : library_(std::move(library)) {}
 HunspellDictionary::~HunspellDictionary() = default;
 
-bool HunspellDictionary::knows(const std::string& word) { return library_->hunspell.spell(word); }
+bool HunspellDictionary::knows(const std::string& word) {
+  return library_->hunspell.spell(word);
+}
 
 std::vector<std::string> HunspellDictionary::suggestions(const std::string& word) {
   return library_->hunspell.suggest(word);
 }
 
-void HunspellDictionary::add(const std::string& word) { library_->hunspell.add(word); }
+void HunspellDictionary::add(const std::string& word) {
+  library_->hunspell.add(word);
+}
 
-std::string HunspellDictionary::encoding() const { return library_->hunspell.get_dict_encoding(); }
+std::string HunspellDictionary::encoding() const {
+  return library_->hunspell.get_dict_encoding();
+}
 
 }  // namespace quillora

@@ -14,10 +14,12 @@ bool ends_file_line(const Editor& ed, NodeRef n) {
 
 }  // namespace
 
-std::size_t list_misspellings(const Editor& ed, Speller& speller,
-                              const std::function<void(std::size_t line, std::string_view word)>& report) {
+std::size_t list_misspellings(
+    const Editor& ed, Speller& speller,
+    const std::function<void(std::size_t line, std::string_view word)>& report) {
   std::size_t line = 1, found = 0, checked = 0;
-  for (NodeRef n = next_node(ed, ed.doc.head); n != NoNode && !is_end_mark(ed, n); n = next_node(ed, n)) {
+  for (NodeRef n = next_node(ed, ed.doc.head); n != NoNode && !is_end_mark(ed, n);
+       n = next_node(ed, n)) {
     if (!is_word(ed, n)) {
       if (ends_file_line(ed, n)) ++line;
       continue;

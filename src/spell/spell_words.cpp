@@ -14,8 +14,12 @@ bool is_letter(char32_t c) {
   return (c >= 0x370 && c <= 0x3FF) || c == 0xB5;
 }
 
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_apostrophe(char32_t c) { return c == '\'' || c == 0x2019; }
+bool is_digit(char32_t c) {
+  return c >= '0' && c <= '9';
+}
+bool is_apostrophe(char32_t c) {
+  return c == '\'' || c == 0x2019;
+}
 
 // A web address or an e-mail address is no word, nor holds any.
 bool is_address(std::string_view run) {
@@ -57,7 +61,8 @@ class Scanner {
       if (is_letter(c)) {
         i = next(i);
         end = i;
-      } else if (is_apostrophe(c) && end == i && next(i) < run_.size() && is_letter(char_at(next(i)))) {
+      } else if (is_apostrophe(c) && end == i && next(i) < run_.size() &&
+                 is_letter(char_at(next(i)))) {
         i = next(i);
       } else {
         break;

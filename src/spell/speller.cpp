@@ -59,7 +59,9 @@ std::vector<std::string> Speller::suggestions(std::string_view word, std::size_t
   return found;
 }
 
-void Speller::ignore_all(std::string_view word) { verdicts_.insert_or_assign(std::string(word), true); }
+void Speller::ignore_all(std::string_view word) {
+  verdicts_.insert_or_assign(std::string(word), true);
+}
 
 bool Speller::add(std::string_view word) {
   ignore_all(word);

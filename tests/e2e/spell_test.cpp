@@ -21,7 +21,8 @@ using test::FixtureDictionary;
 
 class SpellFiles {
  public:
-  SpellFiles() : dir_(fs::temp_directory_path() / ("quillora-spell-" + std::to_string(::getpid()))) {
+  SpellFiles()
+      : dir_(fs::temp_directory_path() / ("quillora-spell-" + std::to_string(::getpid()))) {
     fs::create_directories(dir_);
     write(std::string(FixtureDictionary) + ".aff", test::fixture_aff());
     write(std::string(FixtureDictionary) + ".dic", test::fixture_dic());

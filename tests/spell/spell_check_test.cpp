@@ -40,16 +40,18 @@ TEST(SpellCheck, EachAnswerAndTheCountAtTheEnd) {
       {"teh [_] cat [_] sat", "<F7>1", "the [_] cat [_] sat", "3 words checked, 1 changed"},
       // Ignore all passes over the word wherever it comes again.
       {"teh [_] wrold [_] teh", "<F7>ii", "teh [_] wrold [_] teh", "3 words checked, 0 changed"},
-      {"teh [_] wrold [_] teh", "<F7>1<Esc>", "the [_] wrold [_] teh", "2 words checked, 1 changed"},
+      {"teh [_] wrold [_] teh", "<F7>1<Esc>", "the [_] wrold [_] teh",
+       "2 words checked, 1 changed"},
       {"teh [_] teh", "<F7><Esc>", "teh [_] teh", "1 word checked, 0 changed"},
       // Words before the cursor's line are not checked.
-      {"teh [ret] cat [_] teh", "<Down><F7><Esc>", "teh [ret] cat [_] teh", "2 words checked, 0 changed"},
+      {"teh [ret] cat [_] teh", "<Down><F7><Esc>", "teh [ret] cat [_] teh",
+       "2 words checked, 0 changed"},
       // A word across a hyphen break or a cut is checked whole.
       {"exm [hyph] ple [_] wr [cut] old", "<F7>11", "example [_] world",
        "2 words checked, 2 changed"},
       // Numbers, addresses and words joined to digits are passed over.
-      {"3rd [_] 42 [_] http://wrold.org [_] me@teh.org [_] cat", "<F7>", "3rd [_] 42 [_] http://wrold.org [_] me@teh.org [_] cat",
-       "1 word checked, 0 changed"},
+      {"3rd [_] 42 [_] http://wrold.org [_] me@teh.org [_] cat", "<F7>",
+       "3rd [_] 42 [_] http://wrold.org [_] me@teh.org [_] cat", "1 word checked, 0 changed"},
       // Punctuation stays where it was.
       {"\"Teh, [_] cat.\"", "<F7>1", "\"The, [_] cat.\"", "2 words checked, 1 changed"},
   };
@@ -69,7 +71,8 @@ TEST(SpellCheck, TheWordWaitsInReverseVideoWithTheMenu) {
   Checked waiting(document);
   waiting.h.run("<F7>x");
   std::string marks;
-  for (int c = 9; c < 20; ++c) marks += waiting.h.ed.screen.at(0, c).attr == MatchAttribute ? '#' : '.';
+  for (int c = 9; c < 20; ++c)
+    marks += waiting.h.ed.screen.at(0, c).attr == MatchAttribute ? '#' : '.';
   EXPECT_EQ(marks, "..#####....");
   EXPECT_EQ(waiting.h.menu_row(0).substr(0, 9), "  1 world");
   EXPECT_EQ(waiting.h.menu_row(2), "  A Add   I Ignore all   Esc Stop");

@@ -1,10 +1,10 @@
 // What counts as a word to check in a run of text between separators.
+#include "spell/spell_words.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "spell/spell_words.hpp"
 
 namespace quillora {
 namespace {
@@ -30,7 +30,11 @@ TEST(SpellWords, LettersWithApostrophesInsideWords) {
       {"and/or", {"and", "or"}},
       // Code page 437: é is 0x82, ß 0xE1; ± (0xF1) is no letter.
       {"caf\x82", {"caf\x82"}},
-      {"Stra\xE1" "e\xF1x", {"Stra\xE1" "e", "x"}},
+      {"Stra\xE1"
+       "e\xF1x",
+       {"Stra\xE1"
+        "e",
+        "x"}},
       // Numbers, and words joined to digits.
       {"1,000", {}},
       {"3rd", {}},

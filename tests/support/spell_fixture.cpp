@@ -29,8 +29,7 @@ SpellFixture::SpellFixture(const TempDir& dir, const std::string& encoding)
       config_home_("XDG_CONFIG_HOME", config_) {
   dir.make_directory("dict");
   dir.write(std::string("dict/") + Name + ".aff", in_encoding(encoding, fixture_aff(encoding)));
-  dir.write(std::string("dict/") + Name + ".dic",
-            in_encoding(encoding, fixture_dic()));
+  dir.write(std::string("dict/") + Name + ".dic", in_encoding(encoding, fixture_dic()));
 }
 
 }  // namespace quillora::test
