@@ -90,10 +90,12 @@ void reflow_line_holding(Editor& ed, NodeRef node, int offset) {
 
 // Forward, a line at a time: each line is re-flowed quietly before it is
 // searched, so that lines, pages and columns count as the window will
-// show them.
+// show them. The matcher's own type, where it is known, spares find a
+// virtual call for each element.
+template <class Matcher>
 class ForwardWalk {
  public:
-  ForwardWalk(Editor& ed, ElementMatcher& matcher, const WalkStart& start)
+  ForwardWalk(Editor& ed, Matcher& matcher, const WalkStart& start)
       : ed_(ed), matcher_(matcher), start_(start), before_(start.line_before), line_(start.line) {}
   std::optional<Found> run();
 
@@ -102,7 +104,7 @@ class ForwardWalk {
   std::optional<Found> search_line(NodeRef& line_end);
 
   Editor& ed_;
-  ElementMatcher& matcher_;
+  Matcher& matcher_;
   WalkStart start_;
   NodeRef before_;
   LineOnScreen line_;
@@ -111,7 +113,8 @@ class ForwardWalk {
   TextPlace skip_;
 };
 
-std::optional<Found> ForwardWalk::run() {
+template <class Matcher>
+std::optional<Found> ForwardWalk<Matcher>::run() {
   for (;;) {
     reflow_line();
     NodeRef line_end = NoNode;
@@ -125,7 +128,8 @@ std::optional<Found> ForwardWalk::run() {
 
 // Until the walk reaches its start place, that place is what the re-flow
 // keeps track of.
-void ForwardWalk::reflow_line() {
+template <class Matcher>
+void ForwardWalk<Matcher>::reflow_line() {
   if (reached_) {
     reflow_line_holding(ed_, next_node(ed_, before_), 0);
     return;
@@ -139,7 +143,8 @@ void ForwardWalk::reflow_line() {
   if (start_.pass_over_from) skip_ = start_.from;
 }
 
-std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
+template <class Matcher>
+std::optional<Found> ForwardWalk<Matcher>::search_line(NodeRef& line_end) {
   NodeRef n = next_node(ed_, before_);
   int from = 0;
   if (!reached_) {
@@ -310,7 +315,7 @@ WalkStart walk_start_at_cursor(Editor& ed, bool pass_over) {
 bool walk_to_match(Editor& ed, ElementMatcher& matcher, const WalkStart& start) {
   CursorState home(ed);
   NodeWatch watch_home(ed, home.node, &home.offset);
-  std::optional<Found> found = ForwardWalk(ed, matcher, start).run();
+  std::optional<Found> found = ForwardWalk<ElementMatcher>(ed, matcher, start).run();
   if (!found) {
     home.restore(ed);
     return false;
@@ -342,7 +347,7 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
     // every line it passes. A replacement goes on without asking: the
     // next match is seldom far.
     PatternMatcher matcher(pattern);
-    found = ForwardWalk(ed, matcher, start).run();
+    found = ForwardWalk<PatternMatcher>(ed, matcher, start).run();
   }
   if (!found) {
     home.restore(ed);

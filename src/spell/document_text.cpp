@@ -13,19 +13,7 @@ std::size_t document_char_count(std::string_view text) {
   return text.size();
 }
 
-std::string document_text_to_utf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      out.push_back(c);
-    } else {
-      append_utf8(out, cp437_to_unicode(byte));
-    }
-  }
-  return out;
-}
+std::string document_text_to_utf8(std::string_view text) { return cp437_text_to_utf8(text); }
 
 std::optional<std::string> utf8_to_document_text(std::string_view utf8) {
   std::string out;
