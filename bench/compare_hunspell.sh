@@ -25,13 +25,14 @@ make_text() {
   awk -v size="$1" -F/ '
     NR > 1 && $1 ~ /^[a-z]+$/ && length($1) > 1 && count < 20000 { words[++count] = $1 }
     END {
-      seed = 7; bytes = 0; line = ""
+      seed = 7; typo = 11; bytes = 0; line = ""
       while (bytes < size) {
         seed = (seed * 16807) % 2147483647
+        typo = (typo * 48271) % 2147483647
         # A few hundred words make most of the text, as in prose.
         pick = (seed % 4 == 0) ? seed % count + 1 : seed % 300 + 1
         word = words[pick]
-        if (seed % 40 == 1 && length(word) > 3) {
+        if (typo % 40 == 0 && length(word) > 3) {
           word = substr(word, 1, 1) substr(word, 3, 1) substr(word, 2, 1) substr(word, 4)
         }
         if (seed % 13 == 2) word = word ","
