@@ -10,23 +10,35 @@ bool is_unseen(const Editor& ed, NodeRef n) {
   return piece_of(ed, n) == Piece::Unseen;
 }
 
-// The run that holds Word element n, and where n's text begins in it.
+// The run that holds Word element n, and where n's text begins in it. A
+// run may be more than one Word: a word cut at the margin, or two Words
+// that a re-flow left side by side when it took the cut between them away.
 struct Run {
   std::string text;
   std::size_t base = 0;
   bool too_long = false;
 };
 
-// The first Word of n's run: back across each hyphen break or cut that a
-// Word stands before.
+// The first Word of n's run: back over each Word that n's text goes on
+// from, directly or across a hyphen break or cut.
 NodeRef run_start(const Editor& ed, NodeRef n, std::size_t& before) {
   for (;;) {
-    NodeRef gap = prev_node(ed, n);
-    if (!is_unseen(ed, gap) || piece_of(ed, prev_node(ed, gap)) != Piece::Word) return n;
-    n = prev_node(ed, gap);
+    NodeRef back = prev_node(ed, n);
+    if (is_unseen(ed, back)) back = prev_node(ed, back);
+    if (piece_of(ed, back) != Piece::Word) return n;
+    n = back;
     before += node_text(ed, n).size();
     if (before > LongestCheckedRun) return NoNode;
   }
+}
+
+// Most words stand alone: their run is their own text, read in place.
+bool stands_alone(const Editor& ed, NodeRef n) {
+  auto joins = [&ed](NodeRef m) {
+    Piece kind = piece_of(ed, m);
+    return kind == Piece::Unseen || kind == Piece::Word;
+  };
+  return !joins(prev_node(ed, n)) && !joins(next_node(ed, n));
 }
 
 Run run_holding(const Editor& ed, NodeRef n) {
@@ -47,17 +59,24 @@ Run run_holding(const Editor& ed, NodeRef n) {
 
 std::optional<Misspelling> misspelling_in(const Editor& ed, Speller& speller, NodeRef n, int from,
                                           std::size_t& checked) {
-  Run run = run_holding(ed, n);
-  if (run.too_long) return std::nullopt;
-  std::size_t begin = run.base + static_cast<std::size_t>(from);
-  std::size_t end = run.base + node_text(ed, n).size();
-  for (WordSpan span : words_to_check(run.text)) {
-    if (span.start < begin) continue;
-    if (span.start >= end) break;
+  Run joined;
+  std::string_view run = node_text(ed, n);
+  if (!stands_alone(ed, n)) {
+    joined = run_holding(ed, n);
+    if (joined.too_long) return std::nullopt;
+    run = joined.text;
+  }
+  std::size_t begin = joined.base + static_cast<std::size_t>(from);
+  std::size_t end = joined.base + node_text(ed, n).size();
+  WordScanner scanner(run);
+  while (auto span = scanner.next()) {
+    if (span->start < begin) continue;
+    if (span->start >= end) break;
     ++checked;
-    std::string_view word(run.text.data() + span.start, span.length);
+    std::string_view word = run.substr(span->start, span->length);
     if (!speller.is_correct(word)) {
-      return Misspelling{TextPlace{n, static_cast<int>(span.start - run.base)}, std::string(word)};
+      return Misspelling{TextPlace{n, static_cast<int>(span->start - joined.base)},
+                         std::string(word)};
     }
   }
   return std::nullopt;

@@ -1,19 +1,16 @@
 #include "spell/document_text.hpp"
 
-#include "platform/cp437.hpp"
 #include "platform/utf8.hpp"
 
 namespace quillora {
-
-DocumentChar document_char(std::string_view text, std::size_t at) {
-  return DocumentChar{cp437_to_unicode(static_cast<std::uint8_t>(text[at])), 1};
-}
 
 std::size_t document_char_count(std::string_view text) {
   return text.size();
 }
 
-std::string document_text_to_utf8(std::string_view text) { return cp437_text_to_utf8(text); }
+std::string document_text_to_utf8(std::string_view text) {
+  return cp437_text_to_utf8(text);
+}
 
 std::optional<std::string> utf8_to_document_text(std::string_view utf8) {
   std::string out;

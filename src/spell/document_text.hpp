@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.hpp"
+
 namespace quillora {
 
 struct DocumentChar {
@@ -15,8 +17,12 @@ struct DocumentChar {
   std::size_t length = 1;  // bytes
 };
 
-// The character that begins at byte `at` of `text`.
-DocumentChar document_char(std::string_view text, std::size_t at);
+// The character that begins at byte `at` of `text`. Asked of every
+// character that spelling reads: in line.
+inline DocumentChar document_char(std::string_view text, std::size_t at) {
+  auto byte = static_cast<std::uint8_t>(text[at]);
+  return DocumentChar{byte >= 0x20 && byte < 0x7F ? char32_t{byte} : cp437_to_unicode(byte), 1};
+}
 // How many characters `text` holds.
 std::size_t document_char_count(std::string_view text);
 // The text as UTF-8.

@@ -1,7 +1,5 @@
 #include "spell/spell_words.hpp"
 
-#include <array>
-
 #include "spell/document_text.hpp"
 
 namespace quillora {
@@ -29,61 +27,52 @@ bool is_address(std::string_view run) {
   return at != std::string_view::npos && at > 0 && at + 1 < run.size();
 }
 
-class Scanner {
- public:
-  explicit Scanner(std::string_view run) : run_(run) {}
-
-  std::vector<WordSpan> words() {
-    std::vector<WordSpan> found;
-    std::size_t i = 0;
-    while (i < run_.size()) {
-      if (!is_letter(char_at(i))) {
-        i = next(i);
-        continue;
-      }
-      std::size_t start = i;
-      std::size_t end = word_end(start);
-      if (!touches_digit(start, end)) found.push_back({start, end - start});
-      i = end;
-    }
-    return found;
-  }
-
- private:
-  char32_t char_at(std::size_t i) const { return document_char(run_, i).ch; }
-  std::size_t next(std::size_t i) const { return i + document_char(run_, i).length; }
-
-  // Letters, and an apostrophe with a letter on either side.
-  std::size_t word_end(std::size_t i) const {
-    std::size_t end = i;
-    while (i < run_.size()) {
-      char32_t c = char_at(i);
-      if (is_letter(c)) {
-        i = next(i);
-        end = i;
-      } else if (is_apostrophe(c) && end == i && next(i) < run_.size() &&
-                 is_letter(char_at(next(i)))) {
-        i = next(i);
-      } else {
-        break;
-      }
-    }
-    return end;
-  }
-
-  bool touches_digit(std::size_t start, std::size_t end) const {
-    if (end < run_.size() && is_digit(char_at(end))) return true;
-    return start > 0 && is_digit(static_cast<unsigned char>(run_[start - 1]));
-  }
-
-  std::string_view run_;
-};
-
 }  // namespace
 
-std::vector<WordSpan> words_to_check(std::string_view run) {
-  if (is_address(run)) return {};
-  return Scanner(run).words();
+WordScanner::WordScanner(std::string_view run) : run_(run), at_(is_address(run) ? run.size() : 0) {}
+
+std::optional<WordSpan> WordScanner::next() {
+  while (at_ < run_.size()) {
+    if (!is_letter(char_at(at_))) {
+      at_ = after(at_);
+      continue;
+    }
+    std::size_t start = at_;
+    at_ = word_end(start);
+    if (!touches_digit(start, at_)) return WordSpan{start, at_ - start};
+  }
+  return std::nullopt;
+}
+
+char32_t WordScanner::char_at(std::size_t i) const {
+  return document_char(run_, i).ch;
+}
+std::size_t WordScanner::after(std::size_t i) const {
+  return i + document_char(run_, i).length;
+}
+
+// Letters, and an apostrophe with a letter on either side.
+std::size_t WordScanner::word_end(std::size_t i) const {
+  std::size_t end = i;
+  while (i < run_.size()) {
+    char32_t c = char_at(i);
+    if (is_letter(c)) {
+      i = after(i);
+      end = i;
+    } else if (is_apostrophe(c) && end == i && after(i) < run_.size() &&
+               is_letter(char_at(after(i)))) {
+      i = after(i);
+    } else {
+      break;
+    }
+  }
+  return end;
+}
+
+bool WordScanner::touches_digit(std::size_t start, std::size_t end) const {
+  if (end < run_.size() && is_digit(char_at(end))) return true;
+  // Digits are one byte in every encoding a document may have.
+  return start > 0 && is_digit(static_cast<unsigned char>(run_[start - 1]));
 }
 
 }  // namespace quillora

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace quillora {
 
@@ -17,7 +17,21 @@ struct WordSpan {
 };
 
 // The words of `run`, a document's text between two separators (a word
-// split by a hyphen break or cut is one run), in order.
-std::vector<WordSpan> words_to_check(std::string_view run);
+// split by a hyphen break or cut is one run), one after another.
+class WordScanner {
+ public:
+  explicit WordScanner(std::string_view run);
+  // The next word, or nothing at the end of the run.
+  std::optional<WordSpan> next();
+
+ private:
+  char32_t char_at(std::size_t i) const;
+  std::size_t after(std::size_t i) const;
+  std::size_t word_end(std::size_t i) const;
+  bool touches_digit(std::size_t start, std::size_t end) const;
+
+  std::string_view run_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace quillora

@@ -47,6 +47,9 @@ TEST(SpellCheck, EachAnswerAndTheCountAtTheEnd) {
       {"teh [ret] cat [_] teh", "<Down><F7><Esc>", "teh [ret] cat [_] teh",
        "2 words checked, 0 changed"},
       // A word across a hyphen break or a cut is checked whole.
+      // Drawn, the short line loses its cut and keeps two Words side by
+      // side: still one word.
+      {"wr [cut] old", "<F7>1", "world", "1 word checked, 1 changed"},
       {"exm [hyph] ple [_] wr [cut] old", "<F7>11", "example [_] world",
        "2 words checked, 2 changed"},
       // Numbers, addresses and words joined to digits are passed over.

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> words_of(const std::string& run) {
   std::vector<std::string> words;
-  for (WordSpan span : words_to_check(run)) words.push_back(run.substr(span.start, span.length));
+  WordScanner scanner(run);
+  while (auto span = scanner.next()) words.push_back(run.substr(span->start, span->length));
   return words;
 }
 
