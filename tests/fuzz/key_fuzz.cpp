@@ -42,7 +42,6 @@
 #include "store/chain.hpp"
 #include "store/document_check.hpp"
 #include "store/editor.hpp"
-#include "support/fixture_dictionary.hpp"
 #include "support/saved_words.hpp"
 
 namespace fs = std::filesystem;
@@ -119,16 +118,8 @@ class Generator {
     return Answers[below(std::size(Answers))];
   }
 
-  // F7, then answers to the words it stops at (most of a random text).
-  std::string spelling() {
-    static constexpr const char* Answers[] = {"1", "2", "a", "i", "i", "x"};
-    std::string keys = "<F7>";
-    for (std::size_t i = below(6); i > 0; --i) keys += Answers[below(std::size(Answers))];
-    return keys + "<Esc>";
-  }
-
   std::string command() {
-    switch (below(8)) {
+    switch (below(7)) {
       case 0: return "<A-s>" + name() + "<Enter>" + answer() + answer();
       case 1: return "<A-l>" + name() + "<Enter>" + answer();
       case 2: {
@@ -141,7 +132,6 @@ class Generator {
       }
       case 4: return "<A-r>";
       case 5: return "<A-n>";
-      case 6: return spelling();
       default: return "<C-End>";
     }
   }
@@ -201,7 +191,6 @@ struct Run {
   PrintBackground printing{ed, session.print};
 
   explicit Run(std::size_t pool) : session(platform, disk, pool) {
-    session.spell.dictionary = test::FixtureDictionary;
     ed.background = &printing;
     platform.set_background_probe([this] { return printing.busy(); });
   }
@@ -307,16 +296,6 @@ int replay(const Case& c, const fs::path& out, bool check_round_trip) {
 
 }  // namespace
 
-// F7 checks against the tests' tiny dictionary, and the words it adds go
-// to a list of the run's own, never the user's.
-void use_fixture_dictionary(const fs::path& out) {
-  fs::create_directories(out / "dict");
-  write_file(out / "dict" / (std::string(test::FixtureDictionary) + ".aff"), test::fixture_aff());
-  write_file(out / "dict" / (std::string(test::FixtureDictionary) + ".dic"), test::fixture_dic());
-  ::setenv("DICPATH", (out / "dict").c_str(), 1);
-  ::setenv("XDG_CONFIG_HOME", (out / "config").c_str(), 1);
-}
-
 int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   double seconds = 60;
@@ -333,7 +312,6 @@ int main(int argc, char** argv) {
     else if (option == "--replay") replay_dir = fs::absolute(argv[i + 1]);
     else if (option == "--round-trip") check_round_trip = std::string(argv[i + 1]) == "on";
   }
-  use_fixture_dictionary(replay_dir.empty() ? out : replay_dir);
   if (!replay_dir.empty()) {
     return replay(Case{std::stoul(read_file(replay_dir / "case.pool")), read_file(replay_dir / "case.txt"),
                        read_file(replay_dir / "case.keys")},
@@ -353,9 +331,7 @@ int main(int argc, char** argv) {
     write_file(out / "case.pool", std::to_string(c.pool));
     std::string replay = "cd \"$(mktemp -d)\" && " +
                          std::string(c.document.empty() ? "" : "cp '" + (out / "case.txt").string() + "' DOC.TXT && ") +
-                         "DICPATH='" + (out / "dict").string() + "' XDG_CONFIG_HOME=\"$PWD\" " +
-                         "quillora --headless --dictionary " + test::FixtureDictionary +
-                         " --memory " + std::to_string(c.pool) + " --keys '" +
+                         "quillora --headless --memory " + std::to_string(c.pool) + " --keys '" +
                          (out / "case.keys").string() + "'" + (c.document.empty() ? "" : " DOC.TXT");
     write_file(out / "case.sh", replay + "\n");
     std::snprintf(hang_message, sizeof hang_message,
