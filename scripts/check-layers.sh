@@ -2,7 +2,7 @@
 # Fails when a source file includes a header of a higher layer, or when a
 # command folder includes another command folder or the shell. Layers, from
 # the bottom: platform, store, layout, display, editing, the command folders
-# (files, search, block, print, help), shell.
+# (files, search, block, print, help), spell, shell.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -14,8 +14,9 @@ rank() {
     display) echo 3 ;;
     editing) echo 4 ;;
     files | search | block | print | help) echo 5 ;;
-    shell) echo 6 ;;
-    *) echo 7 ;;
+    spell) echo 6 ;;
+    shell) echo 7 ;;
+    *) echo 8 ;;
   esac
 }
 

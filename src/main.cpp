@@ -23,6 +23,7 @@
 #include "shell/emergency_save.hpp"
 #include "shell/print_mode.hpp"
 #include "shell/session.hpp"
+#include "shell/spell_mode.hpp"
 #include "shell/startup.hpp"
 #include "store/chain.hpp"
 #include "store/editor.hpp"
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<HeadlessPlatform> headless;
   std::unique_ptr<TerminalPlatform> terminal;
   Platform* platform;
-  if (options->headless || options->print_file) {
+  if (options->headless || options->print_file || options->spell_file) {
     headless = std::make_unique<HeadlessPlatform>(colour_wanted(*options));
     platform = headless.get();
   } else {
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
   ed.format_choice = {options->encoding, options->line_ends, user_locale_is_utf8(), options->form};
   session->print.encoding = options->printer_encoding;
   if (options->print_file) return print_mode(*session, *headless, *options);
+  if (options->spell_file) return spell_mode(*session, *headless, *options);
+  session->spell.dictionary = options->dictionary;
   session->print.printer.set_destination(printer_destination(*options));
   PrintBackground printing(ed, session->print);
   ed.background = &printing;

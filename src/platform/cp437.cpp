@@ -69,6 +69,20 @@ std::string cp437_to_utf8(std::uint8_t byte) {
   return out;
 }
 
+std::string cp437_text_to_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      out.push_back(c);
+    } else {
+      append_utf8(out, cp437_to_unicode(byte));
+    }
+  }
+  return out;
+}
+
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch) {
   if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
   auto it = reverse_table().find(ch);

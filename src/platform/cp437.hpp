@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillora {
 
@@ -14,6 +15,8 @@ std::string cp437_to_utf8(std::uint8_t byte);
 // The CP437 byte of a typed character, or nothing when it has none.
 // Control characters are not typed characters and have none.
 std::optional<std::uint8_t> unicode_to_cp437(char32_t ch);
+// CP437 text as UTF-8.
+std::string cp437_text_to_utf8(std::string_view text);
 // Append a Unicode character as UTF-8.
 void append_utf8(std::string& out, char32_t ch);
 

@@ -44,18 +44,7 @@ DriveAndPath split_drive(std::string_view dos_name) {
   return {0, dos_name};
 }
 
-std::string dos_to_host(std::string_view dos_component) {
-  std::string out;
-  for (char c : dos_component) {
-    auto b = static_cast<std::uint8_t>(c);
-    if (b < 0x80) {
-      out.push_back(c);
-    } else {
-      append_utf8(out, cp437_to_unicode(b));
-    }
-  }
-  return out;
-}
+std::string dos_to_host(std::string_view dos_component) { return cp437_text_to_utf8(dos_component); }
 
 std::string host_to_dos(std::string_view host_component) {
   std::string out;

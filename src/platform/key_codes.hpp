@@ -17,7 +17,7 @@ inline constexpr Scan AltQ{16}, AltW{17}, AltE{18}, AltR{19}, AltT{20}, AltY{21}
 inline constexpr Scan AltA{30}, AltS{31}, AltD{32}, AltF{33}, AltG{34}, AltH{35}, AltJ{36},
     AltK{37}, AltL{38};
 inline constexpr Scan AltZ{44}, AltX{45}, AltC{46}, AltV{47}, AltB{48}, AltN{49}, AltM{50};
-inline constexpr Scan F1{59}, F10{68};
+inline constexpr Scan F1{59}, F7{65}, F10{68};
 inline constexpr Scan Home{71}, Up{72}, PgUp{73}, Left{75}, Right{77}, End{79}, Down{80},
     PgDn{81}, Ins{82}, Del{83};
 inline constexpr Scan CtrlPrtSc{114}, CtrlLeft{115}, CtrlRight{116}, CtrlEnd{117};

@@ -59,6 +59,19 @@ std::optional<TextPlace> match_in(const Editor& ed, NodeRef n, Piece kind,
   return std::nullopt;
 }
 
+// The search text, forward.
+class PatternMatcher final : public ElementMatcher {
+ public:
+  explicit PatternMatcher(std::string_view pattern) : pattern_(pattern) {}
+  std::optional<TextPlace> match(const Editor& ed, NodeRef n, Piece kind,
+                                 const unsigned char* chars, int from, TextPlace skip) override {
+    return match_in(ed, n, kind, chars, from, 1, pattern_, skip);
+  }
+
+ private:
+  std::string_view pattern_;
+};
+
 // A hard return, soft break, page break, hyphen break or cut. A
 // separator's one byte says which it is (a cut is Unseen).
 bool ends_line(Piece kind, const unsigned char* chars) {
@@ -77,11 +90,13 @@ void reflow_line_holding(Editor& ed, NodeRef node, int offset) {
 
 // Forward, a line at a time: each line is re-flowed quietly before it is
 // searched, so that lines, pages and columns count as the window will
-// show them.
+// show them. The matcher's own type, where it is known, spares find a
+// virtual call for each element.
+template <class Matcher>
 class ForwardWalk {
  public:
-  ForwardWalk(Editor& ed, std::string_view pattern, const WalkStart& start)
-      : ed_(ed), pattern_(pattern), start_(start), before_(start.line_before), line_(start.line) {}
+  ForwardWalk(Editor& ed, Matcher& matcher, const WalkStart& start)
+      : ed_(ed), matcher_(matcher), start_(start), before_(start.line_before), line_(start.line) {}
   std::optional<Found> run();
 
  private:
@@ -89,7 +104,7 @@ class ForwardWalk {
   std::optional<Found> search_line(NodeRef& line_end);
 
   Editor& ed_;
-  std::string_view pattern_;
+  Matcher& matcher_;
   WalkStart start_;
   NodeRef before_;
   LineOnScreen line_;
@@ -98,7 +113,8 @@ class ForwardWalk {
   TextPlace skip_;
 };
 
-std::optional<Found> ForwardWalk::run() {
+template <class Matcher>
+std::optional<Found> ForwardWalk<Matcher>::run() {
   for (;;) {
     reflow_line();
     NodeRef line_end = NoNode;
@@ -112,7 +128,8 @@ std::optional<Found> ForwardWalk::run() {
 
 // Until the walk reaches its start place, that place is what the re-flow
 // keeps track of.
-void ForwardWalk::reflow_line() {
+template <class Matcher>
+void ForwardWalk<Matcher>::reflow_line() {
   if (reached_) {
     reflow_line_holding(ed_, next_node(ed_, before_), 0);
     return;
@@ -126,7 +143,8 @@ void ForwardWalk::reflow_line() {
   if (start_.pass_over_from) skip_ = start_.from;
 }
 
-std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
+template <class Matcher>
+std::optional<Found> ForwardWalk<Matcher>::search_line(NodeRef& line_end) {
   NodeRef n = next_node(ed_, before_);
   int from = 0;
   if (!reached_) {
@@ -146,7 +164,7 @@ std::optional<Found> ForwardWalk::search_line(NodeRef& line_end) {
   for (; n != NoNode; n = next_node(ed_, n), from = 0) {
     const unsigned char* chars = chars_of(ed_, n);
     Piece kind = piece_of(ed_, n, chars);
-    if (auto place = match_in(ed_, n, kind, chars, from, 1, pattern_, skip_)) {
+    if (auto place = matcher_.match(ed_, n, kind, chars, from, skip_)) {
       return Found{*place, before_, line_};
     }
     if (kind == Piece::Edge || ends_line(kind, chars)) {
@@ -287,12 +305,25 @@ void say_no_match(Editor& ed) {
   set_colour(ed.layout.menu_window, ed.layout.text_colour);
 }
 
-WalkStart start_at_cursor(Editor& ed, bool again) {
+}  // namespace
+
+WalkStart walk_start_at_cursor(Editor& ed, bool pass_over) {
   return WalkStart{TextPlace{ed.cursor.node, ed.cursor.offset}, line_break_before(ed, ed.cursor.node),
-                   line_place_of_cursor(ed), again};
+                   line_place_of_cursor(ed), pass_over};
 }
 
-}  // namespace
+bool walk_to_match(Editor& ed, ElementMatcher& matcher, const WalkStart& start) {
+  CursorState home(ed);
+  NodeWatch watch_home(ed, home.node, &home.offset);
+  std::optional<Found> found = ForwardWalk<ElementMatcher>(ed, matcher, start).run();
+  if (!found) {
+    home.restore(ed);
+    return false;
+  }
+  place_cursor_on(ed, *found);
+  redisplay_at_cursor(ed);
+  return true;
+}
 
 void redisplay_at_cursor(Editor& ed) {
   redisplay(ed);
@@ -306,7 +337,7 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
 
   std::optional<Found> found;
   bool forward = request.direction == Direction::Forward;
-  WalkStart start = request.resume ? *request.resume : start_at_cursor(ed, request.again);
+  WalkStart start = request.resume ? *request.resume : walk_start_at_cursor(ed, request.again);
   if (pattern.empty()) {
     // Nothing to find.
   } else if (!forward) {
@@ -315,7 +346,8 @@ SearchResult search_text(Editor& ed, std::string_view pattern, const SearchReque
     // A search that can find nothing ends before the walk, which re-flows
     // every line it passes. A replacement goes on without asking: the
     // next match is seldom far.
-    found = ForwardWalk(ed, pattern, start).run();
+    PatternMatcher matcher(pattern);
+    found = ForwardWalk<PatternMatcher>(ed, matcher, start).run();
   }
   if (!found) {
     home.restore(ed);

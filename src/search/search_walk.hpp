@@ -3,6 +3,7 @@
 // to "No match".
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "search/line_steps.hpp"
@@ -47,6 +48,27 @@ struct SearchResult {
   bool found = false;
   WalkStart match;
 };
+
+// What a forward walk looks for, element by element, as it reaches each
+// element of a line re-flowed as the window shows it.
+class ElementMatcher {
+ public:
+  // The match that begins in element n (of kind `kind`, its text bytes
+  // `chars`) at offset `from` or after it; never the place `skip`.
+  virtual std::optional<TextPlace> match(const Editor& ed, NodeRef n, Piece kind,
+                                         const unsigned char* chars, int from, TextPlace skip) = 0;
+
+ protected:
+  ~ElementMatcher() = default;
+};
+
+// A forward walk from `start` to the first match of `matcher`. Found: the
+// cursor stands on it and the window is drawn around it, as for a found
+// search text. Not found: the cursor is where it was, and nothing is said.
+bool walk_to_match(Editor& ed, ElementMatcher& matcher, const WalkStart& start);
+
+// Where a walk from the cursor starts.
+WalkStart walk_start_at_cursor(Editor& ed, bool pass_over);
 
 // The window drawn again around the cursor. A replacement or a search
 // may leave the cursor in a word the drawing cuts or hyphenates; the

@@ -25,6 +25,7 @@
 #include "print/typewriter.hpp"
 #include "search/find.hpp"
 #include "shell/quit.hpp"
+#include "spell/spell_check.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -138,6 +139,7 @@ KeyResult dispatch_extended_key(Session& session, int count, Scan scan_code) {
       find_command(ed, session.search);
       break;
     case scan::AltB: block_command(ed); break;
+    case scan::F7: spell_check_command(ed, session.spell); break;
     case scan::Paste: paste_text(ed, ed.platform.take_paste()); break;
     case scan::AltQ:
       return quit_key(session, count);

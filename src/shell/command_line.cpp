@@ -42,6 +42,10 @@ const char* const UsageText =
     "                    with it: --justify, --no-justify, --copies N (1-9),\n"
     "                    --page-numbers top|top-right|bottom|bottom-right|none,\n"
     "                    --double-spacing, --first-page N (0-9999)\n"
+    "  --dictionary NAME spelling dictionary, e.g. en_GB (default: the language\n"
+    "                    of LANG), looked for in $DICPATH, then /usr/share/hunspell\n"
+    "  --spell FILE      list FILE's misspelled words with their line numbers and\n"
+    "                    end: status 1 when there are any, 0 when there are none\n"
     "  -h, --help        show this help\n"
     "  -V, --version     show the version\n"
     "  --                end of the options: the next argument is the file\n"
@@ -52,6 +56,7 @@ const char* const UsageText =
     "  Alt-Q   quit\n"
     "  Esc     leave a menu or prompt\n"
     "  Alt-H or F1   help\n"
+    "  F7      check the spelling from the cursor on\n"
     "In a terminal, Esc followed quickly by the letter also works as Alt.\n"
     "More in the manual: man quillora\n";
 
@@ -140,6 +145,10 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
     o.keys_file = value;
   } else if (name == "--dump") {
     o.dump_file = value;
+  } else if (name == "--dictionary") {
+    o.dictionary = value;
+  } else if (name == "--spell") {
+    o.spell_file = value;
   }
   return !value.empty();
 }
@@ -147,7 +156,8 @@ bool apply_valued(const std::string& name, const std::string& value, Options& o)
 bool takes_value(const std::string& name) {
   return name == "--printer" || name == "--printer-encoding" || name == "--memory" ||
          name == "--drive" || name == "--keys" || name == "--dump" || name == "--encoding" ||
-         name == "--line-ends" || name == "--form" || takes_print_value(name);
+         name == "--line-ends" || name == "--form" || name == "--dictionary" || name == "--spell" ||
+         takes_print_value(name);
 }
 
 // The short forms stand for their long options.
@@ -225,6 +235,10 @@ std::optional<Options> parse_command_line(const std::vector<std::string>& args, 
   }
   if (o.print_file && o.file) {
     error = "--print prints one file: " + *o.file;
+    return std::nullopt;
+  }
+  if (o.spell_file && (o.file || o.print_file)) {
+    error = "--spell checks one file and does nothing else";
     return std::nullopt;
   }
   return o;

@@ -41,6 +41,10 @@ struct Options {
   std::optional<std::string> print_file;
   PrintOptions print;
   bool print_flags = false;  // a print setting was given
+  // --dictionary NAME: the spelling dictionary, in place of the locale's.
+  std::optional<std::string> dictionary;
+  // --spell FILE: list FILE's misspelled words and end.
+  std::optional<std::string> spell_file;
 };
 
 // The options, or nothing with a one-line reason in `error`.

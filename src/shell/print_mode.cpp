@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-#include "display/menu_area.hpp"
-#include "files/document_format.hpp"
-#include "platform/disk.hpp"
 #include "print/print_job.hpp"
 #include "print/spooler.hpp"
-#include "shell/startup.hpp"
+#include "shell/whole_document.hpp"
 #include "store/chain.hpp"
 
 namespace quillora {
@@ -18,44 +15,14 @@ int fail(const std::string& message) {
   return 1;
 }
 
-// The file as the document; false with the reason in `why`.
-bool load_document(Editor& ed, const std::string& path, std::string& why) {
-  TextReader file;
-  if (ed.disk.open_reader(HostPath{path}, file) != OpenResult::Opened) {
-    why = "cannot read " + path;
-    return false;
-  }
-  // No text of a document holds a 0x00: such a file is not printed cut.
-  std::optional<TextSurvey> survey = file.survey();
-  if (!survey || survey->holds_nul()) {
-    why = "cannot print " + path + ": it holds NUL bytes or can't be read";
-    return false;
-  }
-  // The printed bytes are in the file's encoding.
-  ed.doc.format = file_format(ed.format_choice, *survey);
-  file.read_as(ed.doc.format.encoding);
-  ed.LoadingFlag = true;
-  ed.cursor.node = ed.doc.head;
-  ReadEnd end = insert_file_elements(ed, file, file_reading(ed, ed.doc.format.form));
-  ed.LoadingFlag = false;
-  if (end == ReadEnd::ReadFailed) why = "error reading " + path;
-  if (end == ReadEnd::OutOfMemory) {
-    why = path + " does not fit in memory (--memory)";
-  }
-  return why.empty();
-}
-
 }  // namespace
 
 int print_mode(Session& session, HeadlessPlatform& platform, const Options& options) {
   Editor& ed = session.ed;
   PrintState& print = session.print;
   platform.answer_with(key::Esc);
-  attach_menu_area(ed);
-  choose_colours(ed);
-  if (!new_head_node(ed) || !make_empty_document(ed)) return fail("the memory pool is too small");
   std::string why;
-  if (!load_document(ed, *options.print_file, why)) return fail(why);
+  if (!load_whole_document(session, *options.print_file, "print", why)) return fail(why);
 
   print.options = options.print;
   print.printer.set_destination(options.printer ? *options.printer : "/dev/stdout");

@@ -9,6 +9,7 @@
 #include "platform/platform.hpp"
 #include "print/print_state.hpp"
 #include "search/search_texts.hpp"
+#include "spell/spell_state.hpp"
 #include "store/editor.hpp"
 
 namespace quillora {
@@ -22,6 +23,7 @@ struct Session {
   Editor ed;
   PrintState print;
   SearchTexts search;
+  SpellState spell;
 };
 
 }  // namespace quillora
